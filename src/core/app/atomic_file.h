@@ -1,0 +1,13 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace tombolix {
+
+// Writes bytes to `temp`, flushes them to the disk and renames `temp` over `target` in one step,
+// so a failure or crash at any moment leaves either the old or the new file whole.
+// On failure the temp file is removed and the error is returned in `error`.
+bool replaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temp,
+                           const std::string& bytes, std::string* error = nullptr);
+
+}  // namespace tombolix

@@ -1,0 +1,20 @@
+#pragma once
+// The one text-to-number conversion of the whole program.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tombolix {
+
+// Optional sign and decimal digits, nothing else (no blanks), within the 32-bit signed range.
+// Anything else, the empty text included, fails.
+std::optional<std::int32_t> toInt(std::string_view text);
+
+// The same with "," as decimal comma and an optional exponent ("1,5", "-2", "3,25E2", "1e-3").
+std::optional<double> toDecimal(std::string_view text);
+
+// Decimal text with "," as the decimal comma, shortest form that reads back exactly.
+std::string formatDecimal(double value);
+
+}  // namespace tombolix

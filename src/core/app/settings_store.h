@@ -1,0 +1,91 @@
+#pragma once
+// The settings store: named integers, booleans, texts and 8-byte floats, one store per user.
+// Reading a value stored with another type fails, as the start-up's guarded groups expect.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace tombolix {
+
+enum class ReadStatus { Ok, Absent, WrongType };
+
+template <class T>
+struct SettingRead {
+    ReadStatus status = ReadStatus::Absent;
+    T value{};
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // Integers and booleans share one 32-bit integer kind: either reads the other (non-zero is true).
+    virtual SettingRead<std::int32_t> readInt(const std::string& name) const = 0;
+    virtual SettingRead<bool> readBool(const std::string& name) const = 0;
+    virtual SettingRead<std::string> readText(const std::string& name) const = 0;
+    virtual SettingRead<double> readFloat(const std::string& name) const = 0;
+
+    virtual void writeInt(const std::string& name, std::int32_t value) = 0;
+    virtual void writeBool(const std::string& name, bool value) = 0;
+    virtual void writeText(const std::string& name, const std::string& value) = 0;
+    virtual void writeFloat(const std::string& name, double value) = 0;
+
+    // Makes the written values durable. False when that failed; the previous state then stays whole.
+    virtual bool save() = 0;
+};
+
+// A store held in memory; the file store below adds loading and atomic saving.
+class MemorySettingsStore : public SettingsStore {
+public:
+    enum class Kind { Int, Bool, Text, Float, Unreadable };
+    struct Value {
+        Kind kind = Kind::Unreadable;
+        std::int32_t integer = 0;
+        std::string text;
+        double number = 0;
+    };
+
+    SettingRead<std::int32_t> readInt(const std::string& name) const override;
+    SettingRead<bool> readBool(const std::string& name) const override;
+    SettingRead<std::string> readText(const std::string& name) const override;
+    SettingRead<double> readFloat(const std::string& name) const override;
+
+    void writeInt(const std::string& name, std::int32_t value) override;
+    void writeBool(const std::string& name, bool value) override;
+    void writeText(const std::string& name, const std::string& value) override;
+    void writeFloat(const std::string& name, double value) override;
+    bool save() override { return true; }
+
+    bool contains(const std::string& name) const { return values_.count(name) != 0; }
+    const std::map<std::string, Value>& values() const { return values_; }
+
+protected:
+    std::map<std::string, Value> values_;
+};
+
+// A text file of typed lines "<kind> <name>=<value>" in the user's configuration folder.
+// A line that cannot be parsed keeps its name but reads as a failed read of any type.
+class FileSettingsStore : public MemorySettingsStore {
+public:
+    // Loads the file when it exists; a missing file is an empty store.
+    explicit FileSettingsStore(std::filesystem::path file);
+
+    // $XDG_CONFIG_HOME/Tombolix/Tombolix.conf, or ~/.config/Tombolix/Tombolix.conf.
+    static std::filesystem::path defaultPath();
+
+    const std::filesystem::path& path() const { return file_; }
+    // Writes a complete new file beside the old one, flushes it and renames it over the old one.
+    bool save() override;
+
+    // The file's content for the values held, exactly as save() writes it.
+    std::string serialize() const;
+
+private:
+    void parse(const std::string& content);
+
+    std::filesystem::path file_;
+};
+
+}  // namespace tombolix

@@ -1,0 +1,26 @@
+#pragma once
+// Text files: the program works in UTF-8; files written for other programs are Windows-1252 with CR LF.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tombolix {
+
+// UTF-8 → Windows-1252; characters the code page lacks become '?'.
+std::string utf8ToCp1252(std::string_view utf8);
+// Windows-1252 → UTF-8; the five unassigned bytes map to U+FFFD.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// Bytes of a text file → UTF-8: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding,
+// otherwise the bytes are Windows-1252.
+std::string decodeText(std::string_view bytes);
+// Splits at CR LF, LF or CR; a final line end does not add an empty line.
+std::vector<std::string> splitLines(std::string_view text);
+
+// Reads a text file as lines (decodeText + splitLines). Throws std::runtime_error when it cannot be read.
+std::vector<std::string> readTextLines(const std::filesystem::path& path);
+// Writes lines as Windows-1252 with CR LF after every line. Throws std::runtime_error on failure.
+void writeAnsiLines(const std::filesystem::path& path, const std::vector<std::string>& utf8Lines);
+
+}  // namespace tombolix

@@ -1,0 +1,180 @@
+#include "app/window_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "slate/slate_layout.h"
+
+namespace tombolix {
+
+namespace {
+
+// Reads values one after another until the first one that cannot be read; the rest are skipped.
+class GuardedGroup {
+public:
+    explicit GuardedGroup(const SettingsStore& store) : store_(store) {}
+
+    bool readInt(const std::string& name, int& target) { return take(store_.readInt(name), target); }
+    bool readBool(const std::string& name, bool& target) { return take(store_.readBool(name), target); }
+    bool readText(const std::string& name, std::string& target) { return take(store_.readText(name), target); }
+    bool readFloat(const std::string& name, double& target) { return take(store_.readFloat(name), target); }
+    bool readOptionalInt(const std::string& name, std::optional<int>& target) {
+        const auto read = store_.readInt(name);
+        int value = 0;
+        if (!take(read, value)) return false;
+        if (read.ok()) target = value;
+        return true;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    template <class T, class U>
+    bool take(const SettingRead<T>& read, U& target) {
+        if (!ok_) return false;
+        if (read.status == ReadStatus::WrongType) ok_ = false;
+        else if (read.ok()) target = static_cast<U>(read.value);
+        return ok_;
+    }
+
+    const SettingsStore& store_;
+    bool ok_ = true;
+};
+
+int clampRadio(int index) { return std::clamp(index, -1, 2); }
+
+// An unguarded value: unreadable counts as absent, and its name is reported.
+template <class T, class U>
+void readReset(const SettingRead<T>& read, const std::string& name, U& target, std::vector<std::string>& reset) {
+    if (read.status == ReadStatus::WrongType) reset.push_back(name);
+    else if (read.ok()) target = static_cast<U>(read.value);
+}
+
+}  // namespace
+
+WindowState WindowState::designDefaults() {
+    WindowState s;
+    for (int n = 1; n <= kCheckBoxCount; ++n) s.checkBox[static_cast<std::size_t>(n)] = checkBoxDefault(n);
+    for (const SpinControl& spin : spinControls()) s.upDown[static_cast<std::size_t>(spin.number)] = spin.position;
+    for (const std::string& name : slateFieldNames()) s.slateFields[name] = "";
+    return s;
+}
+
+RestoreOutcome restoreWindowState(const SettingsStore& store, DayNumber today) {
+    RestoreOutcome out;
+    out.state = WindowState::designDefaults();
+    WindowState& s = out.state;
+
+    readReset(store.readText("Losnummer"), "Losnummer", s.losnummer, out.resetValues);
+    readReset(store.readInt("NeuerSchein"), "NeuerSchein", s.neuerSchein, out.resetValues);
+
+    {
+        GuardedGroup g(store);
+        g.readBool("Ansicht", s.listView);
+        for (int n = 1; n <= kCheckBoxCount; ++n) {
+            if (n == 21) continue;  // stored as "Browser", restored further down
+            bool checked = s.checkBox[static_cast<std::size_t>(n)];
+            g.readBool(checkBoxSettingName(n), checked);
+            s.checkBox[static_cast<std::size_t>(n)] = checked;
+        }
+        if (g.ok()) s.upDown6Maximum = upDown6Maximum(s.checkBox[31]);
+        g.readBool("Spiel77Ja", s.spiel77Ja);
+        g.readBool("Super6Ja", s.super6Ja);
+        g.readInt("Land", s.land);
+        g.readOptionalInt("height", s.height);
+        g.readOptionalInt("width", s.width);
+        g.readInt("TippTop", s.tippTop);
+        g.readInt("TippLeft", s.tippLeft);
+        g.readInt("Sprache", s.sprache);
+    }
+
+    readReset(store.readInt("RadioGroup1"), "RadioGroup1", s.radioGroup1, out.resetValues);
+    readReset(store.readInt("RadioGroup2"), "RadioGroup2", s.radioGroup2, out.resetValues);
+    s.radioGroup1 = clampRadio(s.radioGroup1);
+    s.radioGroup2 = clampRadio(s.radioGroup2);
+
+    {
+        GuardedGroup g(store);
+        for (const SpinControl& spin : spinControls()) {
+            int position = s.upDown[static_cast<std::size_t>(spin.number)];
+            if (!g.readInt(upDownName(spin.number), position)) break;
+            const int maximum = spin.number == 6 ? s.upDown6Maximum : spin.maximum;
+            s.upDown[static_cast<std::size_t>(spin.number)] = std::clamp(position, spin.minimum, maximum);
+        }
+        for (const std::string& name : slateFieldNames()) g.readText(name, s.slateFields[name]);
+    }
+    {
+        GuardedGroup g(store);
+        for (int i = 0; i < 6; ++i) g.readText("Edit" + std::to_string(i + 1) + "F8", s.slipLayout[static_cast<std::size_t>(i)]);
+        g.readInt("Onlinewahl", s.onlinewahl);
+    }
+    {
+        GuardedGroup g(store);
+        g.readText("ZWEIPREIS", s.zweiPreis);
+        g.readText("EINPREIS", s.einPreis);
+    }
+    {
+        // "Browser" may be an older text value: a non-empty text means "off".
+        const auto asBool = store.readBool("Browser");
+        if (asBool.ok()) {
+            s.checkBox[21] = asBool.value;
+        } else if (asBool.status == ReadStatus::WrongType) {
+            const auto asText = store.readText("Browser");
+            if (asText.ok() && !asText.value.empty()) s.checkBox[21] = false;
+        }
+    }
+    {
+        GuardedGroup g(store);
+        g.readText("URLEdit", s.urlEdit);
+        g.readText("ProxyHostEdit", s.proxyHost);
+        g.readText("ProxyPortEdit", s.proxyPort);
+    }
+    {
+        GuardedGroup g(store);
+        g.readText(kDrawServerSetting, s.drawServer);
+    }
+    {
+        double stored = s.startDate;
+        GuardedGroup g(store);
+        if (g.readFloat("DateTimePicker2", stored)) {
+            // The picker refuses a date before its minimum (or no date at all).
+            s.startDate = std::isfinite(stored) && stored >= kFirstDrawDay ? std::floor(stored) : kFirstDrawDay;
+        }
+    }
+    if (s.startDate > today - 7) s.startDate = kFirstDrawDay;
+    if (s.proxyHost.empty()) s.proxyPort = "80";
+    return out;
+}
+
+void storeWindowState(SettingsStore& store, const WindowState& s, bool windowIsNormal) {
+    store.writeInt("NeuerSchein", s.neuerSchein);
+    for (int n = 1; n <= kCheckBoxCount; ++n)
+        if (n != 21) store.writeBool(checkBoxSettingName(n), s.checkBox[static_cast<std::size_t>(n)]);
+    if (windowIsNormal) {
+        if (s.height) store.writeInt("height", *s.height);
+        if (s.width) store.writeInt("width", *s.width);
+    }
+    store.writeInt("Ansicht", s.listView ? 1 : 0);
+    store.writeInt("Sprache", s.sprache);
+    store.writeInt("TippTop", s.tippTop);
+    store.writeInt("TippLeft", s.tippLeft);
+    store.writeInt("RadioGroup1", s.radioGroup1);
+    store.writeInt("RadioGroup2", s.radioGroup2);
+    for (int n = 1; n <= kSpinCount; ++n) store.writeInt(upDownName(n), s.upDown[static_cast<std::size_t>(n)]);
+    for (const std::string& name : slateFieldNames()) {
+        auto it = s.slateFields.find(name);
+        store.writeText(name, it == s.slateFields.end() ? std::string() : it->second);
+    }
+    store.writeText("ZWEIPREIS", s.zweiPreis);
+    store.writeText("EINPREIS", s.einPreis);
+    store.writeBool("Browser", s.checkBox[21]);
+    store.writeText("URLEdit", s.urlEdit);
+    store.writeText("ProxyHostEdit", s.proxyHost);
+    store.writeText("ProxyPortEdit", s.proxyPort);
+    store.writeText(kDrawServerSetting, s.drawServer);
+    store.writeFloat("DateTimePicker2", s.startDate);
+    store.writeInt("Land", s.land);
+    for (int i = 0; i < 6; ++i) store.writeText("Edit" + std::to_string(i + 1) + "F8", s.slipLayout[static_cast<std::size_t>(i)]);
+    store.writeInt("Onlinewahl", s.onlinewahl);
+}
+
+}  // namespace tombolix

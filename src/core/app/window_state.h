@@ -1,0 +1,67 @@
+#pragma once
+// What the main window keeps from one start to the next, and the exact order in which it is
+// restored at start-up and stored at close.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dates.h"
+#include "app/settings_store.h"
+#include "calc/option_controls.h"
+
+namespace tombolix {
+
+inline constexpr DayNumber kFirstDrawDay = 40991;  // 23.03.2012, the minimum of both date pickers
+inline constexpr const char* kDefaultHomePage = "https://www.varnholt.example/";
+inline constexpr const char* kDefaultDrawServer = "www.varnholt.example";
+inline constexpr const char* kDrawServerSetting = "DrawServerEdit";
+
+struct WindowState {
+    bool listView = false;                        // "Ansicht"
+    std::array<bool, kCheckBoxCount + 1> checkBox{};  // index 1 … 31; 21 is "Browser"
+    std::array<int, kSpinCount + 1> upDown{};     // positions, index 1 … 20
+    int upDown6Maximum = 7;
+    int radioGroup1 = 0;                          // -1 = nothing selected
+    int radioGroup2 = 0;
+    std::map<std::string, std::string> slateFields;  // the 84 slate field texts
+    std::optional<int> height;                    // stored size; absent = design size
+    std::optional<int> width;
+    int sprache = 0;
+    int neuerSchein = 0;
+    int tippTop = 39;
+    int tippLeft = 47;
+    int land = 1;
+    bool spiel77Ja = false;
+    bool super6Ja = false;
+    std::string losnummer;
+    std::array<std::string, 6> slipLayout;        // "Edit1F8" … "Edit6F8"
+    int onlinewahl = 1;
+    std::string zweiPreis = "0,50";               // hidden fee fields Edit81, Edit82
+    std::string einPreis = "1,00";
+    std::string urlEdit = kDefaultHomePage;
+    std::string proxyHost;
+    std::string proxyPort = "80";
+    std::string drawServer = kDefaultDrawServer;
+    DayNumber startDate = kFirstDrawDay;          // DateTimePicker2
+
+    // The state of a first start.
+    static WindowState designDefaults();
+};
+
+struct RestoreOutcome {
+    WindowState state;
+    // Values that could not be read outside a guarded group; they were reset to their defaults
+    // and the user is told once.
+    std::vector<std::string> resetValues;
+};
+
+// Reads the stored state in start-up order. A guarded group stops at its first unreadable value and
+// leaves the rest of the group at the design state; an absent value keeps its design state.
+RestoreOutcome restoreWindowState(const SettingsStore& store, DayNumber today);
+
+// Writes the state in close order. Height and width are written only for a window in its normal state.
+void storeWindowState(SettingsStore& store, const WindowState& state, bool windowIsNormal);
+
+}  // namespace tombolix

@@ -1,0 +1,71 @@
+#pragma once
+// The draw file "ZahlenTX.dat": a headerless sequence of Ziehung records in ascending date order.
+// Every action opens it, reads or rewrites it and closes it again; nothing is cached.
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "draws/ziehung.h"
+
+namespace tombolix {
+
+class DrawFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DrawFileContent {
+    std::vector<Ziehung> draws;
+    // Bytes after the last whole record (a damaged file); they are not read.
+    std::size_t strayBytes = 0;
+};
+
+class DrawFile {
+public:
+    static constexpr const char* kFileName = "ZahlenTX.dat";
+    static constexpr const char* kOldFileName = "Zahlen.dat";
+    static constexpr const char* kDeleteTempName = "Zahlen.da~";  // temporary of the delete by date
+
+    // folder: the program folder.
+    explicit DrawFile(std::filesystem::path folder);
+
+    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    bool exists() const;
+
+    // Sequential read of every whole record. Throws DrawFileError when the file cannot be opened or read.
+    DrawFileContent read() const;
+    // Creates the file with no records (replacing nothing if it already exists is not the job: it truncates).
+    void createEmpty() const;
+    // Writes the draws after the last record. Throws DrawFileError.
+    void append(const std::vector<Ziehung>& draws) const;
+    // Writes the draw at its date position; records of the same date are replaced.
+    // The new file is written completely beside the draw file ("ZahlenTX.dat~"), flushed and renamed over it
+    // in one step, so a failure at any moment leaves the draw file whole. Throws DrawFileError.
+    void insertOrdered(const Ziehung& draw) const;
+    // Removes every record of that date, written and renamed the same way through "Zahlen.da~".
+    void deleteByDate(DayNumber date) const;
+    // At start-up: if there is no draw file but an older "Zahlen.dat", converts its 16-byte records.
+    // Returns true when it migrated. Throws DrawFileError on an input/output failure.
+    bool migrateOldFile() const;
+
+    // Replaces the rename step, so tests can make it fail.
+    using RenameFunction = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+    void setRenameFunction(RenameFunction rename) { rename_ = std::move(rename); }
+
+private:
+    void writeAndReplace(const std::filesystem::path& temp, const std::vector<Ziehung>& draws) const;
+
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+    RenameFunction rename_;
+};
+
+// Synthetic weekly history for the demo folder: every Friday from 23.03.2012 up to and including lastDay,
+// five distinct ascending main numbers, Euro numbers 1–8 before 10.10.2014 and 1–10 from then on.
+// Deterministic for a given seed.
+std::vector<Ziehung> makeDemoHistory(DayNumber lastDay, std::uint32_t seed = 20120323u);
+
+}  // namespace tombolix

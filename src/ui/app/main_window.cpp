@@ -1,0 +1,287 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "app/languages.h"
+#include "app/modal_seam.h"
+#include "app/random.h"
+#include "app/text_codec.h"
+#include "app/window_state_binding.h"
+#include "dialogs/dialog_shells.h"
+#include "draws/draw_file.h"
+#include "pages/calculation_pages.h"
+#include "pages/simple_pages.h"
+#include "pages/tip_overview_page.h"
+#include "widgets/click_label.h"
+#include "widgets/date_picker.h"
+#include "widgets/up_down.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Varnholts RavaDerizad");
+
+QString withSeparator(QString folder) {
+    folder = QDir(folder).absolutePath();
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+}  // namespace
+
+TForm1::TForm1(const StartOptions& options, ModalSeam& seam, QWidget* parent)
+    : QMainWindow(parent), seam_(seam), today_(options.today) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kTitle);
+    resize(kDesignWidth, kDesignHeight);
+    folder_ = withSeparator(options.folder);
+    store_ = std::make_unique<tombolix::FileSettingsStore>(toPath(options.settingsFile));
+
+    buildMenu();
+    buildPages();
+    buildStatusBar();
+    connectLinks();
+    installHints();
+    formCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::drawFilePath() const { return folder_ + QLatin1String(tombolix::DrawFile::kFileName); }
+
+void TForm1::buildMenu() {
+    auto* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    file->setObjectName(QStringLiteral("Datei1"));
+    // Their actions arrive with their features; the shortcuts are fixed already.
+    struct Item {
+        const char* name;
+        QString caption;
+        QKeySequence shortcut;
+    };
+    const Item items[] = {
+        {"Aktualisieren1", QStringLiteral("&Ziehungsdaten laden"), QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"Abgeben1", QStringLiteral("&Abgeben"), QKeySequence(Qt::CTRL | Qt::Key_G)},
+    };
+    for (const Item& item : items) {
+        QAction* action = file->addAction(item.caption);
+        action->setObjectName(QLatin1String(item.name));
+        action->setShortcut(item.shortcut);
+        action->setEnabled(false);
+    }
+    file->addSeparator();
+    QAction* close = file->addAction(QStringLiteral("&Schließen"));
+    close->setObjectName(QStringLiteral("Schlieen1"));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    auto* language = menuBar()->addMenu(QStringLiteral("Sprache/&Language"));
+    language->setObjectName(QStringLiteral("SpracheLanguage1"));
+    languages_ = new QActionGroup(this);
+    languages_->setExclusive(true);
+    for (const tombolix::Language& lang : tombolix::kLanguages) {
+        QAction* action = language->addAction(QString::fromUtf8(lang.caption));
+        action->setObjectName(QLatin1String(lang.menuItem));
+        action->setCheckable(true);
+        action->setData(lang.number);
+        languages_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, number = lang.number] { state_.sprache = number; });
+    }
+}
+
+void TForm1::buildPages() {
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->addTab(buildTipOverviewPage(pages_), QStringLiteral("Tipp-Übersicht"));
+    pages_->addTab(buildCalculationPage(pages_), QStringLiteral("Berechnung"));
+    pages_->addTab(buildChartPage(pages_), QStringLiteral("Diagramm"));
+    pages_->addTab(buildDatabasePage(pages_), QStringLiteral("Datenbank"));
+    pages_->addTab(buildInternetPage(pages_), QStringLiteral("Internet-Optionen"));
+    for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+    setCentralWidget(pages_);
+    basePointSize_ = pages_->font().pointSizeF();
+}
+
+void TForm1::buildStatusBar() {
+    auto* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    const int widths[2] = {150, 50};
+    for (int i = 0; i < 2; ++i) {
+        panels_[i] = new QLabel(bar);
+        panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setMinimumWidth(widths[i]);
+    }
+    panels_[0]->setFixedWidth(widths[0]);
+    bar->addWidget(panels_[0]);
+    bar->addWidget(panels_[1], 1);
+}
+
+QString TForm1::statusText(int panel) const { return panels_[panel]->text(); }
+void TForm1::setStatusText(int panel, const QString& text) { panels_[panel]->setText(text); }
+
+void TForm1::connectLinks() {
+    for (const char* name : {"Label52", "Label53", "Label54"})
+        if (auto* link = findChild<ClickLabel*>(QLatin1String(name)))
+            connect(link, &ClickLabel::clicked, this, [this, link] { seam_.openExternal(link->text()); });
+    for (const char* name : {"Label43", "Label44"})
+        if (auto* banner = findChild<ClickLabel*>(QLatin1String(name)))
+            connect(banner, &ClickLabel::clicked, this,
+                    [this] { seam_.openExternal(QLatin1String(tombolix::kDefaultHomePage)); });
+}
+
+// A control's hint shows in panel 1 while the mouse is over it.
+void TForm1::installHints() {
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->toolTip().isEmpty()) w->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (auto* w = qobject_cast<QWidget*>(watched)) setStatusText(1, w->toolTip());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::formCreate() {
+    // Formats: every date and number text goes through the core's fixed formats.
+    eurozahlMax_ = today_ < tombolix::dayNumber(2014, 10, 10) - 6 ? 8 : 10;
+    maxLaeufe = 100000;
+    auswertungAktiv = false;
+    rechnungLaeuft = false;
+
+    tombolix::RestoreOutcome restored = tombolix::restoreWindowState(*store_, today_);
+    state_ = restored.state;
+    rememberedHeight_ = height();
+    resize(state_.width.value_or(kDesignWidth), state_.height.value_or(kDesignHeight));
+    applyWindowState(this, state_);
+    if (!restored.resetValues.empty()) {
+        QStringList names;
+        for (const auto& name : restored.resetValues) names << QString::fromStdString(name);
+        seam_.message(this, kTitle,
+                      QStringLiteral("Diese gespeicherten Einstellungen waren nicht lesbar und wurden "
+                                     "zurückgesetzt: %1")
+                          .arg(names.join(QStringLiteral(", "))),
+                      MessageKind::Warning);
+    }
+    auswertungAktiv = true;
+    maxLaeufe = findChild<UpDown*>(QStringLiteral("UpDown7"))->position() * 1000;
+
+    migrateDrawFile();
+    tombolix::zufall().seedFromClock();
+    if (auto* picker = findChild<DatePicker*>(QStringLiteral("DateTimePicker1"))) picker->setDay(today_);
+    loadTipList();
+}
+
+void TForm1::migrateDrawFile() {
+    try {
+        tombolix::DrawFile(toPath(folder_)).migrateOldFile();
+    } catch (const std::exception& e) {
+        // Start-up goes on: the generator must be seeded and the window usable all the same.
+        seam_.message(this, kTitle, QString::fromStdString(e.what()), MessageKind::Error);
+    }
+}
+
+void TForm1::afterStart() {
+    for (QAction* action : languages_->actions())
+        if (action->data().toInt() == state_.sprache) action->setChecked(true);
+    // The current draw, the slate evaluation and the first chart join here with their features.
+    const tombolix::DrawFile drawFile(toPath(folder_));
+    if (!drawFile.exists()) return;
+    try {
+        const auto content = drawFile.read();
+        if (content.strayBytes > 0)
+            seam_.message(this, kTitle,
+                          QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Bytes am Ende ergeben keine "
+                                         "ganze Ziehung und werden nicht gelesen.")
+                              .arg(drawFilePath())
+                              .arg(content.strayBytes),
+                          MessageKind::Warning);
+    } catch (const std::exception& e) {
+        seam_.message(this, kTitle, QString::fromStdString(e.what()), MessageKind::Error);
+    }
+}
+
+void TForm1::loadTipList() {
+    auto* list = findChild<QListWidget*>(QStringLiteral("Gewinnzahlen"));
+    const QString file = folder_ + QStringLiteral("gewinnzahlen.txt");
+    if (!list || list->isHidden() || !QFileInfo::exists(file)) return;
+    try {
+        for (const std::string& line : tombolix::readTextLines(toPath(file))) list->addItem(QString::fromStdString(line));
+    } catch (const std::exception& e) {
+        seam_.message(this, kTitle, QString::fromStdString(e.what()), MessageKind::Error);
+    }
+}
+
+void TForm1::saveTipList() {
+    auto* list = findChild<QListWidget*>(QStringLiteral("Gewinnzahlen"));
+    std::vector<std::string> lines;
+    for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+    for (const char* name : {"gewinnzahlen.txt", "gewinnzahlen.vlt"})
+        tombolix::writeAnsiLines(toPath(folder_ + QLatin1String(name)), lines);
+}
+
+void TForm1::storeSettings() {
+    try {
+        state_ = collectWindowState(this, state_);
+        if (windowState() == Qt::WindowNoState) {
+            state_.height = height();
+            state_.width = width();
+        }
+        const auto* list = findChild<QListWidget*>(QStringLiteral("Gewinnzahlen"));
+        if (list && list->count() > 0) {
+            if (state_.listView)
+                saveTipList();
+            else if (seam_.question(this, QStringLiteral("Save"),
+                                    QStringLiteral("Tipp-Liste speichern? Should I save the Tip List")))
+                saveTipList();
+        }
+        tombolix::storeWindowState(*store_, state_, windowState() == Qt::WindowNoState);
+        store_->save();
+    } catch (const std::exception&) {
+        // Closing never fails: what could not be stored keeps its previous value.
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    storeSettings();
+    event->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (height() != rememberedHeight_ && rememberedHeight_ > 0) {
+        scalePages(static_cast<double>(height()) / rememberedHeight_);
+        rememberedHeight_ = height();
+    }
+}
+
+void TForm1::scalePages(double factor) {
+    pageScale_ *= factor;
+    QFont font = pages_->font();
+    font.setPointSizeF(std::max(1.0, basePointSize_ * pageScale_));
+    pages_->setFont(font);
+}
+
+std::unique_ptr<TForm1> startProgram(const StartOptions& options, ModalSeam& seam) {
+    auto form = std::make_unique<TForm1>(options, seam);
+    new TForm3(form.get());
+    new TForm5(form.get());
+    new TForm6(form.get());
+    new TAbgabeForm(form.get());
+    new TVKSForm(form.get());
+    form->afterStart();
+    return form;
+}

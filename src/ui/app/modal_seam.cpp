@@ -1,0 +1,60 @@
+#include "app/modal_seam.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+
+void DesktopSeam::message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Information: QMessageBox::information(parent, caption, text); break;
+        case MessageKind::Warning: QMessageBox::warning(parent, caption, text); break;
+        case MessageKind::Error: QMessageBox::critical(parent, caption, text); break;
+    }
+}
+
+bool DesktopSeam::question(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString DesktopSeam::inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                              const QString& proposed) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, proposed, &ok);
+    return ok ? text : proposed;
+}
+
+QString DesktopSeam::openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                  const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString DesktopSeam::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                  const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+int DesktopSeam::runDialog(QDialog& dialog) { return dialog.exec(); }
+
+void DesktopSeam::openExternal(const QString& target) {
+    const QFileInfo file(target);
+    QDesktopServices::openUrl(file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(target));
+}
+
+void DesktopSeam::playSound(const QString& file) {
+    if (!QFileInfo::exists(file)) return;
+    // One effect at a time; it deletes itself once it stopped playing.
+    auto* effect = new QSoundEffect();
+    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying()) effect->deleteLater();
+    });
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error) effect->deleteLater();
+    });
+    effect->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    effect->play();
+}

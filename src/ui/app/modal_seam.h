@@ -1,0 +1,49 @@
+#pragma once
+// The one seam for everything modal or external: message boxes, questions, input boxes,
+// file dialogs, custom dialogs, the shell's "open" and sounds. The window code never calls
+// QMessageBox, QFileDialog or QDesktopServices directly, so tests answer through this seam.
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+enum class MessageKind { Information, Warning, Error };
+
+class ModalSeam {
+public:
+    virtual ~ModalSeam() = default;
+
+    virtual void message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool question(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // Input box: returns the typed text, or the proposed text when the user cancels.
+    virtual QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                             const QString& proposed) = 0;
+    // Empty text when the user cancels.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    // Runs one of the program's own dialogs modally; returns its result code.
+    virtual int runDialog(QDialog& dialog) = 0;
+    // Hands a file or web address to the desktop ("open"); the outcome is not awaited.
+    virtual void openExternal(const QString& target) = 0;
+    // Plays a sound file asynchronously; a missing file or audio device is ignored.
+    virtual void playSound(const QString& file) = 0;
+};
+
+// The real seam: shows dialogs and talks to the desktop.
+class DesktopSeam : public ModalSeam {
+public:
+    void message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) override;
+    bool question(QWidget* parent, const QString& caption, const QString& text) override;
+    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                     const QString& proposed) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    int runDialog(QDialog& dialog) override;
+    void openExternal(const QString& target) override;
+    void playSound(const QString& file) override;
+};

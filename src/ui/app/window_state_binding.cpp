@@ -1,0 +1,76 @@
+#include "app/window_state_binding.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "widgets/date_picker.h"
+#include "widgets/radio_group.h"
+#include "widgets/up_down.h"
+
+using tombolix::WindowState;
+
+namespace {
+
+template <class T>
+T* child(const QWidget* root, const QString& name) {
+    return root->findChild<T*>(name);
+}
+
+template <class T>
+T* child(const QWidget* root, const std::string& name) {
+    return child<T>(root, QString::fromStdString(name));
+}
+
+void setText(QWidget* root, const QString& name, const std::string& text) {
+    if (auto* edit = child<QLineEdit>(root, name)) edit->setText(QString::fromStdString(text));
+}
+
+std::string text(const QWidget* root, const QString& name, const std::string& fallback) {
+    auto* edit = child<QLineEdit>(root, name);
+    return edit ? edit->text().toStdString() : fallback;
+}
+
+}  // namespace
+
+void applyWindowState(QWidget* root, const WindowState& s) {
+    for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
+        if (auto* box = child<QCheckBox>(root, tombolix::checkBoxName(n))) box->setChecked(s.checkBox[static_cast<std::size_t>(n)]);
+    // The maximum first, so that the position passes through the right range.
+    if (auto* updown6 = child<UpDown>(root, tombolix::upDownName(6))) updown6->setMaximum(s.upDown6Maximum);
+    for (int n = 1; n <= tombolix::kSpinCount; ++n)
+        if (auto* updown = child<UpDown>(root, tombolix::upDownName(n))) updown->setPosition(s.upDown[static_cast<std::size_t>(n)]);
+    if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup1"))) group->setItemIndex(s.radioGroup1);
+    if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup2"))) group->setItemIndex(s.radioGroup2);
+    for (const auto& [name, value] : s.slateFields) setText(root, QString::fromStdString(name), value);
+    setText(root, QStringLiteral("Edit81"), s.zweiPreis);
+    setText(root, QStringLiteral("Edit82"), s.einPreis);
+    setText(root, QStringLiteral("URLEdit"), s.urlEdit);
+    setText(root, QStringLiteral("ProxyHostEdit"), s.proxyHost);
+    setText(root, QStringLiteral("ProxyPortEdit"), s.proxyPort);
+    setText(root, QLatin1String(tombolix::kDrawServerSetting), s.drawServer);
+    if (auto* picker = child<DatePicker>(root, QStringLiteral("DateTimePicker2"))) picker->setDay(s.startDate);
+    if (auto* ticket = child<QLabel>(root, QStringLiteral("Losnummer"))) ticket->setText(QString::fromStdString(s.losnummer));
+    for (const char* name : {"Gewinnzahlen", "Gewinne", "SpeedButton28"})
+        if (auto* w = child<QWidget>(root, QLatin1String(name))) w->setVisible(s.listView);
+}
+
+WindowState collectWindowState(const QWidget* root, WindowState s) {
+    for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
+        if (auto* box = child<QCheckBox>(root, tombolix::checkBoxName(n))) s.checkBox[static_cast<std::size_t>(n)] = box->isChecked();
+    for (int n = 1; n <= tombolix::kSpinCount; ++n)
+        if (auto* updown = child<UpDown>(root, tombolix::upDownName(n))) s.upDown[static_cast<std::size_t>(n)] = updown->position();
+    if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup1"))) s.radioGroup1 = group->itemIndex();
+    if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup2"))) s.radioGroup2 = group->itemIndex();
+    for (auto& [name, value] : s.slateFields) value = text(root, QString::fromStdString(name), value);
+    s.zweiPreis = text(root, QStringLiteral("Edit81"), s.zweiPreis);
+    s.einPreis = text(root, QStringLiteral("Edit82"), s.einPreis);
+    s.urlEdit = text(root, QStringLiteral("URLEdit"), s.urlEdit);
+    s.proxyHost = text(root, QStringLiteral("ProxyHostEdit"), s.proxyHost);
+    s.proxyPort = text(root, QStringLiteral("ProxyPortEdit"), s.proxyPort);
+    s.drawServer = text(root, QLatin1String(tombolix::kDrawServerSetting), s.drawServer);
+    if (auto* picker = child<DatePicker>(root, QStringLiteral("DateTimePicker2"))) s.startDate = picker->day();
+    if (auto* list = child<QListWidget>(root, QStringLiteral("Gewinnzahlen"))) s.listView = !list->isHidden();
+    return s;
+}

@@ -1,0 +1,144 @@
+#include "pages/calculation_pages.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "pages/option_page_builder.h"
+#include "widgets/radio_group.h"
+
+QStringList euroOptionTexts() {
+    return {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("die am seltensten gezogen Eurozahl verwenden"),
+            QStringLiteral("die am längsten ausstehende Eurozahl verwenden")};
+}
+
+namespace {
+
+QWidget* statisticalPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    OptionPageBuilder b(page);
+    const QString percentHint = QStringLiteral("Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");
+    b.heading(QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen"));
+    b.check(2, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"),
+            QStringLiteral("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
+    b.spin(12, percentHint);
+    b.check(14, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
+            QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen"));
+    b.spin(14, percentHint);
+    b.check(10, QStringLiteral("Zahlen die am längsten überfällig sind"),
+            QStringLiteral("die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
+    b.spin(13, percentHint);
+    b.check(1, QStringLiteral("Zahlen mit einer häufigen Paarebildung bevorzugen"));
+    b.check(11, QStringLiteral("seltensten"), {}, true);
+    b.check(6, QStringLiteral("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen"));
+    b.check(12, QStringLiteral("seltensten"), {}, true);
+    b.check(7, QStringLiteral("Zahlen mit einer häufigen Viergruppenbildung bevorzugen"));
+    b.check(13, QStringLiteral("seltensten"), {}, true);
+    b.check(19, QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"));
+    b.help(QStringLiteral("Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für die Tippberechnung verwendet werden"));
+    b.help(QStringLiteral("Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis 30% vom Maximum)"));
+    b.finish();
+    return page;
+}
+
+QWidget* slipOptimisationPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    OptionPageBuilder b(page);
+    const QString lastDrawHint = QStringLiteral("Übereinstimmung mit Zahlen aus vorhergehender Ziehung");
+    const QString historyHint = QStringLiteral(
+        "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer Diagrammübersicht");
+    b.heading(QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein "));
+    b.check(3, QStringLiteral("maximale Übereinstimmungen mit anderen Tipps zulassen"));
+    b.spin(3);
+    b.check(24, QStringLiteral("minimale Übereinstimmungen mit anderen Tipps zulassen"));
+    b.spin(9);
+    b.check(27, QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"));
+    b.heading(QStringLiteral("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"));
+    b.check(4, QStringLiteral("maximal zu verwendente Zahlen der letzten Ziehung"), lastDrawHint);
+    b.spin(4);
+    b.check(5, QStringLiteral("maximal zu verwendente Zahlen der vorletzten Ziehung"), lastDrawHint);
+    b.spin(5);
+    b.check(23, QStringLiteral("maximal zu verwendente Zahlen der vorvorletzten Ziehung"), lastDrawHint);
+    b.spin(11);
+    b.check(9, QStringLiteral("Tipp darf noch keinen              er aus der Datenbank entsprechen"), historyHint);
+    b.spin(6, QStringLiteral("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden"));
+    b.check(28, QStringLiteral("Tipp darf keinen              er aus den letzten                  Ziehungen sein"), historyHint);
+    b.spin(17, QStringLiteral("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen"));
+    b.spin(18, QStringLiteral("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen"));
+    b.check(31, QStringLiteral("Eurozahlen in Übereinstimmungsberechnung mit einbeziehen!"));
+    b.heading(QStringLiteral("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden"));
+    b.check(29, QStringLiteral("vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "));
+    b.check(30, QStringLiteral("Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  selterner im Tipp enthalten"));
+    b.finish();
+    return page;
+}
+
+QWidget* mathematicalPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    OptionPageBuilder b(page);
+    b.heading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
+    b.text(QStringLiteral("Quersummen von                  bis                     im Tipp zulassen"), true);
+    b.spin(1);
+    b.spin(2);
+    b.check(22, QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp erzwingen"));
+    b.spin(10);
+    b.check(25, QStringLiteral("mindest Anzahl von gerade Zahlen in jedem Tipp erzwingen"));
+    b.spin(15);
+    b.check(26, QStringLiteral("mindest Anzahl von ungerade Zahlen in jedem Tipp erzwingen"));
+    b.spin(16);
+    b.check(8, QStringLiteral("eine Paarbildung pro Tipp erzwingen"));
+    b.check(18, QStringLiteral("keine Dreier, Vierer... Gruppen"));
+    b.help(QStringLiteral("Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder 39-41-43-46-47-49"));
+    b.help(QStringLiteral("Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer 130. (Datumstipper)"));
+    b.help(QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
+    b.help(QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier ganz verhindert werden"));
+    b.finish();
+    return page;
+}
+
+QWidget* euroPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    OptionPageBuilder b(page);
+    b.heading(QStringLiteral("Berechnungsoptionen für  den 1. Eurozahl"));
+    b.addWidget(new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page));
+    b.check(16, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
+    b.spin(19);
+    b.heading(QStringLiteral("Berechnungsoptionen für  den 2. Eurozahl"));
+    b.addWidget(new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page));
+    b.check(17, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
+    b.spin(20);
+    b.finish();
+    return page;
+}
+
+QWidget* generalPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    OptionPageBuilder b(page);
+    b.heading(QStringLiteral("Allgemeine Berechnungsoptionen"));
+    b.check(15, QStringLiteral("für den Tipp nur bevorzugte Zahlen verwenden!"));
+    b.check(20, QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"));
+    b.text(QStringLiteral("Max. Berechnungsläufe"), true);
+    b.spin(7);
+    b.text(QStringLiteral("Tausend"));
+    b.help(QStringLiteral("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren Einstellungen nicht alle "
+                          "Reihen berechnet werden konnten. "));
+    b.finish();
+    return page;
+}
+
+}  // namespace
+
+QWidget* buildCalculationPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    auto* tabs = new QTabWidget(page);
+    tabs->setObjectName(QStringLiteral("PageControl2"));
+    tabs->addTab(statisticalPage(tabs), QStringLiteral("Statistisch"));
+    tabs->addTab(slipOptimisationPage(tabs), QStringLiteral("Schein Optimierung"));
+    tabs->addTab(mathematicalPage(tabs), QStringLiteral("Mathematisch"));
+    tabs->addTab(euroPage(tabs), QStringLiteral("Eurozahlen"));
+    tabs->addTab(generalPage(tabs), QStringLiteral("Allgemein"));
+    const char* sheetNames[] = {"TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
+    for (int i = 0; i < tabs->count(); ++i) tabs->widget(i)->setObjectName(QLatin1String(sheetNames[i]));
+    layout->addWidget(tabs);
+    return page;
+}

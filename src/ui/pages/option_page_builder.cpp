@@ -1,0 +1,69 @@
+#include "pages/option_page_builder.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "widgets/up_down.h"
+
+OptionPageBuilder::OptionPageBuilder(QWidget* page) : page_(page), lines_(new QVBoxLayout(page)) {}
+
+QHBoxLayout* OptionPageBuilder::newLine() {
+    if (current_) current_->addStretch(1);
+    current_ = new QHBoxLayout;
+    lines_->addLayout(current_);
+    return current_;
+}
+
+void OptionPageBuilder::heading(const QString& text) {
+    auto* label = new QLabel(text, page_);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    newLine()->addWidget(label);
+}
+
+void OptionPageBuilder::help(const QString& text) {
+    auto* label = new QLabel(text, page_);
+    label->setWordWrap(true);
+    newLine()->addWidget(label, 1);
+}
+
+QCheckBox* OptionPageBuilder::check(int number, const QString& caption, const QString& hint, bool sameLine) {
+    auto* box = new QCheckBox(caption, page_);
+    box->setObjectName(QStringLiteral("CheckBox%1").arg(number));
+    box->setChecked(tombolix::checkBoxDefault(number));
+    if (!hint.isEmpty()) box->setToolTip(hint);
+    (sameLine && current_ ? current_ : newLine())->addWidget(box);
+    return box;
+}
+
+UpDown* OptionPageBuilder::spin(int number, const QString& hint) {
+    auto* updown = new UpDown(tombolix::spinControl(number), page_);
+    if (!hint.isEmpty()) {
+        updown->setToolTip(hint);
+        updown->edit()->setToolTip(hint);
+    }
+    if (!current_) newLine();
+    current_->addWidget(updown);
+    return updown;
+}
+
+QLabel* OptionPageBuilder::text(const QString& text, bool startLine) {
+    auto* label = new QLabel(text, page_);
+    if (startLine || !current_) newLine();
+    current_->addWidget(label);
+    return label;
+}
+
+void OptionPageBuilder::addWidget(QWidget* widget, bool startLine) {
+    if (startLine || !current_) newLine();
+    current_->addWidget(widget);
+}
+
+void OptionPageBuilder::finish() {
+    if (current_) current_->addStretch(1);
+    lines_->addStretch(1);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Builds an options page line by line: headings, help texts, check boxes with their spin buttons.
+#include <QString>
+
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+class UpDown;
+
+class OptionPageBuilder {
+public:
+    explicit OptionPageBuilder(QWidget* page);
+
+    void heading(const QString& text);
+    void help(const QString& text);
+    // A check box (CheckBox<number>), starting a new line unless sameLine.
+    QCheckBox* check(int number, const QString& caption, const QString& hint = {}, bool sameLine = false);
+    // Adds a spin button (UpDown<number>) to the current line; the hint goes to its edit field.
+    UpDown* spin(int number, const QString& hint = {});
+    // Adds a text to the current line, or starts a line with it.
+    QLabel* text(const QString& text, bool newLine = false);
+    void addWidget(QWidget* widget, bool newLine = true);
+    void finish();
+
+private:
+    QHBoxLayout* newLine();
+
+    QWidget* page_;
+    QVBoxLayout* lines_;
+    QHBoxLayout* current_ = nullptr;
+};

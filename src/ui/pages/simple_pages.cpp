@@ -1,0 +1,73 @@
+#include "pages/simple_pages.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/window_state.h"
+#include "widgets/click_label.h"
+#include "widgets/date_picker.h"
+
+QWidget* buildChartPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Ziehungen ab:"), page));
+    bar->addWidget(new DatePicker(QStringLiteral("DateTimePicker2"), tombolix::kFirstDrawDay, page));
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    auto* chartArea = new QWidget(page);
+    chartArea->setObjectName(QStringLiteral("ChartArea"));
+    layout->addWidget(chartArea, 1);
+    return page;
+}
+
+QWidget* buildDatabasePage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Ziehung vom:"), page));
+    bar->addWidget(new DatePicker(QStringLiteral("DateTimePicker1"), tombolix::kFirstDrawDay, page));
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* buildInternetPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    auto* form = new QFormLayout;
+    auto addField = [&](const char* name, const QString& label, const QString& text, const QString& hint) {
+        auto* edit = new QLineEdit(text, page);
+        edit->setObjectName(QLatin1String(name));
+        edit->setToolTip(hint);
+        form->addRow(label, edit);
+    };
+    addField("ProxyHostEdit", QStringLiteral("Proxy-Server:"), QString(),
+             QStringLiteral("Name oder Adresse des Proxy-Servers, leer ohne Proxy"));
+    addField("ProxyPortEdit", QStringLiteral("Proxy-Port:"), QStringLiteral("80"), QStringLiteral("Port des Proxy-Servers"));
+    addField(tombolix::kDrawServerSetting, QStringLiteral("Ziehungsserver:"), QLatin1String(tombolix::kDefaultDrawServer),
+             QStringLiteral("Server, von dem die Ziehungsdaten und Quoten geladen werden"));
+    layout->addLayout(form);
+
+    layout->addWidget(new QLabel(QStringLiteral("Weitere Informationen im Internet:"), page));
+    const char* const links[][2] = {
+        {"Label52", "https://www.varnholt.example/"},
+        {"Label53", "https://www.varnholt.example/tombolix/"},
+        {"Label54", "https://www.ravaderizad.example/"},
+    };
+    for (const auto& link : links) {
+        auto* label = new ClickLabel(QLatin1String(link[0]), QLatin1String(link[1]), page);
+        label->setProperty("tag", 8);  // the language files leave web addresses alone
+        QFont underlined = label->font();
+        underlined.setUnderline(true);
+        label->setFont(underlined);
+        label->setStyleSheet(QStringLiteral("color: blue;"));
+        layout->addWidget(label);
+    }
+    layout->addStretch(1);
+    return page;
+}

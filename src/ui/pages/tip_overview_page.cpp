@@ -1,0 +1,135 @@
+#include "pages/tip_overview_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "slate/slate_layout.h"
+#include "widgets/click_label.h"
+#include "widgets/up_down.h"
+
+namespace {
+
+QLineEdit* slateField(const std::string& name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromStdString(name));
+    edit->setMaxLength(2);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
+    edit->setAlignment(Qt::AlignCenter);
+    return edit;
+}
+
+QLabel* banner(const QString& name, QWidget* parent) {
+    auto* label = new ClickLabel(name, QStringLiteral("Tombolix\n\nTipps\nStatistik\nAuswertung"), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("background-color: yellow; color: black; padding: 6px;"));
+    label->setMinimumWidth(90);
+    return label;
+}
+
+QWidget* slateGrid(QWidget* parent) {
+    auto* grid = new QWidget(parent);
+    grid->setObjectName(QStringLiteral("Tippschein"));
+    auto* layout = new QGridLayout(grid);
+    const QString lockHint = QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
+    for (int row = 1; row <= tombolix::kSlateRows; ++row) {
+        const auto& controls = tombolix::slateRows()[static_cast<std::size_t>(row - 1)];
+        const auto names = tombolix::slateRowFieldNames(row);
+        const int r = row - 1;
+        auto* label = new ClickLabel(QLatin1String(controls.rowLabel), QStringLiteral("%1. Tipp").arg(row), grid);
+        label->setToolTip(lockHint);
+        layout->addWidget(label, r, 0);
+        for (int i = 0; i < 5; ++i) layout->addWidget(slateField(names[static_cast<std::size_t>(i)], grid), r, 1 + i);
+        auto* edit = new QToolButton(grid);
+        edit->setObjectName(QLatin1String(controls.editButton));
+        edit->setText(QStringLiteral("…"));
+        edit->setToolTip(row >= 5 && row <= 8
+                             ? QStringLiteral("Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per "
+                                              "Zufallsgenerator erzeugen wollen")
+                             : QStringLiteral("Klicken Sie hier um den Tipp zu ändern oder per Zufallsgenerator "
+                                              "erzeugen wollen"));
+        layout->addWidget(edit, r, 6);
+        layout->addWidget(slateField(names[5], grid), r, 7);
+        layout->addWidget(slateField(names[6], grid), r, 8);
+        auto* hits = new QLabel(grid);
+        hits->setObjectName(QLatin1String(controls.hitsLabel));
+        hits->setMinimumWidth(60);
+        layout->addWidget(hits, r, 9);
+        auto* crossSum = new QLabel(grid);
+        crossSum->setObjectName(QLatin1String(controls.crossSumLabel));
+        crossSum->setMinimumWidth(40);
+        layout->addWidget(crossSum, r, 10);
+    }
+    layout->setColumnStretch(11, 1);
+    return grid;
+}
+
+// Controls that only carry stored values: fee fields, the link switch, the home-page address.
+void addHiddenFields(QWidget* page) {
+    auto hide = [](QWidget* w) {
+        w->hide();
+        return w;
+    };
+    auto* fee2 = new QLineEdit(QStringLiteral("0,50"), page);
+    fee2->setObjectName(QStringLiteral("Edit81"));
+    hide(fee2);
+    auto* fee1 = new QLineEdit(QStringLiteral("1,00"), page);
+    fee1->setObjectName(QStringLiteral("Edit82"));
+    hide(fee1);
+    auto* links = new QCheckBox(QStringLiteral("Linkseite aktivieren"), page);
+    links->setObjectName(QStringLiteral("CheckBox21"));
+    hide(links);
+    auto* url = new QLineEdit(page);
+    url->setObjectName(QStringLiteral("URLEdit"));
+    url->setEnabled(false);
+    hide(url);
+}
+
+}  // namespace
+
+QWidget* buildTipOverviewPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* outer = new QHBoxLayout(page);
+    outer->addWidget(banner(QStringLiteral("Label43"), page));
+
+    auto* centre = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Anzahl der Tipps:"), page));
+    auto* rows = new UpDown(tombolix::spinControl(8), page);
+    top->addWidget(rows);
+    auto* ticket = new QLabel(page);
+    ticket->setObjectName(QStringLiteral("Losnummer"));
+    top->addWidget(ticket);
+    top->addStretch(1);
+    centre->addLayout(top);
+
+    centre->addWidget(slateGrid(page));
+    // The list view replaces the slate; it is shown by the list-view switch.
+    auto* listRow = new QHBoxLayout;
+    auto* tipList = new QListWidget(page);
+    tipList->setObjectName(QStringLiteral("Gewinnzahlen"));
+    tipList->hide();
+    auto* results = new QListWidget(page);
+    results->setObjectName(QStringLiteral("Gewinne"));
+    results->hide();
+    auto* listEdit = new QToolButton(page);
+    listEdit->setObjectName(QStringLiteral("SpeedButton28"));
+    listEdit->setToolTip(QStringLiteral("Tippliste bearbeiten"));
+    listEdit->hide();
+    listRow->addWidget(tipList, 1);
+    listRow->addWidget(results);
+    listRow->addWidget(listEdit);
+    centre->addLayout(listRow);
+    centre->addStretch(1);
+    outer->addLayout(centre, 1);
+
+    outer->addWidget(banner(QStringLiteral("Label44"), page));
+    addHiddenFields(page);
+    return page;
+}

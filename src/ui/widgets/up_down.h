@@ -1,0 +1,17 @@
+#pragma once
+// A spin button with its associated edit field: the spin box carries the spin button's name,
+// its line edit the edit field's name, so both names reach the settings and the language files.
+#include <QSpinBox>
+
+#include "calc/option_controls.h"
+
+class UpDown : public QSpinBox {
+    Q_OBJECT
+public:
+    UpDown(const tombolix::SpinControl& control, QWidget* parent = nullptr);
+
+    int position() const { return value(); }
+    // Clamped to the current range, as a spin button does.
+    void setPosition(int position) { setValue(position); }
+    QLineEdit* edit() const { return lineEdit(); }
+};

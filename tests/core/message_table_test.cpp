@@ -1,0 +1,123 @@
+// The run-time texts: built-in German table, message files replacing it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/message_table.h"
+
+namespace tombolix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MessageTableTest : public testing::Test {
+protected:
+    MessageTableTest() {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        dir_ = fs::temp_directory_path() / ("tombolix_messages_" + std::to_string(stamp));
+        fs::create_directories(dir_);
+    }
+    ~MessageTableTest() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    fs::path writeFile(const std::string& name, const std::string& bytes) {
+        const fs::path file = dir_ / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    fs::path dir_;
+    MessageTable table_;
+};
+
+TEST_F(MessageTableTest, DefaultTexts) {
+    ASSERT_EQ(table_.size(), 69u);
+    EXPECT_EQ(MessageTable::defaults().size(), 69u);
+    EXPECT_EQ(table_.text(2), "Keine Gewähr für die Richtigkeit der Zahlen!");
+    EXPECT_EQ(table_.text(7), "Ziehungen : ");
+    EXPECT_EQ(table_.text(12), "Ein Treffer am  ");
+    EXPECT_EQ(table_.text(13), " gefunden. Weiter?");
+    EXPECT_EQ(table_.text(16), "Dreier gefunden :  ");
+    EXPECT_EQ(table_.text(20), "Stoppen");
+    EXPECT_EQ(table_.text(32), "Varnholts Zavez-Tipp für ");
+    EXPECT_EQ(table_.text(46), "Fehler bei Eingabe der Zufallszahl");
+    EXPECT_EQ(table_.text(50), "Zahlen für Berechnung wählen");
+    EXPECT_EQ(table_.text(55), "Soll die Analyse der Datenbank jetzt ab dem");
+    EXPECT_EQ(table_.text(68), "Liste löschen?");
+    for (const std::size_t unused : {0, 1, 3, 4, 5, 14, 31, 47, 48, 49}) {
+        EXPECT_EQ(table_.text(unused), "") << unused;
+    }
+    // The pairs with the same default wording.
+    EXPECT_EQ(table_.text(10), table_.text(58));
+    EXPECT_EQ(table_.text(41), table_.text(56));
+    EXPECT_EQ(table_.text(42), table_.text(57));
+}
+
+TEST_F(MessageTableTest, BeyondTheEndIsEmpty) {
+    EXPECT_EQ(table_.text(69), "");
+    EXPECT_EQ(table_.text(1000000), "");
+    table_.replace({});
+    EXPECT_EQ(table_.size(), 0u);
+    EXPECT_EQ(table_.text(0), "");
+}
+
+TEST_F(MessageTableTest, ShortMessageFileKeepsIndexes) {
+    table_.load(writeFile("meldungen.txt.en", "zero\r\n\r\nNo guarantee\r\n"));
+    EXPECT_EQ(table_.size(), 3u);
+    EXPECT_EQ(table_.text(0), "zero");
+    EXPECT_EQ(table_.text(1), "");
+    EXPECT_EQ(table_.text(2), "No guarantee");
+    EXPECT_EQ(table_.text(3), "");
+    EXPECT_EQ(table_.text(20), "");  // not the German default
+    EXPECT_EQ(table_.text(68), "");
+}
+
+TEST_F(MessageTableTest, RepeatedTextsAreSeparateMessages) {
+    std::vector<std::string> lines = MessageTable::defaults();
+    lines[10] = "Stop at how many matching numbers?";
+    lines[58] = "Stop the database search after how many hits?";
+    table_.replace(lines);
+    EXPECT_EQ(table_.text(10), "Stop at how many matching numbers?");
+    EXPECT_EQ(table_.text(58), "Stop the database search after how many hits?");
+    EXPECT_EQ(table_.text(20), "Stoppen");
+
+    table_.resetToDefaults();
+    EXPECT_EQ(table_.text(10), table_.text(58));
+    EXPECT_EQ(table_.size(), 69u);
+}
+
+TEST_F(MessageTableTest, MessageFileInCodePage) {
+    // Message files of the single-byte languages carry no byte-order mark.
+    table_.load(writeFile("meldungen.txt.de", "L\xF6schen?\r\nPreis \x80\r\n"));
+    EXPECT_EQ(table_.text(0), "Löschen?");
+    EXPECT_EQ(table_.text(1), "Preis €");
+}
+
+TEST_F(MessageTableTest, FailedLoadKeepsTheTable) {
+    table_.replace({"eins", "zwei"});
+    EXPECT_THROW(table_.load(dir_ / "meldungen.txt.xx"), std::runtime_error);
+    EXPECT_EQ(table_.size(), 2u);
+    EXPECT_EQ(table_.text(1), "zwei");
+}
+
+TEST_F(MessageTableTest, LongLinesAreCutAt4096Characters) {
+    const std::string ascii(5000, 'x');
+    // 4095 plain characters then 'ä' (two bytes) ends exactly at the limit; the rest is cut.
+    const std::string umlauts = std::string(4095, 'a') + "äöü";
+    table_.replace({ascii, umlauts, std::string(4096, 'y')});
+    EXPECT_EQ(table_.text(0), std::string(4096, 'x'));
+    EXPECT_EQ(table_.text(1), std::string(4095, 'a') + "ä");
+    EXPECT_EQ(table_.text(2).size(), 4096u);
+
+    table_.load(writeFile("long.txt", std::string(5000, 'z') + "\r\nkurz\r\n"));
+    EXPECT_EQ(table_.text(0), std::string(4096, 'z'));
+    EXPECT_EQ(table_.text(1), "kurz");
+}
+
+}  // namespace
+}  // namespace tombolix

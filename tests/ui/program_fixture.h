@@ -1,0 +1,39 @@
+#pragma once
+// Starts the real program on a temporary program folder and settings file, with a scripted seam.
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "scripted_seam.h"
+
+class ProgramFixture {
+public:
+    ProgramFixture();
+
+    QString folder() const { return dir_.path() + QStringLiteral("/folder/"); }
+    QString settingsFile() const { return dir_.path() + QStringLiteral("/Tombolix.conf"); }
+
+    // The settings file as the program would read it now.
+    tombolix::FileSettingsStore storedSettings() const;
+    // Writes values before the next start.
+    void writeSettings(const std::function<void(tombolix::SettingsStore&)>& write);
+
+    TForm1& start(tombolix::DayNumber today = tombolix::today());
+    // Closes the window as the user does (which stores the settings).
+    void close();
+    TForm1& restart();
+
+    TForm1& window() { return *window_; }
+    ScriptedSeam seam;
+
+    template <class T>
+    T* find(const QString& name) const {
+        return window_->findChild<T*>(name);
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> window_;
+};

@@ -1,0 +1,41 @@
+#include "scripted_seam.h"
+
+QStringList ScriptedSeam::texts(const QString& kind) const {
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind == kind) out << s.text;
+    return out;
+}
+
+void ScriptedSeam::message(QWidget*, const QString& caption, const QString& text, MessageKind) {
+    shown.append({QStringLiteral("message"), caption, text});
+}
+
+bool ScriptedSeam::question(QWidget*, const QString& caption, const QString& text) {
+    shown.append({QStringLiteral("question"), caption, text});
+    return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+}
+
+QString ScriptedSeam::inputBox(QWidget*, const QString& caption, const QString& prompt, const QString& proposed) {
+    shown.append({QStringLiteral("input"), caption, prompt});
+    return inputAnswers.isEmpty() ? proposed : inputAnswers.dequeue();
+}
+
+QString ScriptedSeam::openFileName(QWidget*, const QString& caption, const QString&, const QString&) {
+    shown.append({QStringLiteral("open"), caption, QString()});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+QString ScriptedSeam::saveFileName(QWidget*, const QString& caption, const QString&, const QString&) {
+    shown.append({QStringLiteral("save"), caption, QString()});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+int ScriptedSeam::runDialog(QDialog& dialog) {
+    shown.append({QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName()});
+    return dialogHandlers.isEmpty() ? QDialog::Rejected : dialogHandlers.dequeue()(dialog);
+}
+
+void ScriptedSeam::openExternal(const QString& target) { shown.append({QStringLiteral("external"), QString(), target}); }
+
+void ScriptedSeam::playSound(const QString& file) { shown.append({QStringLiteral("sound"), QString(), file}); }

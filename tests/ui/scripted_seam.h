@@ -1,0 +1,38 @@
+#pragma once
+// A seam whose answers the test gives in advance; everything shown is recorded.
+#include <QDialog>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/modal_seam.h"
+
+class ScriptedSeam : public ModalSeam {
+public:
+    struct Shown {
+        QString kind;  // "message", "question", "input", "open", "save", "dialog", "external", "sound"
+        QString caption;
+        QString text;
+    };
+
+    QQueue<bool> questionAnswers;      // default: No
+    QQueue<QString> inputAnswers;      // default: the proposed text (as Cancel)
+    QQueue<QString> fileAnswers;       // default: cancelled
+    // Works a dialog instead of the user and returns its result; default: rejected.
+    QQueue<std::function<int(QDialog&)>> dialogHandlers;
+
+    QList<Shown> shown;
+
+    QStringList texts(const QString& kind) const;
+    int count(const QString& kind) const { return static_cast<int>(texts(kind).size()); }
+
+    void message(QWidget*, const QString& caption, const QString& text, MessageKind) override;
+    bool question(QWidget*, const QString& caption, const QString& text) override;
+    QString inputBox(QWidget*, const QString& caption, const QString& prompt, const QString& proposed) override;
+    QString openFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
+    int runDialog(QDialog& dialog) override;
+    void openExternal(const QString& target) override;
+    void playSound(const QString& file) override;
+};

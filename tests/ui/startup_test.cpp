@@ -1,0 +1,343 @@
+// Start-up and close of the real main window: design defaults, restore, guarded groups, window size.
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/window_state.h"
+#include "draws/draw_file.h"
+#include "program_fixture.h"
+#include "widgets/date_picker.h"
+#include "widgets/radio_group.h"
+#include "widgets/up_down.h"
+
+using tombolix::SettingsStore;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartShowsDesignDefaults();
+    void changedValuesComeBackAfterRestart();
+    void wrongTypeStopsOnlyItsGuardedGroup();
+    void unreadableRadioGroupIsResetAndStartUpCompletes();
+    void recentOrFutureStartDateFallsBackToFirstDraw_data();
+    void recentOrFutureStartDateFallsBackToFirstDraw();
+    void upDown6KeepsSixOrSevenOnlyWithEuroNumbers_data();
+    void upDown6KeepsSixOrSevenOnlyWithEuroNumbers();
+    void maximisedWindowKeepsStoredSize();
+    void storedHeightScalesPagesOnce();
+    void tipListIsKeptAcrossStarts();
+    void closingStandardViewAsksBeforeSavingTipList();
+    void oldDrawFileIsMigratedAndDamagedFileReported();
+    void linksAndHintsGoThroughTheSeam();
+    void menuCarriesItsShortcuts();
+};
+
+void StartupTest::firstStartShowsDesignDefaults() {
+    ProgramFixture p;
+    TForm1& w = p.start();
+
+    QCOMPARE(w.windowTitle(), QStringLiteral("Varnholts RavaDerizad"));
+    auto* pages = p.find<QTabWidget>(QStringLiteral("PageControl1"));
+    QStringList tabs;
+    for (int i = 0; i < pages->count(); ++i) tabs << pages->tabText(i);
+    QCOMPARE(tabs, (QStringList{"Tipp-Übersicht", "Berechnung", "Diagramm", "Datenbank", "Internet-Optionen"}));
+    auto* sub = p.find<QTabWidget>(QStringLiteral("PageControl2"));
+    QCOMPARE(sub->count(), 5);
+    QCOMPARE(sub->tabText(1), QStringLiteral("Schein Optimierung"));
+
+    QVERIFY(p.find<QCheckBox>("CheckBox14")->isChecked());
+    QVERIFY(!p.find<QCheckBox>("CheckBox2")->isChecked());
+    QCOMPARE(p.find<UpDown>("UpDown7")->position(), 50);
+    QCOMPARE(p.find<QLineEdit>("Edit55")->text(), QStringLiteral("50"));
+    QCOMPARE(p.find<UpDown>("UpDown1")->position(), 50);
+    QCOMPARE(p.find<UpDown>("UpDown8")->position(), 5);
+    QCOMPARE(p.find<RadioGroup>("RadioGroup2")->itemIndex(), 0);
+    QCOMPARE(p.find<QLineEdit>("Edit104")->text(), QString());
+    QVERIFY(p.find<QListWidget>("Gewinnzahlen")->isHidden());
+    QCOMPARE(p.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("80"));
+    QCOMPARE(p.find<DatePicker>("DateTimePicker2")->day(), tombolix::kFirstDrawDay);
+    QCOMPARE(p.find<DatePicker>("DateTimePicker1")->day(), w.today());
+    QVERIFY(w.auswertungAktiv);
+    QCOMPARE(w.maxLaeufe, 50000);
+    QCOMPARE(w.eurozahlMax(), 10);
+    QVERIFY(w.programFolder().endsWith(QLatin1Char('/')));
+    QCOMPARE(p.seam.shown.size(), 0);
+    QCOMPARE(w.findChildren<QDialog*>().size(), 5);
+
+    // The status bar has its two panels of 150 and 50 pixels.
+    QCOMPARE(p.find<QLabel>("StatusPanel0")->width(), 150);
+    QVERIFY(p.find<QLabel>("StatusPanel1")->width() >= 50);
+
+    QCOMPARE(p.start(tombolix::dayNumber(2014, 10, 3)).eurozahlMax(), 8);
+    QCOMPARE(p.start(tombolix::dayNumber(2014, 10, 4)).eurozahlMax(), 10);
+}
+
+void StartupTest::changedValuesComeBackAfterRestart() {
+    ProgramFixture p;
+    p.start();
+    p.find<QCheckBox>("CheckBox2")->setChecked(true);
+    p.find<QCheckBox>("CheckBox14")->setChecked(false);
+    p.find<UpDown>("UpDown7")->setPosition(120);
+    p.find<UpDown>("UpDown18")->setPosition(64);
+    p.find<RadioGroup>("RadioGroup2")->setItemIndex(2);
+    p.find<QLineEdit>("Edit1")->setText(QStringLiteral("17"));
+    p.find<QLineEdit>("Edit104")->setText(QStringLiteral("9"));
+    p.find<QLineEdit>("ProxyHostEdit")->setText(QStringLiteral("proxy.local"));
+    p.find<QLineEdit>("ProxyPortEdit")->setText(QStringLiteral("3128"));
+    p.find<DatePicker>("DateTimePicker2")->setDay(tombolix::dayNumber(2015, 5, 31));
+
+    TForm1& w = p.restart();
+    QVERIFY(p.find<QCheckBox>("CheckBox2")->isChecked());
+    QVERIFY(!p.find<QCheckBox>("CheckBox14")->isChecked());
+    QCOMPARE(p.find<UpDown>("UpDown7")->position(), 120);
+    QCOMPARE(w.maxLaeufe, 120000);
+    QCOMPARE(p.find<UpDown>("UpDown18")->position(), 64);
+    QCOMPARE(p.find<RadioGroup>("RadioGroup2")->itemIndex(), 2);
+    QCOMPARE(p.find<QLineEdit>("Edit1")->text(), QStringLiteral("17"));
+    QCOMPARE(p.find<QLineEdit>("Edit104")->text(), QStringLiteral("9"));
+    QCOMPARE(p.find<QLineEdit>("ProxyHostEdit")->text(), QStringLiteral("proxy.local"));
+    QCOMPARE(p.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("3128"));
+    QCOMPARE(p.find<DatePicker>("DateTimePicker2")->day(), tombolix::dayNumber(2015, 5, 31));
+
+    // The stored names are the control names, with the check boxes' historic spelling.
+    const auto stored = p.storedSettings();
+    QVERIFY(stored.readBool("Chekcbox2").value);
+    QCOMPARE(stored.readInt("UpDown7").value, 120);
+    QCOMPARE(stored.readText("Edit1").value, std::string("17"));
+    QCOMPARE(stored.readFloat("DateTimePicker2").value, tombolix::dayNumber(2015, 5, 31));
+    QVERIFY(!stored.contains("Losnummer"));
+}
+
+void StartupTest::wrongTypeStopsOnlyItsGuardedGroup() {
+    ProgramFixture p;
+    p.writeSettings([](SettingsStore& s) {
+        s.writeInt("UpDown2", 150);
+        s.writeText("UpDown3", "vier");  // unreadable: the rest of its group keeps the design state
+        s.writeInt("UpDown5", 3);
+        s.writeText("Edit1", "7");
+        s.writeBool("Chekcbox2", true);            // earlier group
+        s.writeText("ProxyHostEdit", "proxy");    // later group
+        s.writeText("ProxyPortEdit", "8080");
+    });
+    p.start();
+    QCOMPARE(p.find<UpDown>("UpDown2")->position(), 150);
+    QCOMPARE(p.find<UpDown>("UpDown3")->position(), 2);
+    QCOMPARE(p.find<UpDown>("UpDown5")->position(), 1);
+    QCOMPARE(p.find<QLineEdit>("Edit1")->text(), QString());
+    QVERIFY(p.find<QCheckBox>("CheckBox2")->isChecked());
+    QCOMPARE(p.find<QLineEdit>("ProxyHostEdit")->text(), QStringLiteral("proxy"));
+    QCOMPARE(p.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("8080"));
+    QCOMPARE(p.seam.count("message"), 0);  // guarded groups stop silently
+}
+
+void StartupTest::unreadableRadioGroupIsResetAndStartUpCompletes() {
+    ProgramFixture p;
+    p.writeSettings([](SettingsStore& s) {
+        s.writeText("RadioGroup1", "zwei");
+        s.writeInt("RadioGroup2", 2);
+        s.writeInt("UpDown7", 100);
+        s.writeText("ProxyHostEdit", "proxy");
+    });
+    TForm1& w = p.start();
+    QCOMPARE(p.find<RadioGroup>("RadioGroup1")->itemIndex(), 0);
+    QCOMPARE(p.find<RadioGroup>("RadioGroup2")->itemIndex(), 2);
+    QCOMPARE(p.seam.count("message"), 1);
+    QVERIFY(p.seam.texts("message").first().contains("RadioGroup1"));
+    // Everything after the unreadable value still ran.
+    QVERIFY(w.auswertungAktiv);
+    QCOMPARE(w.maxLaeufe, 100000);
+    QCOMPARE(p.find<QLineEdit>("ProxyHostEdit")->text(), QStringLiteral("proxy"));
+    QCOMPARE(p.find<DatePicker>("DateTimePicker1")->day(), w.today());
+}
+
+void StartupTest::recentOrFutureStartDateFallsBackToFirstDraw_data() {
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("30 days ago") << -30.0 << true;
+    QTest::newRow("7 days ago") << -7.0 << true;
+    QTest::newRow("6 days ago") << -6.0 << false;
+    QTest::newRow("today") << 0.0 << false;
+    QTest::newRow("future") << 40.0 << false;
+}
+
+void StartupTest::recentOrFutureStartDateFallsBackToFirstDraw() {
+    QFETCH(double, offset);
+    QFETCH(bool, kept);
+    const tombolix::DayNumber today = tombolix::dayNumber(2026, 12, 12);
+    ProgramFixture p;
+    p.writeSettings([&](SettingsStore& s) { s.writeFloat("DateTimePicker2", today + offset); });
+    p.start(today);
+    QCOMPARE(p.find<DatePicker>("DateTimePicker2")->day(), kept ? today + offset : tombolix::kFirstDrawDay);
+}
+
+void StartupTest::upDown6KeepsSixOrSevenOnlyWithEuroNumbers_data() {
+    QTest::addColumn<bool>("euroNumbersCount");
+    QTest::addColumn<int>("restored");
+    QTest::newRow("without Euro numbers") << false << 5;
+    QTest::newRow("with Euro numbers") << true << 7;
+}
+
+void StartupTest::upDown6KeepsSixOrSevenOnlyWithEuroNumbers() {
+    QFETCH(bool, euroNumbersCount);
+    QFETCH(int, restored);
+    ProgramFixture p;
+    p.writeSettings([&](SettingsStore& s) {
+        s.writeBool("Chekcbox31", euroNumbersCount);
+        s.writeInt("UpDown6", 7);
+    });
+    p.start();
+    QCOMPARE(p.find<UpDown>("UpDown6")->position(), restored);
+}
+
+void StartupTest::maximisedWindowKeepsStoredSize() {
+    ProgramFixture p;
+    p.writeSettings([](SettingsStore& s) {
+        s.writeInt("height", 700);
+        s.writeInt("width", 900);
+    });
+    TForm1& w = p.start();
+    QCOMPARE(w.size(), QSize(900, 700));
+    w.showMaximized();
+    QTRY_VERIFY(w.isMaximized());
+    p.close();
+    QCOMPARE(p.storedSettings().readInt("height").value, 700);
+    QCOMPARE(p.storedSettings().readInt("width").value, 900);
+
+    TForm1& again = p.start();
+    again.resize(950, 650);
+    p.close();
+    QCOMPARE(p.storedSettings().readInt("height").value, 650);
+    QCOMPARE(p.storedSettings().readInt("width").value, 950);
+}
+
+void StartupTest::storedHeightScalesPagesOnce() {
+    ProgramFixture p;
+    p.writeSettings([](SettingsStore& s) { s.writeInt("height", 2 * TForm1::kDesignHeight); });
+    TForm1& w = p.start();
+    QCOMPARE(w.height(), 2 * TForm1::kDesignHeight);
+    QCOMPARE(w.pageScale(), 2.0);
+    w.resize(w.width() + 100, w.height());
+    QTest::qWait(10);
+    QCOMPARE(w.pageScale(), 2.0);
+    w.resize(w.width(), TForm1::kDesignHeight);
+    QTRY_COMPARE(w.pageScale(), 1.0);
+}
+
+void StartupTest::tipListIsKeptAcrossStarts() {
+    ProgramFixture p;
+    {
+        QFile file(p.folder() + "gewinnzahlen.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\t2\t3\t4\t5\t\t\t1\t2\r\n7\t8\t9\t10\t11\t\t\t3\t4\r\n");
+    }
+    p.writeSettings([](SettingsStore& s) { s.writeInt("Ansicht", 1); });
+    p.start();
+    auto* list = p.find<QListWidget>("Gewinnzahlen");
+    QVERIFY(!list->isHidden());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("7\t8\t9\t10\t11\t\t\t3\t4"));
+    list->addItem(QStringLiteral("20\t21\t22\t23\t24\t\t\t5\t6"));
+    p.close();
+    QCOMPARE(p.seam.count("question"), 0);  // the list view saves without asking
+    QCOMPARE(p.storedSettings().readInt("Ansicht").value, 1);
+    for (const char* name : {"gewinnzahlen.txt", "gewinnzahlen.vlt"}) {
+        QFile file(p.folder() + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\n"), 3);
+    }
+}
+
+void StartupTest::closingStandardViewAsksBeforeSavingTipList() {
+    ProgramFixture p;
+    p.start();
+    p.find<QListWidget>("Gewinnzahlen")->addItem(QStringLiteral("1\t2\t3\t4\t5\t\t\t1\t2"));
+    p.seam.questionAnswers.enqueue(false);
+    p.close();
+    QCOMPARE(p.seam.shown.last().caption, QStringLiteral("Save"));
+    QCOMPARE(p.seam.shown.last().text, QStringLiteral("Tipp-Liste speichern? Should I save the Tip List"));
+    QVERIFY(!QFile::exists(p.folder() + "gewinnzahlen.txt"));
+    QCOMPARE(p.storedSettings().readInt("Ansicht").value, 0);
+
+    p.start();
+    p.find<QListWidget>("Gewinnzahlen")->addItem(QStringLiteral("1\t2\t3\t4\t5\t\t\t1\t2"));
+    p.seam.questionAnswers.enqueue(true);
+    p.close();
+    QVERIFY(QFile::exists(p.folder() + "gewinnzahlen.txt"));
+    QVERIFY(QFile::exists(p.folder() + "gewinnzahlen.vlt"));
+}
+
+void StartupTest::oldDrawFileIsMigratedAndDamagedFileReported() {
+    ProgramFixture p;
+    {
+        QFile old(p.folder() + "Zahlen.dat");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        tombolix::Ziehung z;
+        z.date = tombolix::dayNumber(2015, 6, 5);
+        z.numbers = {1, 7, 12, 33, 40, 0, 4, 9};
+        const auto bytes = z.toBytes();
+        old.write(reinterpret_cast<const char*>(bytes.data()), 16);
+    }
+    p.start();
+    QCOMPARE(tombolix::DrawFile(p.folder().toStdString()).read().draws.size(), std::size_t(1));
+    QCOMPARE(p.seam.count("message"), 0);
+    p.close();
+
+    {
+        QFile damaged(p.folder() + "ZahlenTX.dat");
+        QVERIFY(damaged.open(QIODevice::Append));
+        damaged.write("xyz");
+    }
+    p.start();
+    QCOMPARE(p.seam.count("message"), 1);
+    QVERIFY(p.seam.texts("message").first().contains("3 Bytes"));
+}
+
+void StartupTest::linksAndHintsGoThroughTheSeam() {
+    ProgramFixture p;
+    TForm1& w = p.start();
+    auto* link = p.find<QLabel>("Label52");
+    QCOMPARE(link->property("tag").toInt(), 8);
+    p.find<QTabWidget>("PageControl1")->setCurrentIndex(4);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(p.seam.texts("external"), QStringList{link->text()});
+
+    auto* box = p.find<QCheckBox>("CheckBox2");
+    p.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(box, &enter);
+    QCOMPARE(w.statusText(1), QStringLiteral("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
+}
+
+void StartupTest::menuCarriesItsShortcuts() {
+    ProgramFixture p;
+    TForm1& w = p.start();
+    const QList<QPair<QString, QString>> expected = {
+        {"Aktualisieren1", "Ctrl+A"}, {"Berechnen1", "Ctrl+R"}, {"Abgeben1", "Ctrl+G"}};
+    for (const auto& [name, keys] : expected) {
+        auto* action = w.findChild<QAction*>(name);
+        QVERIFY2(action, qPrintable(name));
+        QCOMPARE(action->shortcut().toString(), keys);
+    }
+    auto* languages = w.findChild<QMenu*>("SpracheLanguage1");
+    QCOMPARE(languages->actions().size(), 19);
+    // Choosing a language is kept for the next start.
+    w.findChild<QAction*>("Englich1")->trigger();
+    p.close();
+    QCOMPARE(p.storedSettings().readInt("Sprache").value, 2);
+    p.start();
+    QVERIFY(p.window().findChild<QAction*>("Englich1")->isChecked());
+    // "Schließen" closes the main window, which stores the settings.
+    p.window().findChild<QAction*>("Schlieen1")->trigger();
+    QVERIFY(!p.window().isVisible());
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
