@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ struct MaskCase {
     const char* name;
     std::array<std::uint8_t, 8> numbers;
     std::uint64_t expected;
+
+    friend void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZiehungMask : public ::testing::TestWithParam<MaskCase> {};
@@ -238,6 +241,8 @@ struct InsertCase {
     std::vector<DayNumber> stored;
     DayNumber inserted;
     std::vector<DayNumber> expected;
+
+    friend void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawFileInsert : public DrawFileTest, public ::testing::WithParamInterface<InsertCase> {};
@@ -257,7 +262,9 @@ TEST_P(DrawFileInsert, PutsTheDrawAtItsDatePosition) {
     // The new draw is there once, and every other draw is the stored one.
     EXPECT_EQ(std::count(result.begin(), result.end(), inserted), 1);
     for (const Ziehung& z : result) {
-        if (z.date != c.inserted) EXPECT_EQ(z, drawOn(z.date, 1));
+        if (z.date != c.inserted) {
+            EXPECT_EQ(z, drawOn(z.date, 1));
+        }
     }
     expectNoTempFiles();
 }
@@ -287,6 +294,8 @@ struct DeleteCase {
     std::vector<DayNumber> stored;
     DayNumber deleted;
     std::vector<DayNumber> expected;
+
+    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawFileDelete : public DrawFileTest, public ::testing::WithParamInterface<DeleteCase> {};
@@ -388,6 +397,8 @@ TEST_F(DrawFileTest, TruncatedFileReadsWholeRecordsAndInsertKeepsThem) {
 struct RewriteCase {
     const char* name;
     void (*run)(const DrawFile&);
+
+    friend void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawFileRenameFailure : public DrawFileTest, public ::testing::WithParamInterface<RewriteCase> {};
@@ -457,7 +468,9 @@ TEST(DemoHistory, WeeklyFridaysWithValidNumbers) {
         for (int k = 0; k < 5; ++k) {
             EXPECT_GE(z.main(k), 1);
             EXPECT_LE(z.main(k), 50);
-            if (k > 0) EXPECT_LT(z.main(k - 1), z.main(k));
+            if (k > 0) {
+                EXPECT_LT(z.main(k - 1), z.main(k));
+            }
         }
         const int euroMax = z.date < euroChange ? 8 : 10;
         for (int k = 0; k < 2; ++k) {
