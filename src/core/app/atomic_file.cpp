@@ -21,7 +21,7 @@ bool fail(const std::filesystem::path& temp, const std::string& what, std::strin
 }  // namespace
 
 bool replaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temp,
-                           const std::string& bytes, std::string* error) {
+                           const std::string& bytes, std::string* error, const RenameFunction& rename) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(temp, temp.string() + ": " + std::strerror(errno), error);
 
@@ -45,9 +45,14 @@ bool replaceFileAtomically(const std::filesystem::path& target, const std::files
     }
     if (::close(fd) != 0) return fail(temp, temp.string() + ": " + std::strerror(errno), error);
 
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) return fail(temp, target.string() + ": " + ec.message(), error);
+    try {
+        if (rename) rename(temp, target);
+        else std::filesystem::rename(temp, target);
+    } catch (const std::filesystem::filesystem_error& e) {
+        return fail(temp, target.string() + ": " + e.code().message(), error);
+    } catch (const std::exception& e) {
+        return fail(temp, target.string() + ": " + e.what(), error);
+    }
     return true;
 }
 

@@ -6,9 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "app/atomic_file.h"
 #include "app/random.h"
-
-#include <unistd.h>
 
 namespace tombolix {
 
@@ -72,8 +71,8 @@ std::vector<std::uint8_t> readAllBytes(const fs::path& path, const char* what) {
     return bytes;
 }
 
-std::vector<std::uint8_t> serialise(const std::vector<Ziehung>& draws) {
-    std::vector<std::uint8_t> bytes;
+std::string serialise(const std::vector<Ziehung>& draws) {
+    std::string bytes;
     bytes.reserve(draws.size() * Ziehung::kSize);
     for (const Ziehung& draw : draws) {
         const Ziehung::Bytes record = draw.toBytes();
@@ -82,16 +81,12 @@ std::vector<std::uint8_t> serialise(const std::vector<Ziehung>& draws) {
     return bytes;
 }
 
-void writeBytes(CFile& file, const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+void writeBytes(CFile& file, const fs::path& path, const std::string& bytes) {
     errno = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
         fail("cannot write draw file", path, currentErrno());
     errno = 0;
     if (std::fflush(file.get()) != 0) fail("cannot write draw file", path, currentErrno());
-}
-
-void syncToDisk(CFile& file, const fs::path& path) {
-    if (::fsync(::fileno(file.get())) != 0) fail("cannot write draw file", path, currentErrno());
 }
 
 }  // namespace
@@ -187,33 +182,9 @@ bool DrawFile::migrateOldFile() const {
 
 // The draw file is only ever replaced by a complete, synced file in one rename: whatever fails, it stays whole.
 void DrawFile::writeAndReplace(const fs::path& temp, const std::vector<Ziehung>& draws) const {
-    const auto discardTemp = [&temp] {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-    };
-    try {
-        {
-            CFile file(temp, "wb");
-            if (!file) fail("cannot create draw file", temp, currentErrno());
-            writeBytes(file, temp, serialise(draws));
-            syncToDisk(file, temp);
-            if (const int error = file.close()) fail("cannot write draw file", temp, error);
-        }
-        if (rename_) {
-            rename_(temp, path_);
-        } else {
-            fs::rename(temp, path_);
-        }
-    } catch (const DrawFileError&) {
-        discardTemp();
-        throw;
-    } catch (const fs::filesystem_error& e) {
-        discardTemp();
-        throw DrawFileError("cannot replace draw file " + path_.string() + ": " + e.code().message());
-    } catch (const std::exception& e) {
-        discardTemp();
-        throw DrawFileError("cannot replace draw file " + path_.string() + ": " + e.what());
-    }
+    std::string error;
+    if (!replaceFileAtomically(path_, temp, serialise(draws), &error, rename_))
+        throw DrawFileError("cannot replace draw file " + path_.string() + ": " + error);
 }
 
 std::vector<Ziehung> makeDemoHistory(DayNumber lastDay, std::uint32_t seed) {

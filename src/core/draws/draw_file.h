@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/atomic_file.h"
 #include "draws/ziehung.h"
 
 namespace tombolix {
@@ -52,7 +53,7 @@ public:
     bool migrateOldFile() const;
 
     // Replaces the rename step, so tests can make it fail.
-    using RenameFunction = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+    using RenameFunction = tombolix::RenameFunction;
     void setRenameFunction(RenameFunction rename) { rename_ = std::move(rename); }
 
 private:
