@@ -1,0 +1,43 @@
+// Saves a picture of every main-window page into the build tree, for review of the layout.
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+#include "program_fixture.h"
+
+class PagePicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPageRendersWithItsControls() {
+        ProgramFixture p;
+        TForm1& w = p.start();
+        auto* pages = p.find<QTabWidget>(QStringLiteral("PageControl1"));
+        auto* sub = p.find<QTabWidget>(QStringLiteral("PageControl2"));
+        const QString out = QDir::currentPath() + QStringLiteral("/pictures");
+        QDir().mkpath(out);
+        int picture = 0;
+        auto save = [&](const QString& name) {
+            const QImage image = w.grab().toImage();
+            QVERIFY(!image.isNull());
+            // A page that rendered nothing would be one flat colour.
+            QVERIFY(image.pixel(w.width() / 2, w.height() / 2) != image.pixel(5, w.height() - 5) ||
+                    image.pixel(w.width() / 3, 120) != image.pixel(w.width() / 2, 120));
+            QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(out).arg(picture++, 2, 10, QLatin1Char('0')).arg(name)));
+        };
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            if (pages->widget(i)->isAncestorOf(sub)) {
+                for (int j = 0; j < sub->count(); ++j) {
+                    sub->setCurrentIndex(j);
+                    save(QStringLiteral("berechnung-%1").arg(j + 1));
+                }
+            } else {
+                save(QStringLiteral("page-%1").arg(i + 1));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(PagePicturesTest)
+#include "page_pictures_test.moc"
