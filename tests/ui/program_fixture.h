@@ -28,8 +28,10 @@ public:
     TForm1& window() { return *window_; }
     ScriptedSeam seam;
 
+    // A control of the main window: the pages first (the dialogs reuse some names), then the rest.
     template <class T>
     T* find(const QString& name) const {
+        if (T* onPage = window_->control<T>(name)) return onPage;
         return window_->findChild<T*>(name);
     }
 

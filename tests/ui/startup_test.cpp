@@ -69,8 +69,10 @@ void StartupTest::firstStartShowsDesignDefaults() {
     QCOMPARE(w.maxLaeufe, 50000);
     QCOMPARE(w.eurozahlMax(), 10);
     QVERIFY(w.programFolder().endsWith(QLatin1Char('/')));
-    QCOMPARE(p.seam.shown.size(), 0);
-    QCOMPARE(w.findChildren<QDialog*>().size(), 5);
+    // Without a draw file the user is asked to load the draws, and an empty file is made.
+    QCOMPARE(p.seam.texts("message"), QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
+    QVERIFY(QFile::exists(p.folder() + "ZahlenTX.dat"));
+    QCOMPARE(w.findChildren<QDialog*>().size(), 4);
 
     // The status bar has its two panels of 150 and 50 pixels.
     QCOMPARE(p.find<QLabel>("StatusPanel0")->width(), 150);
@@ -135,7 +137,7 @@ void StartupTest::wrongTypeStopsOnlyItsGuardedGroup() {
     QVERIFY(p.find<QCheckBox>("CheckBox2")->isChecked());
     QCOMPARE(p.find<QLineEdit>("ProxyHostEdit")->text(), QStringLiteral("proxy"));
     QCOMPARE(p.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("8080"));
-    QCOMPARE(p.seam.count("message"), 0);  // guarded groups stop silently
+    QCOMPARE(p.seam.count("message"), 1);  // guarded groups stop silently: only the missing draw file is told
 }
 
 void StartupTest::unreadableRadioGroupIsResetAndStartUpCompletes() {
@@ -149,7 +151,7 @@ void StartupTest::unreadableRadioGroupIsResetAndStartUpCompletes() {
     TForm1& w = p.start();
     QCOMPARE(p.find<RadioGroup>("RadioGroup1")->itemIndex(), 0);
     QCOMPARE(p.find<RadioGroup>("RadioGroup2")->itemIndex(), 2);
-    QCOMPARE(p.seam.count("message"), 1);
+    QCOMPARE(p.seam.count("message"), 2);
     QVERIFY(p.seam.texts("message").first().contains("RadioGroup1"));
     // Everything after the unreadable value still ran.
     QVERIFY(w.auswertungAktiv);

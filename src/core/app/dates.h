@@ -19,6 +19,8 @@ struct CivilDate {
 
 // Day number of 01.01.1970, the Unix epoch.
 inline constexpr DayNumber kUnixEpochDay = 25569.0;
+// 23.03.2012, the first draw of the game: the earliest date any date picker accepts.
+inline constexpr DayNumber kFirstDrawDay = 40991.0;
 
 bool isValidCivilDate(int year, int month, int day);
 // Whole day number of a (proleptic Gregorian) calendar date; no validation.

@@ -13,7 +13,6 @@
 
 namespace tombolix {
 
-inline constexpr DayNumber kFirstDrawDay = 40991;  // 23.03.2012, the minimum of both date pickers
 inline constexpr const char* kDefaultHomePage = "https://www.varnholt.example/";
 inline constexpr const char* kDefaultDrawServer = "www.varnholt.example";
 inline constexpr const char* kDrawServerSetting = "DrawServerEdit";

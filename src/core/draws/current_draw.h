@@ -10,11 +10,11 @@ namespace tombolix {
 
 struct AktuelleZiehung {
     DayNumber date = 0;                  // 0 until a draw has been selected
-    std::array<std::int32_t, 8> slots{}; // five main numbers, unused sixth slot, two Euro numbers
+    std::array<std::int32_t, 8> numbers{}; // five main numbers, unused sixth slot, two Euro numbers
     int position = 0;                    // 0-based index in the draw file
 
-    std::int32_t main(int i) const { return slots[static_cast<std::size_t>(i)]; }  // i = 0…4
-    std::int32_t euro(int i) const { return slots[static_cast<std::size_t>(6 + i)]; }  // i = 0…1
+    std::int32_t main(int i) const { return numbers[static_cast<std::size_t>(i)]; }  // i = 0…4
+    std::int32_t euro(int i) const { return numbers[static_cast<std::size_t>(6 + i)]; }  // i = 0…1
     // Main numbers as a bit set (bit k for number k); numbers outside 1…63 are left out.
     std::uint64_t mainMask() const {
         std::uint64_t mask = 0;
@@ -26,7 +26,7 @@ struct AktuelleZiehung {
     static AktuelleZiehung from(const Ziehung& z, int position) {
         AktuelleZiehung a;
         a.date = z.date;
-        for (std::size_t i = 0; i < 8; ++i) a.slots[i] = z.numbers[i];
+        for (std::size_t i = 0; i < 8; ++i) a.numbers[i] = z.numbers[i];
         a.position = position;
         return a;
     }

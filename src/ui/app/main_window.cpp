@@ -19,10 +19,14 @@
 #include "app/text_codec.h"
 #include "app/window_state_binding.h"
 #include "dialogs/dialog_shells.h"
+#include "dialogs/number_choice_dialog.h"
+#include "draws/current_draw_controller.h"
 #include "draws/draw_file.h"
+#include "eval/slate_evaluation.h"
 #include "pages/calculation_pages.h"
 #include "pages/simple_pages.h"
 #include "pages/tip_overview_page.h"
+#include "slate/slate_controller.h"
 #include "widgets/click_label.h"
 #include "widgets/date_picker.h"
 #include "widgets/up_down.h"
@@ -53,12 +57,61 @@ TForm1::TForm1(const StartOptions& options, ModalSeam& seam, QWidget* parent)
     buildStatusBar();
     connectLinks();
     installHints();
+    slate_ = new SlateController(*this);
+    currentDraw_ = new CurrentDrawController(*this);
     formCreate();
 }
 
 TForm1::~TForm1() = default;
 
 QString TForm1::drawFilePath() const { return folder_ + QLatin1String(tombolix::DrawFile::kFileName); }
+
+tombolix::DrawFile TForm1::drawFile() const { return tombolix::DrawFile(toPath(folder_)); }
+
+bool TForm1::guard(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        seam_.message(this, kTitle, QString::fromStdString(e.what()), MessageKind::Error);
+        return false;
+    }
+}
+
+bool TForm1::readDraws(std::vector<tombolix::Ziehung>& draws) {
+    tombolix::DrawFileContent content;
+    if (!guard([&] { content = drawFile().read(); })) return false;
+    draws = std::move(content.draws);
+    // Told once per damage, not on every step through the draws.
+    const std::uintmax_t size = draws.size() * tombolix::Ziehung::kSize + content.strayBytes;
+    if (content.strayBytes > 0 && size != reportedDamage_) {
+        reportedDamage_ = size;
+        seam_.message(this, kTitle,
+                      QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Bytes am Ende ergeben keine ganze "
+                                     "Ziehung und werden nicht gelesen.")
+                          .arg(drawFilePath())
+                          .arg(content.strayBytes),
+                      MessageKind::Warning);
+    }
+    return true;
+}
+
+QString TForm1::soundFile() const {
+    const QString name = QStringLiteral("yippee.wav");
+    if (QFileInfo::exists(folder_ + name)) return folder_ + name;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+int TForm1::Komplettcheck() {
+    const tombolix::SlateEvaluation result = tombolix::Komplettcheck(slate_->texts(), aktuelleZiehung, auswertungAktiv);
+    klassenzaehler = result.counts;
+    if (!result.ran) return 0;
+    slate_->showEvaluation(result);
+    for (int i = 0; i < result.winningRows; ++i) seam_.playSound(soundFile());
+    return result.bestCode;
+}
+
+void TForm1::evaluate() { Komplettcheck(); }
 
 void TForm1::buildMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -134,10 +187,10 @@ void TForm1::setStatusText(int panel, const QString& text) { panels_[panel]->set
 
 void TForm1::connectLinks() {
     for (const char* name : {"Label52", "Label53", "Label54"})
-        if (auto* link = findChild<ClickLabel*>(QLatin1String(name)))
+        if (auto* link = control<ClickLabel>(QLatin1String(name)))
             connect(link, &ClickLabel::clicked, this, [this, link] { seam_.openExternal(link->text()); });
     for (const char* name : {"Label43", "Label44"})
-        if (auto* banner = findChild<ClickLabel*>(QLatin1String(name)))
+        if (auto* banner = control<ClickLabel>(QLatin1String(name)))
             connect(banner, &ClickLabel::clicked, this,
                     [this] { seam_.openExternal(QLatin1String(tombolix::kDefaultHomePage)); });
 }
@@ -166,7 +219,7 @@ void TForm1::formCreate() {
     state_ = restored.state;
     rememberedHeight_ = height();
     resize(state_.width.value_or(kDesignWidth), state_.height.value_or(kDesignHeight));
-    applyWindowState(this, state_);
+    applyWindowState(pages_, state_);
     if (!restored.resetValues.empty()) {
         QStringList names;
         for (const auto& name : restored.resetValues) names << QString::fromStdString(name);
@@ -177,11 +230,11 @@ void TForm1::formCreate() {
                       MessageKind::Warning);
     }
     auswertungAktiv = true;
-    maxLaeufe = findChild<UpDown*>(QStringLiteral("UpDown7"))->position() * 1000;
+    maxLaeufe = control<UpDown>(QStringLiteral("UpDown7"))->position() * 1000;
 
     migrateDrawFile();
     tombolix::zufall().seedFromClock();
-    if (auto* picker = findChild<DatePicker*>(QStringLiteral("DateTimePicker1"))) picker->setDay(today_);
+    control<DatePicker>(QStringLiteral("DateTimePicker1"))->setDay(today_);
     loadTipList();
 }
 
@@ -197,25 +250,11 @@ void TForm1::migrateDrawFile() {
 void TForm1::afterStart() {
     for (QAction* action : languages_->actions())
         if (action->data().toInt() == state_.sprache) action->setChecked(true);
-    // The current draw, the slate evaluation and the first chart join here with their features.
-    const tombolix::DrawFile drawFile(toPath(folder_));
-    if (!drawFile.exists()) return;
-    try {
-        const auto content = drawFile.read();
-        if (content.strayBytes > 0)
-            seam_.message(this, kTitle,
-                          QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Bytes am Ende ergeben keine "
-                                         "ganze Ziehung und werden nicht gelesen.")
-                              .arg(drawFilePath())
-                              .arg(content.strayBytes),
-                          MessageKind::Warning);
-    } catch (const std::exception& e) {
-        seam_.message(this, kTitle, QString::fromStdString(e.what()), MessageKind::Error);
-    }
+    currentDraw_->selectByDate();
 }
 
 void TForm1::loadTipList() {
-    auto* list = findChild<QListWidget*>(QStringLiteral("Gewinnzahlen"));
+    auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
     const QString file = folder_ + QStringLiteral("gewinnzahlen.txt");
     if (!list || list->isHidden() || !QFileInfo::exists(file)) return;
     try {
@@ -226,7 +265,7 @@ void TForm1::loadTipList() {
 }
 
 void TForm1::saveTipList() {
-    auto* list = findChild<QListWidget*>(QStringLiteral("Gewinnzahlen"));
+    auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
     std::vector<std::string> lines;
     for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
     for (const char* name : {"gewinnzahlen.txt", "gewinnzahlen.vlt"})
@@ -235,12 +274,12 @@ void TForm1::saveTipList() {
 
 void TForm1::storeSettings() {
     try {
-        state_ = collectWindowState(this, state_);
+        state_ = collectWindowState(pages_, state_);
         if (windowState() == Qt::WindowNoState) {
             state_.height = height();
             state_.width = width();
         }
-        const auto* list = findChild<QListWidget*>(QStringLiteral("Gewinnzahlen"));
+        const auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
         if (list && list->count() > 0) {
             if (state_.listView)
                 saveTipList();
@@ -275,13 +314,17 @@ void TForm1::scalePages(double factor) {
     pages_->setFont(font);
 }
 
+void TForm1::createDialogs() {
+    // The manual draw entry is made anew for each entry.
+    new TForm5(this);
+    numberChoice_ = new TForm6(this, seam_, messages_);
+    new TAbgabeForm(this);
+    new TVKSForm(this);
+}
+
 std::unique_ptr<TForm1> startProgram(const StartOptions& options, ModalSeam& seam) {
     auto form = std::make_unique<TForm1>(options, seam);
-    new TForm3(form.get());
-    new TForm5(form.get());
-    new TForm6(form.get());
-    new TAbgabeForm(form.get());
-    new TVKSForm(form.get());
+    form->createDialogs();
     form->afterStart();
     return form;
 }

@@ -3,17 +3,25 @@
 // that start-up restores and close stores.
 #include <QMainWindow>
 #include <QString>
+#include <QTabWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/dates.h"
 #include "app/message_table.h"
 #include "app/settings_store.h"
 #include "app/window_state.h"
+#include "draws/current_draw.h"
+#include "draws/draw_file.h"
+#include "eval/matching.h"
 
+class CurrentDrawController;
 class ModalSeam;
 class QLabel;
-class QTabWidget;
 class QActionGroup;
+class SlateController;
+class TForm6;
 
 struct StartOptions {
     QString folder;        // program folder
@@ -30,16 +38,42 @@ public:
     TForm1(const StartOptions& options, ModalSeam& seam, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // Creates each dialog once; they live as long as the main window.
+    void createDialogs();
     // The steps after all dialogs exist: current draw, evaluation and the first chart.
     void afterStart();
+
+    // A control of the pages by its name (the dialogs' controls are not searched).
+    template <class T>
+    T* control(const QString& name) const {
+        if (pages_->objectName() == name) return qobject_cast<T*>(pages_);
+        return pages_->findChild<T*>(name);
+    }
 
     ModalSeam& seam() { return seam_; }
     tombolix::MessageTable& messages() { return messages_; }
     // Absolute, always ending in a separator.
     const QString& programFolder() const { return folder_; }
     QString drawFilePath() const;
+    tombolix::DrawFile drawFile() const;
+    // Reads every draw; tells the user about an unreadable or damaged file. False when it could not be read.
+    bool readDraws(std::vector<tombolix::Ziehung>& draws);
+    // Runs a file action; a failure ends it with the error message. True when it succeeded.
+    bool guard(const std::function<void()>& action);
+    QString soundFile() const;
     int eurozahlMax() const { return eurozahlMax_; }
     tombolix::DayNumber today() const { return today_; }
+
+    tombolix::AktuelleZiehung aktuelleZiehung;
+    tombolix::Klassenzaehler klassenzaehler;
+    // The slate evaluation: marks hits, fills the class counts, returns the best result code.
+    int Komplettcheck();
+    // The evaluation after the current draw changed.
+    void evaluate();
+
+    SlateController& slate() { return *slate_; }
+    CurrentDrawController& currentDraw() { return *currentDraw_; }
+    TForm6& numberChoice() { return *numberChoice_; }
 
     bool auswertungAktiv = false;
     bool rechnungLaeuft = false;
@@ -83,6 +117,10 @@ private:
     QTabWidget* pages_ = nullptr;
     QLabel* panels_[2] = {nullptr, nullptr};
     QActionGroup* languages_ = nullptr;
+    SlateController* slate_ = nullptr;
+    CurrentDrawController* currentDraw_ = nullptr;
+    TForm6* numberChoice_ = nullptr;
+    std::uintmax_t reportedDamage_ = 0;  // size of the damaged draw file the user was told about
 };
 
 // Program entry after the application object exists: the main window, then each dialog once,

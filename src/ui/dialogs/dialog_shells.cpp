@@ -8,11 +8,7 @@ void setUp(QDialog* dialog, const char* name, const QString& caption) {
 }
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) { setUp(this, "Form3", QStringLiteral("Ziehung eingeben")); }
 TForm5::TForm5(QWidget* parent) : QDialog(parent) { setUp(this, "Form5", QStringLiteral("Losnummer")); }
-TForm6::TForm6(QWidget* parent) : QDialog(parent) {
-    setUp(this, "Form6", QStringLiteral("Welche Zahlen für die Berechnung"));
-}
 TAbgabeForm::TAbgabeForm(QWidget* parent) : QDialog(parent) {
     setUp(this, "AbgabeForm", QStringLiteral("Tipps abgeben"));
 }

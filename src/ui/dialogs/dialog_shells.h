@@ -2,25 +2,11 @@
 // The dialogs the program creates once at start-up. Each grows its controls with its feature.
 #include <QDialog>
 
-// Manual entry of a draw.
-class TForm3 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm3(QWidget* parent);
-};
-
 // Ticket number for the shopping-cart hand-over.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent);
-};
-
-// Number choice: which numbers a row or a calculation may use.
-class TForm6 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm6(QWidget* parent);
 };
 
 // Hand-over of the tips to a portal.

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/window_state.h"
@@ -30,8 +32,29 @@ QWidget* buildDatabasePage(QWidget* parent) {
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Ziehung vom:"), page));
     bar->addWidget(new DatePicker(QStringLiteral("DateTimePicker1"), tombolix::kFirstDrawDay, page));
+    auto* select = new QToolButton(page);
+    select->setObjectName(QStringLiteral("SpeedButton5"));
+    select->setText(QStringLiteral("Anzeigen"));
+    select->setToolTip(QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"));
+    bar->addWidget(select);
     bar->addStretch(1);
     layout->addLayout(bar);
+
+    auto* draw = new QLabel(page);
+    draw->setObjectName(QStringLiteral("Label29"));
+    layout->addWidget(draw);
+
+    auto* edit = new QHBoxLayout;
+    auto button = [&](const char* name, const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption, page);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        edit->addWidget(b);
+    };
+    button("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
+    button("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
+    edit->addStretch(1);
+    layout->addLayout(edit);
     layout->addStretch(1);
     return page;
 }

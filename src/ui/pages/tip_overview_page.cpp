@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,6 +92,60 @@ void addHiddenFields(QWidget* page) {
     hide(url);
 }
 
+QToolButton* toolButton(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(hint);
+    return button;
+}
+
+// The current draw between its two step buttons, and its cross sum.
+QHBoxLayout* currentDrawBar(QWidget* page) {
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(toolButton("SpeedButton6", QStringLiteral("◀"), QStringLiteral("vorhergehende Ziehung anzeigen"), page));
+    auto* draw = new QLabel(page);
+    draw->setObjectName(QStringLiteral("Label35"));
+    QFont bold = draw->font();
+    bold.setBold(true);
+    draw->setFont(bold);
+    draw->setAutoFillBackground(true);
+    draw->setBackgroundRole(QPalette::ToolTipBase);
+    draw->setForegroundRole(QPalette::ToolTipText);
+    draw->setMinimumWidth(260);
+    draw->setMargin(3);
+    bar->addWidget(draw);
+    bar->addWidget(toolButton("SpeedButton7", QStringLiteral("▶"), QStringLiteral("nächste Ziehung anzeigen"), page));
+    auto* crossSum = new QLabel(QStringLiteral("Quersumme"), page);
+    crossSum->setObjectName(QStringLiteral("Label13"));
+    bar->addWidget(crossSum);
+    bar->addStretch(1);
+    auto* ticket = new QLabel(page);
+    ticket->setObjectName(QStringLiteral("Losnummer"));
+    bar->addWidget(ticket);
+    return bar;
+}
+
+// Row count, calculation, evaluation and delete-all.
+QHBoxLayout* actionBar(QWidget* page) {
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Anzahl der Tipps:"), page));
+    bar->addWidget(new UpDown(tombolix::spinControl(8), page));
+    auto* calculate = new QPushButton(QStringLiteral("Tipps berechnen"), page);
+    calculate->setObjectName(QStringLiteral("BitBtn4"));
+    calculate->setToolTip(QStringLiteral("Starten Sie hier die Berechnung der Tippreihen."));
+    calculate->setEnabled(false);  // the calculation arrives with its engine
+    bar->addWidget(calculate);
+    auto* evaluation = new QPushButton(QStringLiteral("Auswertung"), page);
+    evaluation->setObjectName(QStringLiteral("auswertung"));
+    evaluation->setToolTip(QStringLiteral("Auswertung und Ermittlung der Gewinnsumme"));
+    evaluation->setEnabled(false);  // opens the winnings dialog, which arrives later
+    bar->addWidget(evaluation);
+    bar->addWidget(toolButton("SpeedButton11", QStringLiteral("Löschen"), QStringLiteral("Löschen aller Tipps"), page));
+    bar->addStretch(1);
+    return bar;
+}
+
 }  // namespace
 
 QWidget* buildTipOverviewPage(QWidget* parent) {
@@ -99,15 +154,8 @@ QWidget* buildTipOverviewPage(QWidget* parent) {
     outer->addWidget(banner(QStringLiteral("Label43"), page));
 
     auto* centre = new QVBoxLayout;
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Anzahl der Tipps:"), page));
-    auto* rows = new UpDown(tombolix::spinControl(8), page);
-    top->addWidget(rows);
-    auto* ticket = new QLabel(page);
-    ticket->setObjectName(QStringLiteral("Losnummer"));
-    top->addWidget(ticket);
-    top->addStretch(1);
-    centre->addLayout(top);
+    centre->addLayout(currentDrawBar(page));
+    centre->addLayout(actionBar(page));
 
     centre->addWidget(slateGrid(page));
     // The list view replaces the slate; it is shown by the list-view switch.

@@ -1,0 +1,56 @@
+#include "draws/manual_entry.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tombolix {
+
+Ziehung offeredDraw(const std::vector<Ziehung>& draws, DayNumber pickerDate) {
+    if (draws.empty()) {
+        Ziehung z;
+        z.date = kFirstDrawDay;
+        z.numbers = {1, 2, 3, 4, 5, 0, 1, 2};
+        return z;
+    }
+    for (const Ziehung& z : draws)
+        if (z.date == pickerDate) return z;
+    return draws.back();
+}
+
+std::string checkEnteredDraw(const EnteredDraw& entry, int euroMax) {
+    const bool mainInRange = std::all_of(entry.main.begin(), entry.main.end(), [](int n) { return n >= 1 && n <= 50; });
+    const bool euroInRange =
+        std::all_of(entry.euro.begin(), entry.euro.end(), [euroMax](int n) { return n >= 1 && n <= euroMax; });
+    if (!mainInRange || !euroInRange)
+        return "Die Zahlen müssen zwischen 1 und 50 liegen, die Eurozahlen zwischen 1 und " + std::to_string(euroMax) +
+               ".";
+
+    std::array<int, 5> sorted = entry.main;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return "Jede Hauptzahl darf in einer Ziehung nur einmal vorkommen.";
+    if (entry.euro[0] == entry.euro[1]) return "Die beiden Eurozahlen müssen verschieden sein.";
+    return {};
+}
+
+Ziehung enteredRecord(const EnteredDraw& entry, const Ziehung& offered) {
+    Ziehung z = offered;
+    z.date = entry.date;
+    std::array<int, 5> sorted = entry.main;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(sorted[i]);
+    z.numbers[5] = 0;
+    z.numbers[6] = static_cast<std::uint8_t>(entry.euro[0]);
+    z.numbers[7] = static_cast<std::uint8_t>(entry.euro[1]);
+    return z;
+}
+
+void storeEnteredDraw(const DrawFile& file, const Ziehung& record) {
+    const DrawFileContent content = file.read();
+    if (content.draws.empty() || record.date > content.draws.back().date)
+        file.append({record});
+    else
+        file.insertOrdered(record);
+}
+
+}  // namespace tombolix

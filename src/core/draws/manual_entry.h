@@ -1,0 +1,38 @@
+#pragma once
+// Entering or correcting one draw by hand.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/dates.h"
+#include "draws/draw_file.h"
+#include "draws/ziehung.h"
+
+namespace tombolix {
+
+// What the entry dialog holds when the user confirms it.
+struct EnteredDraw {
+    DayNumber date = 0;
+    std::array<int, 5> main{};
+    std::array<int, 2> euro{};
+};
+
+// Date and numbers the dialog starts with when the draw file is empty.
+
+// The draw the dialog offers: the first record dated pickerDate, else the last record;
+// 23.03.2012 with 1 2 3 4 5 and Euro 1 2 for an empty file.
+Ziehung offeredDraw(const std::vector<Ziehung>& draws, DayNumber pickerDate);
+
+// German message for an impossible draw (a number out of range for euroMax, a repeated main number,
+// equal Euro numbers), or empty when the draw can be stored.
+std::string checkEnteredDraw(const EnteredDraw& entry, int euroMax);
+
+// The record to store: main numbers ascending, Euro numbers as entered, sixth slot 0;
+// Spiel 77, Super 6 and padding bytes are those of the offered record (nothing supplies them).
+Ziehung enteredRecord(const EnteredDraw& entry, const Ziehung& offered);
+
+// Appends when the file is empty or the date is later than the last stored draw; otherwise the ordered
+// insert, which replaces a draw of the same date. Throws DrawFileError.
+void storeEnteredDraw(const DrawFile& file, const Ziehung& record);
+
+}  // namespace tombolix

@@ -1,0 +1,35 @@
+#pragma once
+// Evaluation of the whole tip slate against the current draw; the screen applies the result.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "draws/current_draw.h"
+#include "eval/matching.h"
+
+namespace tombolix {
+
+using SlateTexts = std::array<std::array<std::string, 7>, 12>;  // per row: five main texts, Euro 1, Euro 2
+
+struct RowEvaluation {
+    bool complete = false;               // all five main texts converted
+    std::array<std::string, 7> fields;   // texts to show: main numbers sorted ascending (only when complete); Euro texts unchanged
+    std::array<bool, 7> lime{};          // hit marks; all false for an incomplete row
+    std::string hitsText;                // "" for an incomplete row, else e.g. "2 + S2", "3 + S1 + S2", "0"
+    bool red = false;                    // winning row
+    std::optional<std::string> crossSum; // set only for a complete row (an incomplete row keeps what it showed)
+    int code = 0;                        // Bewertungscode; 0 for an incomplete row
+};
+
+struct SlateEvaluation {
+    bool ran = false;                    // false: evaluation inactive, leave the screen as it is
+    std::array<RowEvaluation, 12> rows;
+    Klassenzaehler counts;               // one per complete row; all zero when nothing ran
+    int bestCode = 0;                    // largest code of the complete rows, 0 when none
+    int winningRows = 0;                 // the sound is played once per winning row
+};
+
+// With active == false nothing is evaluated (ran false, counts all zero, bestCode 0).
+SlateEvaluation Komplettcheck(const SlateTexts& slate, const AktuelleZiehung& draw, bool active);
+
+}  // namespace tombolix

@@ -1,0 +1,66 @@
+#include "dialogs/draw_entry_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/modal_seam.h"
+#include "app/window_state.h"
+#include "widgets/date_picker.h"
+
+TForm3::TForm3(QWidget* parent, ModalSeam& seam, int euroMax) : QDialog(parent), seam_(seam), euroMax_(euroMax) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Zahlen der Ziehung eingeben"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    date_ = new DatePicker(QStringLiteral("DateTimePicker1"), tombolix::kFirstDrawDay, this);
+    row->addWidget(date_);
+    for (int i = 0; i < 7; ++i) {
+        if (i >= 5) {
+            auto* label = new QLabel(QStringLiteral("E:"), this);
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+            label->setStyleSheet(QStringLiteral("color: red;"));
+            row->addWidget(label);
+        }
+        auto* spin = new QSpinBox(this);
+        spin->setObjectName(QStringLiteral("SpinEdit%1").arg(i + 1));
+        spin->setRange(1, i < 5 ? 50 : euroMax);
+        spins_[static_cast<std::size_t>(i)] = spin;
+        row->addWidget(spin);
+    }
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Abort, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons->button(QDialogButtonBox::Abort), &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setFixedSize(sizeHint());
+}
+
+void TForm3::offer(const tombolix::Ziehung& draw) {
+    if (!date_->setDay(draw.date)) date_->setDay(tombolix::kFirstDrawDay);
+    for (int i = 0; i < 5; ++i) spin(i)->setValue(draw.main(i));
+    for (int i = 0; i < 2; ++i) spin(5 + i)->setValue(draw.euro(i));
+}
+
+tombolix::EnteredDraw TForm3::entry() const {
+    tombolix::EnteredDraw e{};
+    e.date = date_->day();
+    for (int i = 0; i < 5; ++i) e.main[static_cast<std::size_t>(i)] = spin(i)->value();
+    for (int i = 0; i < 2; ++i) e.euro[static_cast<std::size_t>(i)] = spin(5 + i)->value();
+    return e;
+}
+
+void TForm3::accept() {
+    const std::string problem = tombolix::checkEnteredDraw(entry(), euroMax_);
+    if (!problem.empty()) {
+        seam_.message(this, windowTitle(), QString::fromStdString(problem), MessageKind::Warning);
+        return;
+    }
+    QDialog::accept();
+}

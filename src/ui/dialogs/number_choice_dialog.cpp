@@ -1,0 +1,192 @@
+#include "dialogs/number_choice_dialog.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/dates.h"
+#include "app/modal_seam.h"
+#include "app/random.h"
+#include "slate/slate_rules.h"
+
+namespace {
+const QString kListFilter = QStringLiteral("Werteliste (*.vlw)");
+}
+
+TForm6::TForm6(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages)
+    : QDialog(parent), seam_(seam), messages_(messages), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Welche Zahlen für die Berechnung"));
+    setModal(true);
+    timer_->setInterval(25);
+    connect(timer_, &QTimer::timeout, this, &TForm6::timerTick);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    for (int n = 1; n <= 50; ++n) {
+        auto* box = new QCheckBox(QString::number(n), this);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
+        box->setChecked(true);
+        box->setToolTip(QStringLiteral("1"));
+        box->setAutoFillBackground(true);
+        boxes_[static_cast<std::size_t>(n - 1)] = box;
+        grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
+        setMarked(n, false);
+    }
+    layout->addLayout(grid);
+
+    auto* panel = new QHBoxLayout;
+    auto button = [&](const char* name, const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        panel->addWidget(b);
+        return b;
+    };
+    save_ = button("SpeedButton1", QStringLiteral("Speichern"), QStringLiteral("Speichern der Liste"));
+    load_ = button("SpeedButton2", QStringLiteral("Laden"), QStringLiteral("Laden der Liste"));
+    panel->addStretch(1);
+    zufall_ = button("ZufallButton", QStringLiteral("&Zufall"), QString());
+    ok_ = button("BitBtn1", QStringLiteral("OK"), QString());
+    rechnen_ = button("BitBtn3", QStringLiteral("&Rechnen"), QString());
+    abort_ = button("BitBtn2", QStringLiteral("Abbrechen"), QString());
+    layout->addLayout(panel);
+
+    connect(save_, &QPushButton::clicked, this, &TForm6::saveList);
+    connect(load_, &QPushButton::clicked, this, &TForm6::loadList);
+    connect(zufall_, &QPushButton::clicked, this, &TForm6::zufallClick);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(rechnen_, &QPushButton::clicked, this, [this] { done(kRechnen); });
+    connect(abort_, &QPushButton::clicked, this, &QDialog::reject);
+    setCalculationMode();
+    setFixedSize(sizeHint());
+}
+
+void TForm6::setRowEditMode() {
+    idleCaption_ = QString::fromStdString(messages_.text(52));
+    runningSuffix_ = QString::fromStdString(messages_.text(53));
+    zufall_->setText(idleCaption_);
+    rechnen_->hide();
+    ok_->show();
+    zufall_->show();
+    pickCount = 5;
+    numberRange = 50;
+}
+
+void TForm6::setCalculationMode() {
+    rechnen_->show();
+    ok_->hide();  // "&Rechnen" takes the place of OK
+    zufall_->hide();
+    for (int n = 1; n <= 50; ++n) setMarked(n, false);
+    setWindowTitle(QString::fromStdString(messages_.text(50)));
+    idleCaption_ = QString::fromStdString(messages_.text(52));
+    runningSuffix_ = QString::fromStdString(messages_.text(53));
+    zufall_->setText(idleCaption_);
+}
+
+bool TForm6::isChecked(int number) const { return box(number)->isChecked(); }
+void TForm6::setChecked(int number, bool checked) { box(number)->setChecked(checked); }
+
+void TForm6::setMarked(int number, bool marked) {
+    QCheckBox* b = box(number);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Window, marked ? QColor(Qt::yellow) : palette().color(QPalette::ToolTipBase));
+    b->setPalette(p);
+}
+
+bool TForm6::isMarked(int number) const { return box(number)->palette().color(QPalette::Window) == QColor(Qt::yellow); }
+
+void TForm6::clearAll() {
+    for (int n = 1; n <= 50; ++n) {
+        setChecked(n, false);
+        setMarked(n, false);
+    }
+}
+
+QString TForm6::weight(int number) const { return box(number)->toolTip(); }
+void TForm6::setWeight(int number, const QString& weight) { box(number)->setToolTip(weight); }
+
+bool TForm6::isPicking() const { return timer_->isActive(); }
+
+void TForm6::zufallClick() {
+    if (!timer_->isActive()) {
+        clearAll();
+        picks_.fill(0);
+        pickIndex_ = 1;
+        timer_->start();
+    } else if (pickIndex_ >= pickCount) {
+        stopPicking();
+    } else {
+        ++pickIndex_;  // the pick at the old index is now fixed
+    }
+}
+
+void TForm6::timerTick() {
+    zufall_->setText(QStringLiteral("%1 %2").arg(pickIndex_).arg(runningSuffix_));
+    for (int n = 1; n <= numberRange; ++n) {
+        setChecked(n, false);
+        setMarked(n, false);
+    }
+    for (int pos = 1; pos < pickIndex_; ++pos) {
+        setChecked(picks_[static_cast<std::size_t>(pos)], true);
+        setMarked(picks_[static_cast<std::size_t>(pos)], true);
+    }
+    for (int pos = pickIndex_; pos <= pickCount; ++pos) {
+        int n = 0;
+        do {
+            n = static_cast<int>(tombolix::Zufallszahl(static_cast<std::uint32_t>(numberRange))) + 1;
+        } while (isChecked(n));
+        picks_[static_cast<std::size_t>(pos)] = n;
+        setChecked(n, true);
+        setMarked(n, true);
+    }
+}
+
+void TForm6::stopPicking() {
+    timer_->stop();
+    zufall_->setText(idleCaption_);
+    pickIndex_ = 1;
+}
+
+void TForm6::done(int result) {
+    stopPicking();
+    QDialog::done(result);
+}
+
+void TForm6::saveList() {
+    const QString proposed = QString::fromStdString(tombolix::formatFileDate(tombolix::today())) + QStringLiteral(".vlw");
+    QString file = seam_.saveFileName(this, QStringLiteral("Liste speichern"), proposed, kListFilter);
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlw");
+    std::array<tombolix::NumberChoice, 50> numbers;
+    for (int n = 1; n <= numberRange; ++n) {
+        if (isChecked(n) && weight(n).isEmpty()) setWeight(n, QStringLiteral("1"));
+        numbers[static_cast<std::size_t>(n - 1)] = {isChecked(n), weight(n).toStdString()};
+    }
+    try {
+        tombolix::saveNumberList(file.toStdString(), numbers);
+    } catch (const std::exception& e) {
+        seam_.message(this, windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
+    }
+}
+
+void TForm6::loadList() {
+    const QString proposed = QString::fromStdString(tombolix::formatFileDate(tombolix::today())) + QStringLiteral(".vlw");
+    const QString file = seam_.openFileName(this, QStringLiteral("Liste laden"), proposed, kListFilter);
+    if (file.isEmpty()) return;
+    try {
+        const auto numbers = tombolix::loadNumberList(file.toStdString());
+        for (int n = 1; n <= numberRange; ++n) {
+            const auto& choice = numbers[static_cast<std::size_t>(n - 1)];
+            setChecked(n, choice.checked);
+            setWeight(n, QString::fromStdString(choice.weight));
+        }
+    } catch (const std::exception& e) {
+        seam_.message(this, windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
+    }
+}

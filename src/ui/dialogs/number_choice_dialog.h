@@ -1,0 +1,69 @@
+#pragma once
+// The number-choice dialog: fifty numbers to tick, each with a weight shown as its tooltip.
+// Row-edit mode offers a random pick; calculation mode offers "&Rechnen".
+#include <QDialog>
+#include <array>
+
+#include "app/message_table.h"
+
+class ModalSeam;
+class QCheckBox;
+class QPushButton;
+class QTimer;
+
+class TForm6 : public QDialog {
+    Q_OBJECT
+public:
+    // Result of "&Rechnen" in calculation mode.
+    static constexpr int kRechnen = 2;
+
+    TForm6(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages);
+
+    void setRowEditMode();
+    void setCalculationMode();
+
+    QCheckBox* box(int number) const { return boxes_[static_cast<std::size_t>(number - 1)]; }
+    bool isChecked(int number) const;
+    void setChecked(int number, bool checked);
+    // Yellow for a marked or picked number, else the information background.
+    void setMarked(int number, bool marked);
+    bool isMarked(int number) const;
+    void clearAll();  // unticks and unmarks all fifty
+
+    QString weight(int number) const;
+    void setWeight(int number, const QString& weight);
+
+    int pickCount = 5;
+    int numberRange = 50;
+    int pickIndex() const { return pickIndex_; }
+    bool isPicking() const;
+
+    QPushButton* zufallButton() const { return zufall_; }
+    QPushButton* rechnenButton() const { return rechnen_; }
+    QPushButton* okButton() const { return ok_; }
+
+public slots:
+    void zufallClick();
+    void timerTick();
+    void saveList();
+    void loadList();
+    void done(int result) override;
+
+private:
+    void stopPicking();
+
+    ModalSeam& seam_;
+    const tombolix::MessageTable& messages_;
+    std::array<QCheckBox*, 50> boxes_{};
+    std::array<int, 27> picks_{};  // positions 1 … 26
+    int pickIndex_ = 1;
+    QString idleCaption_;
+    QString runningSuffix_;
+    QTimer* timer_;
+    QPushButton* save_;
+    QPushButton* load_;
+    QPushButton* zufall_;
+    QPushButton* ok_;
+    QPushButton* abort_;
+    QPushButton* rechnen_;
+};
