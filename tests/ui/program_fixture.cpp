@@ -15,6 +15,25 @@ void ProgramFixture::writeSettings(const std::function<void(tombolix::SettingsSt
     store.save();
 }
 
+void ProgramFixture::writeDraws(const std::vector<std::array<int, 10>>& draws) {
+    std::vector<tombolix::Ziehung> records;
+    for (const auto& d : draws) {
+        tombolix::Ziehung z;
+        z.date = tombolix::dayNumber(d[2], d[1], d[0]);
+        for (int i = 0; i < 5; ++i) z.numbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(d[static_cast<std::size_t>(3 + i)]);
+        z.numbers[6] = static_cast<std::uint8_t>(d[8]);
+        z.numbers[7] = static_cast<std::uint8_t>(d[9]);
+        records.push_back(z);
+    }
+    const tombolix::DrawFile file(folder().toStdString());
+    file.createEmpty();
+    file.append(records);
+}
+
+std::vector<tombolix::Ziehung> ProgramFixture::storedDraws() const {
+    return tombolix::DrawFile(folder().toStdString()).read().draws;
+}
+
 TForm1& ProgramFixture::start(tombolix::DayNumber today) {
     StartOptions options;
     options.folder = folder();

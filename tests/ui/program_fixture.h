@@ -1,11 +1,14 @@
 #pragma once
 // Starts the real program on a temporary program folder and settings file, with a scripted seam.
 #include <QTemporaryDir>
+#include <array>
+#include <vector>
 #include <functional>
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "draws/draw_file.h"
 #include "scripted_seam.h"
 
 class ProgramFixture {
@@ -17,6 +20,10 @@ public:
 
     // The settings file as the program would read it now.
     tombolix::FileSettingsStore storedSettings() const;
+    // Replaces the folder's draw file by these draws: {day, month, year, five main numbers, two Euro numbers}.
+    void writeDraws(const std::vector<std::array<int, 10>>& draws);
+    std::vector<tombolix::Ziehung> storedDraws() const;
+
     // Writes values before the next start.
     void writeSettings(const std::function<void(tombolix::SettingsStore&)>& write);
 
