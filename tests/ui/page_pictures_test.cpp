@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "program_fixture.h"
+#include "slate/slate_controller.h"
+#include <QLineEdit>
 
 class PagePicturesTest : public QObject {
     Q_OBJECT
@@ -11,7 +13,15 @@ class PagePicturesTest : public QObject {
 private slots:
     void everyPageRendersWithItsControls() {
         ProgramFixture p;
-        TForm1& w = p.start();
+        const tombolix::DrawFile draws(p.folder().toStdString());
+        draws.createEmpty();
+        draws.append(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
+        TForm1& w = p.start(tombolix::dayNumber(2026, 12, 12));
+        const auto& last = w.aktuelleZiehung;
+        const QStringList row = {QString::number(last.main(0)), QString::number(last.main(1)), "3", "4", "5",
+                                 QString::number(last.euro(0)), "9"};
+        for (int i = 0; i < 7; ++i) w.slate().field(1, i)->setText(row[i]);
+        w.Komplettcheck();
         auto* pages = p.find<QTabWidget>(QStringLiteral("PageControl1"));
         auto* sub = p.find<QTabWidget>(QStringLiteral("PageControl2"));
         const QString out = QDir::currentPath() + QStringLiteral("/pictures");

@@ -45,16 +45,14 @@ void DesktopSeam::openExternal(const QString& target) {
     QDesktopServices::openUrl(file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(target));
 }
 
+DesktopSeam::DesktopSeam() = default;
+DesktopSeam::~DesktopSeam() { delete sound_; }
+
 void DesktopSeam::playSound(const QString& file) {
     if (!QFileInfo::exists(file)) return;
-    // One effect at a time; it deletes itself once it stopped playing.
-    auto* effect = new QSoundEffect();
-    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-        if (!effect->isPlaying()) effect->deleteLater();
-    });
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() == QSoundEffect::Error) effect->deleteLater();
-    });
-    effect->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-    effect->play();
+    if (!sound_) sound_ = new QSoundEffect();
+    const QUrl source = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    sound_->stop();
+    if (sound_->source() != source) sound_->setSource(source);
+    sound_->play();  // without an audio device this stays silent
 }

@@ -32,9 +32,14 @@ public:
     virtual void playSound(const QString& file) = 0;
 };
 
+class QSoundEffect;
+
 // The real seam: shows dialogs and talks to the desktop.
 class DesktopSeam : public ModalSeam {
 public:
+    DesktopSeam();
+    ~DesktopSeam() override;
+
     void message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) override;
     bool question(QWidget* parent, const QString& caption, const QString& text) override;
     QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
@@ -46,4 +51,7 @@ public:
     int runDialog(QDialog& dialog) override;
     void openExternal(const QString& target) override;
     void playSound(const QString& file) override;
+
+private:
+    QSoundEffect* sound_ = nullptr;  // one effect: a new start cuts the one playing
 };
