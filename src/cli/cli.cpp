@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 
+#include "app/convert.h"
 #include "app/dates.h"
 #include "app/settings_store.h"
+#include "app/window_state.h"
 #include "draws/draw_file.h"
+#include "stats_command.h"
 
 namespace tombolix::cli {
 
@@ -14,22 +18,36 @@ namespace {
 
 const char* const kUsage =
     "Usage: tombolix-cli COMMAND [--folder DIR] [--settings FILE]\n"
+    "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
+    "                               [--end dd.mm.yyyy] [--euromax 8|10]\n"
     "\n"
     "Commands:\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
     "          dd.mm.yyyy, the five main numbers and the two Euro numbers\n"
     "  demo    give a program folder without a draw file a synthetic demo history\n"
     "          (weekly draws from 23.03.2012 to today; not real results)\n"
+    "  stats   one statistic of the draws between the start and the end date, as the\n"
+    "          chart shows it: first the chart's caption (an empty line when it has\n"
+    "          none), then one line \"x y\" per bar. KIND is one of frequency,\n"
+    "          overdue, euro-frequency, euro-overdue, pairs, triples, quads,\n"
+    "          cross-sums\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
     "  --settings FILE   settings file (default: the user's configuration folder)\n"
+    "  --start DATE      stats: first day (default: the stored start date of the chart)\n"
+    "  --end DATE        stats: last day (default: today)\n"
+    "  --euromax N       stats: highest Euro number, 8 or 10 (default: today's)\n"
     "  --help            this text\n";
 
 struct Arguments {
     std::string command;
+    std::vector<std::string> operands;  // positional arguments after the command
     std::string folder;
     std::string settings;
+    std::optional<std::string> start;   // stats only
+    std::optional<std::string> end;
+    std::optional<std::string> euroMax;
 };
 
 class UsageError : public std::runtime_error {
@@ -49,12 +67,22 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         };
         if (arg == "--folder") a.folder = value();
         else if (arg == "--settings") a.settings = value();
+        else if (arg == "--start") a.start = value();
+        else if (arg == "--end") a.end = value();
+        else if (arg == "--euromax") a.euroMax = value();
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
         else if (a.command.empty()) a.command = arg;
-        else throw UsageError("unexpected argument " + arg);
+        else a.operands.push_back(arg);
     }
     if (a.command.empty()) throw UsageError("no command given");
+    if (a.command == "help") return a;
+    if (a.command != "stats") {
+        if (!a.operands.empty()) throw UsageError("unexpected argument " + a.operands.front());
+        if (a.start || a.end || a.euroMax) throw UsageError("--start, --end and --euromax belong to stats only");
+    } else if (a.operands.size() > 1) {
+        throw UsageError("unexpected argument " + a.operands[1]);
+    }
     return a;
 }
 
@@ -62,22 +90,63 @@ void requireFolder(const std::string& folder) {
     if (!std::filesystem::is_directory(folder)) throw UsageError("program folder not found: " + folder);
 }
 
-int listDraws(const Arguments& a, std::ostream& out, std::ostream& err) {
+// The folder's draws; nullopt, after saying so, when the folder has no draw file.
+std::optional<DrawFileContent> readDraws(const Arguments& a, std::ostream& err) {
     requireFolder(a.folder);
     const DrawFile file(a.folder);
     if (!file.exists()) {
         err << "tombolix-cli: no draw file " << file.path().string() << "\n";
-        return 1;
+        return std::nullopt;
     }
-    const DrawFileContent content = file.read();
-    for (const Ziehung& z : content.draws) {
+    return file.read();
+}
+
+void warnIfDamaged(const DrawFileContent& content, std::ostream& err) {
+    if (content.strayBytes > 0)
+        err << "tombolix-cli: warning: the draw file is damaged; " << content.strayBytes
+            << " bytes at its end are no whole draw and were not read\n";
+}
+
+int listDraws(const Arguments& a, std::ostream& out, std::ostream& err) {
+    const auto content = readDraws(a, err);
+    if (!content) return 1;
+    for (const Ziehung& z : content->draws) {
         out << formatDate(z.date);
         for (int i = 0; i < 5; ++i) out << ' ' << int(z.main(i));
         out << ' ' << int(z.euro(0)) << ' ' << int(z.euro(1)) << '\n';
     }
-    if (content.strayBytes > 0)
-        err << "tombolix-cli: warning: the draw file is damaged; " << content.strayBytes
-            << " bytes at its end are no whole draw and were not read\n";
+    warnIfDamaged(*content, err);
+    return 0;
+}
+
+DayNumber dateOption(const std::string& option, const std::string& text) {
+    const auto date = parseDate(text);
+    if (!date) throw UsageError("option " + option + " needs a date dd.mm.yyyy, not \"" + text + "\"");
+    return *date;
+}
+
+int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
+    if (a.operands.empty()) throw UsageError("stats needs a KIND: " + statisticKindNames());
+    const auto kind = statisticKind(a.operands.front());
+    if (!kind) throw UsageError("unknown statistic " + a.operands.front() + "; KIND is one of " + statisticKindNames());
+
+    const DayNumber now = today();
+    const DayNumber end = a.end ? dateOption("--end", *a.end) : now;
+    int euroMax = defaultEuroMax(now);
+    if (a.euroMax) {
+        const auto value = toInt(*a.euroMax);
+        if (!value || (*value != 8 && *value != 10))
+            throw UsageError("option --euromax needs 8 or 10, not \"" + *a.euroMax + "\"");
+        euroMax = *value;
+    }
+    // Without --start the window starts where the chart page would start it after a program start.
+    const DayNumber start = a.start ? dateOption("--start", *a.start)
+                                    : restoreWindowState(FileSettingsStore(a.settings), now).state.startDate;
+
+    const auto content = readDraws(a, err);
+    if (!content) return 1;
+    printStatistic(computeStatistic(*kind, content->draws, start, end, euroMax, MessageTable()), out);
+    warnIfDamaged(*content, err);
     return 0;
 }
 
@@ -104,6 +173,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
         }
         if (a.command == "draws") return listDraws(a, out, err);
         if (a.command == "demo") return makeDemo(a, out);
+        if (a.command == "stats") return showStatistic(a, out, err);
         throw UsageError("unknown command " + a.command);
     } catch (const UsageError& e) {
         err << "tombolix-cli: " << e.what() << "\n\n" << kUsage;

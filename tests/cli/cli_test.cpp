@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/settings_store.h"
 #include "cli.h"
 #include "draws/draw_file.h"
 
@@ -113,6 +114,152 @@ TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
     r = run({"demo", "--folder", demo.string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(DrawFile(demo).read().draws.size(), draws.size() - 1);
+}
+
+// Statistics over 01.06.2015 1 2 3 4 5 (Euro 4 4) and 08.06.2015 1 6 7 8 9 (Euro 2 9).
+class CliStatsTest : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        const DrawFile file(folder_);
+        file.createEmpty();
+        file.append({draw(2015, 6, 1, {1, 2, 3, 4, 5, 4, 4}), draw(2015, 6, 8, {1, 6, 7, 8, 9, 2, 9})});
+    }
+
+    // Never the user's own settings file.
+    Result stats(std::vector<std::string> args) {
+        args.insert(args.begin(), "stats");
+        for (std::string extra : {"--folder", folder_.string().c_str(), "--settings", settings().string().c_str()})
+            args.push_back(extra);
+        return run(args);
+    }
+    fs::path settings() const { return folder_ / "settings.conf"; }
+
+    // Expected output: the caption, then bars first … last with y = 0 except those listed.
+    static std::string chart(const std::string& caption, int first, int last, std::map<int, int> values) {
+        std::string text = caption + "\n";
+        for (int x = first; x <= last; ++x) text += std::to_string(x) + " " + std::to_string(values[x]) + "\n";
+        return text;
+    }
+};
+
+TEST_F(CliStatsTest, PrintsTheCaptionAndOneLinePerBar) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{"frequency", "--start", "01.06.2015", "--end", "08.06.2015"},
+         chart("Zahlenverteilung     Ziehungen : 2    Quersumme: 23", 1, 50,
+               {{1, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}})},
+        {{"pairs", "--start", "31.05.2015", "--end", "8.6.2015"},
+         chart("Ziehungen : 2        Paare gefunden :  7", 1, 49,
+               {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {6, 1}, {7, 1}, {8, 1}})},
+        {{"quads", "--start", "31.05.2015", "--end", "08.06.2015"},
+         chart("Ziehungen : 2        Vierer gefunden!2", 1, 50, {{1, 1}, {2, 1}})},
+        {{"cross-sums", "--start", "01.06.2015", "--end", "08.06.2015"},
+         chart("Quersummenverteilung    Ziehungen : 1     Quersumme: 31", 31, 31, {{31, 1}})},
+        {{"overdue", "--start", "01.06.2015", "--end", "08.06.2015"},
+         chart("Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?", 1, 50,
+               {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 2}, {11, 2},
+                {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 2}, {17, 2}, {18, 2}, {19, 2}, {20, 2}, {21, 2},
+                {22, 2}, {23, 2}, {24, 2}, {25, 2}, {26, 2}, {27, 2}, {28, 2}, {29, 2}, {30, 2}, {31, 2},
+                {32, 2}, {33, 2}, {34, 2}, {35, 2}, {36, 2}, {37, 2}, {38, 2}, {39, 2}, {40, 2}, {41, 2},
+                {42, 2}, {43, 2}, {44, 2}, {45, 2}, {46, 2}, {47, 2}, {48, 2}, {49, 2}, {50, 2}})},
+        // No draw in the window: the frequency has no caption.
+        {{"frequency", "--start", "01.01.2016", "--end", "01.02.2016"}, chart("", 1, 50, {})},
+        // Today is long after 10.10.2014, so ten Euro numbers unless told otherwise.
+        {{"euro-frequency", "--start", "01.06.2015", "--end", "08.06.2015"},
+         chart("Wie oft wurden die einzelnen Eurozahlen gezogen?", 1, 10, {{2, 1}, {4, 2}, {9, 1}})},
+        {{"euro-frequency", "--start", "01.06.2015", "--end", "08.06.2015", "--euromax", "8"},
+         chart("Wie oft wurden die einzelnen Eurozahlen gezogen?", 1, 8, {{2, 1}, {4, 2}})},
+        {{"euro-overdue", "--start", "31.05.2015", "--end", "08.06.2015", "--euromax", "10"},
+         chart("Welche Eurozahl wurde am längsten nicht gezogen?", 1, 10,
+               {{1, 2}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 1}, {10, 2}})},
+    };
+    for (const Case& c : cases) {
+        const Result r = stats(c.args);
+        EXPECT_EQ(r.code, 0) << c.args[0] << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(CliStatsTest, WindowDefaultsToTheStoredStartDateAndToday) {
+    struct Case {
+        const char* name;
+        std::optional<tombolix::DayNumber> storedStart;
+        int gapOfTen;  // overdue of a number never drawn: counted draws + 1
+    };
+    const std::vector<Case> cases = {
+        {"no settings file: from the first draw day", std::nullopt, 3},
+        {"stored start leaves out the draw on it", tombolix::dayNumber(2015, 6, 1), 2},
+        {"a start within the last week falls back to the first draw day", tombolix::today() - 3, 3},
+    };
+    for (const Case& c : cases) {
+        fs::remove(settings());
+        if (c.storedStart) {
+            tombolix::FileSettingsStore store(settings());
+            store.writeFloat("DateTimePicker2", *c.storedStart);
+            ASSERT_TRUE(store.save());
+        }
+        const Result r = stats({"overdue"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find("\n10 " + std::to_string(c.gapOfTen) + "\n"), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(CliStatsTest, BadArgumentsExitWithTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string errorPart;
+    };
+    const std::vector<Case> cases = {
+        {{}, "needs a KIND"},
+        {{"histogram"}, "unknown statistic histogram"},
+        {{"frequency", "pairs"}, "unexpected argument pairs"},
+        {{"frequency", "--start", "2015-06-01"}, "--start needs a date"},
+        {{"frequency", "--start", "31.06.2015"}, "--start needs a date"},
+        {{"frequency", "--end", "1.6."}, "--end needs a date"},
+        {{"frequency", "--euromax", "9"}, "--euromax needs 8 or 10"},
+        {{"frequency", "--euromax", "ten"}, "--euromax needs 8 or 10"},
+        {{"frequency", "--start"}, "--start needs a value"},
+        {{"frequency", "--end"}, "--end needs a value"},
+        {{"frequency", "--euromax"}, "--euromax needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"stats"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"--settings", settings().string()});
+        // The option missing its value must be the last argument.
+        if (c.errorPart.find("needs a value") == std::string::npos) args.insert(args.end(), {"--folder", folder_.string()});
+        else args.insert(args.begin() + 1, {"--folder", folder_.string()});
+        const Result r = run(args);
+        EXPECT_EQ(r.code, 2) << c.errorPart;
+        EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(CliStatsTest, FolderAndDrawFileProblems) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string errorPart;
+    };
+    const fs::path empty = folder_ / "empty";
+    fs::create_directories(empty);
+    const std::vector<Case> cases = {
+        {{"stats", "pairs", "--folder", (folder_ / "missing").string()}, 2, "program folder not found"},
+        {{"stats", "pairs", "--folder", empty.string(), "--start", "01.06.2015"}, 1, "no draw file"},
+        {{"draws", "--start", "01.06.2015"}, 2, "stats only"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.errorPart;
+        EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "pages/simple_pages.h"
 #include "pages/tip_overview_page.h"
 #include "slate/slate_controller.h"
+#include "stats/statistics_controller.h"
 #include "widgets/click_label.h"
 #include "widgets/date_picker.h"
 #include "widgets/up_down.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(const StartOptions& options, ModalSeam& seam, QWidget* parent)
     installHints();
     slate_ = new SlateController(*this);
     currentDraw_ = new CurrentDrawController(*this);
+    statistics_ = new StatisticsController(*this);
     formCreate();
 }
 
@@ -157,7 +159,7 @@ void TForm1::buildPages() {
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->addTab(buildTipOverviewPage(pages_), QStringLiteral("Tipp-Übersicht"));
     pages_->addTab(buildCalculationPage(pages_), QStringLiteral("Berechnung"));
-    pages_->addTab(buildChartPage(pages_), QStringLiteral("Diagramm"));
+    pages_->addTab(buildChartPage(pages_, seam_), QStringLiteral("Diagramm"));
     pages_->addTab(buildDatabasePage(pages_), QStringLiteral("Datenbank"));
     pages_->addTab(buildInternetPage(pages_), QStringLiteral("Internet-Optionen"));
     for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
@@ -251,6 +253,7 @@ void TForm1::afterStart() {
     for (QAction* action : languages_->actions())
         if (action->data().toInt() == state_.sprache) action->setChecked(true);
     currentDraw_->selectByDate();
+    statistics_->SpeedButton2Click();
 }
 
 void TForm1::loadTipList() {

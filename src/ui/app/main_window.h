@@ -21,6 +21,7 @@ class ModalSeam;
 class QLabel;
 class QActionGroup;
 class SlateController;
+class StatisticsController;
 class TForm6;
 
 struct StartOptions {
@@ -73,6 +74,7 @@ public:
 
     SlateController& slate() { return *slate_; }
     CurrentDrawController& currentDraw() { return *currentDraw_; }
+    StatisticsController& statistics() { return *statistics_; }
     TForm6& numberChoice() { return *numberChoice_; }
 
     bool auswertungAktiv = false;
@@ -119,6 +121,7 @@ private:
     QActionGroup* languages_ = nullptr;
     SlateController* slate_ = nullptr;
     CurrentDrawController* currentDraw_ = nullptr;
+    StatisticsController* statistics_ = nullptr;
     TForm6* numberChoice_ = nullptr;
     std::uintmax_t reportedDamage_ = 0;  // size of the damaged draw file the user was told about
 };

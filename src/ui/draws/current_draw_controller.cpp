@@ -1,6 +1,5 @@
 #include "draws/current_draw_controller.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -11,18 +10,8 @@
 #include "app/window_state.h"
 #include "dialogs/draw_entry_dialog.h"
 #include "draws/manual_entry.h"
+#include "widgets/busy_cursor.h"
 #include "widgets/date_picker.h"
-
-namespace {
-
-// The hourglass for the length of one action.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 CurrentDrawController::CurrentDrawController(TForm1& window)
     : QObject(&window),

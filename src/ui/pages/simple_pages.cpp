@@ -4,25 +4,55 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/window_state.h"
 #include "widgets/click_label.h"
+#include "stats/chart_panel.h"
 #include "widgets/date_picker.h"
 
-QWidget* buildChartPage(QWidget* parent) {
+namespace {
+
+QToolButton* toolButton(QWidget* page, const char* name, const QString& text, const QString& hint = {}) {
+    auto* b = new QToolButton(page);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    return b;
+}
+
+QPushButton* pushButton(QWidget* page, const char* name, const QString& text, const QString& hint) {
+    auto* b = new QPushButton(text, page);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    return b;
+}
+
+}  // namespace
+
+QWidget* buildChartPage(QWidget* parent, ModalSeam& seam) {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
+    auto* frequency = toolButton(page, "SpeedButton2", QString(), QStringLiteral("Verteilung der gezogenen Zahlen"));
+    frequency->setIcon(page->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    bar->addWidget(frequency);
+    bar->addWidget(toolButton(page, "SpeedButton9", QStringLiteral("QS")));
+    bar->addWidget(toolButton(page, "SpeedButton1", QStringLiteral("2er")));
+    bar->addWidget(toolButton(page, "SpeedButton3", QStringLiteral("3er")));
+    bar->addWidget(toolButton(page, "SpeedButton12", QStringLiteral("4er")));
+    bar->addWidget(toolButton(page, "SpeedButton19", QStringLiteral("Ausstehende")));
+    bar->addWidget(toolButton(page, "SpeedButton20", QStringLiteral("Eurozahl")));
+    bar->addWidget(toolButton(page, "SpeedButton21", QStringLiteral("Eurozahl offen"),
+                              QStringLiteral("wie lange sind die einzelnen Sternzahlen überfällig")));
     bar->addWidget(new QLabel(QStringLiteral("Ziehungen ab:"), page));
     bar->addWidget(new DatePicker(QStringLiteral("DateTimePicker2"), tombolix::kFirstDrawDay, page));
     bar->addStretch(1);
     layout->addLayout(bar);
-    auto* chartArea = new QWidget(page);
-    chartArea->setObjectName(QStringLiteral("ChartArea"));
-    layout->addWidget(chartArea, 1);
+    layout->addWidget(new ChartPanel(seam, page), 1);
     return page;
 }
 
@@ -55,6 +85,20 @@ QWidget* buildDatabasePage(QWidget* parent) {
     button("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
     edit->addStretch(1);
     layout->addLayout(edit);
+
+    auto* statistics = new QHBoxLayout;
+    statistics->addWidget(pushButton(page, "Button2", QStringLiteral("Paare suchen"),
+                                     QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen")));
+    statistics->addWidget(pushButton(page, "Button3", QStringLiteral("Dreier suchen"),
+                                     QStringLiteral("Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen")));
+    statistics->addWidget(pushButton(page, "Button4", QStringLiteral("Vierer suchen"),
+                                     QStringLiteral("Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen")));
+    statistics->addWidget(pushButton(page, "Button5", QStringLiteral("Ausstehende"),
+                                     QStringLiteral("Erzeugt die Grafik für die Ausstehenden Zahlen")));
+    statistics->addWidget(pushButton(page, "Button8", QStringLiteral("Sternzahl ausstehende"),
+                                     QStringLiteral("Welche Sternzahl ist am länsten überfällig")));
+    statistics->addStretch(1);
+    layout->addLayout(statistics);
     layout->addStretch(1);
     return page;
 }

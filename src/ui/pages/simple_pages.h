@@ -1,8 +1,10 @@
 #pragma once
 class QWidget;
 
-// "Diagramm": the start date of the statistics above the chart area.
-QWidget* buildChartPage(QWidget* parent);
+class ModalSeam;
+
+// "Diagramm": the statistics toolbar with the start date, and the chart.
+QWidget* buildChartPage(QWidget* parent, ModalSeam& seam);
 // "Datenbank": the date of the current draw.
 QWidget* buildDatabasePage(QWidget* parent);
 // "Internet-Optionen": proxy, draw server and the web links.

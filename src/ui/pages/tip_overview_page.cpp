@@ -142,6 +142,10 @@ QHBoxLayout* actionBar(QWidget* page) {
     evaluation->setEnabled(false);  // opens the winnings dialog, which arrives later
     bar->addWidget(evaluation);
     bar->addWidget(toolButton("SpeedButton11", QStringLiteral("Löschen"), QStringLiteral("Löschen aller Tipps"), page));
+    auto* distribution = new QPushButton(QStringLiteral("Verteilung der Tipps"), page);
+    distribution->setObjectName(QStringLiteral("Button6"));
+    distribution->setToolTip(QStringLiteral("Wie oft jede Zahl in den Tipps vorkommt"));
+    bar->addWidget(distribution);
     bar->addStretch(1);
     return bar;
 }

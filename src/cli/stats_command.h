@@ -1,0 +1,32 @@
+#pragma once
+// The "stats" command: one statistic of the draw history as text lines.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/dates.h"
+#include "app/message_table.h"
+#include "draws/ziehung.h"
+#include "stats/statistics.h"
+
+namespace tombolix::cli {
+
+enum class StatisticKind { Frequency, Overdue, EuroFrequency, EuroOverdue, Pairs, Triples, Quads, CrossSums };
+
+// The command-line name ("frequency", "euro-overdue", "cross-sums", …); nullopt for an unknown name.
+std::optional<StatisticKind> statisticKind(std::string_view name);
+// The names in the order the usage text lists them, separated by ", ".
+std::string statisticKindNames();
+
+// Highest Euro number assumed on that day: 8 until shortly before 10.10.2014, then 10.
+int defaultEuroMax(DayNumber today);
+
+Statistic computeStatistic(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end,
+                           int euroMax, const MessageTable& messages);
+
+// The bottom-axis title (an empty line when there is none), then "x y" for every bar.
+void printStatistic(const Statistic& statistic, std::ostream& out);
+
+}  // namespace tombolix::cli

@@ -1,0 +1,138 @@
+#include "stats/chart_panel.h"
+
+#include <QCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include "app/modal_seam.h"
+
+const QColor ChartPanel::kGreen(0, 128, 0);
+const QColor ChartPanel::kRed(Qt::red);
+
+ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
+    : QChartView(parent),
+      seam_(seam),
+      series_(new QStackedBarSeries),
+      primes_(new QBarSet(QStringLiteral("Primzahlen"))),
+      others_(new QBarSet(QStringLiteral("Zahlen"))),
+      bottom_(new QCategoryAxis),
+      left_(new QValueAxis) {
+    setObjectName(QStringLiteral("Chart1"));
+    setRenderHint(QPainter::Antialiasing);
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+
+    auto* inactive = new QBarSeries;
+    inactive->setObjectName(QStringLiteral("Series1"));
+    inactive->setVisible(false);
+    chart->addSeries(inactive);
+
+    series_->setObjectName(QStringLiteral("Series2"));
+    series_->setBarWidth(0.8);
+    primes_->setColor(kRed);
+    others_->setColor(kGreen);
+    primes_->setBorderColor(kRed.darker());
+    others_->setBorderColor(kGreen.darker());
+    series_->append(others_);
+    series_->append(primes_);
+    chart->addSeries(series_);
+    chart->addAxis(bottom_, Qt::AlignBottom);
+    chart->addAxis(left_, Qt::AlignLeft);
+    series_->attachAxis(bottom_);
+    series_->attachAxis(left_);
+    left_->setLabelFormat(QStringLiteral("%d"));
+    bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    bottom_->setGridLineVisible(false);
+    setChart(chart);
+
+    connect(primes_, &QBarSet::hovered, this, &ChartPanel::showHover);
+    connect(others_, &QBarSet::hovered, this, &ChartPanel::showHover);
+}
+
+void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
+    primes_->remove(0, primes_->count());
+    others_->remove(0, others_->count());
+    labels_.clear();
+    for (const tombolix::StatisticBar& bar : statistic.bars) {
+        labels_ << QString::number(bar.x);
+        *primes_ << (bar.red ? bar.y : 0);
+        *others_ << (bar.red ? 0 : bar.y);
+    }
+    // Bars stand at 0, 1, 2, …; every label where there is room, else every fifth or tenth.
+    for (const QString& label : bottom_->categoriesLabels()) bottom_->remove(label);
+    const int count = static_cast<int>(labels_.size());
+    const int every = count <= 25 ? 1 : count <= 60 ? 5 : 10;
+    for (int i = 0; i < count; ++i) {
+        const int x = labels_[i].toInt();
+        if (count <= 25 || x % every == 0 || i == 0) bottom_->append(labels_[i], i);
+    }
+    bottom_->setRange(-0.5, std::max(0, count - 1) + 0.5);
+
+    manualAxis_ = statistic.manualAxis;
+    if (manualAxis_) {
+        left_->setRange(statistic.minimum, statistic.maximum);
+    } else {
+        left_->setRange(std::min(0, statistic.minimum), std::max(1, statistic.maximum));
+        left_->applyNiceNumbers();
+    }
+    // Whole-number ticks, about ten of them.
+    const double span = left_->max() - left_->min();
+    double step = 1;
+    for (int i = 0; span / step > 10; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
+    left_->setTickType(QValueAxis::TicksDynamic);
+    left_->setTickAnchor(0);
+    left_->setTickInterval(step);
+
+    if (statistic.title) {
+        title_ = QString::fromStdString(*statistic.title);
+        // The axis title is rich text, which would fold the runs of blanks.
+        QString shown = title_;
+        bottom_->setTitleText(shown.replace(QLatin1Char(' '), QChar(0x00A0)));
+    }
+}
+
+int ChartPanel::barCount() const { return others_->count(); }
+QString ChartPanel::barLabel(int index) const { return labels_.value(index); }
+int ChartPanel::barValue(int index) const { return static_cast<int>(primes_->at(index) + others_->at(index)); }
+QColor ChartPanel::barColour(int index) const { return primes_->at(index) != 0 ? kRed : kGreen; }
+double ChartPanel::axisMinimum() const { return left_->min(); }
+double ChartPanel::axisMaximum() const { return left_->max(); }
+QString ChartPanel::bottomTitle() const { return title_; }
+
+void ChartPanel::showHover(bool entered, int index) {
+    if (!entered || index < 0 || index >= barCount()) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2").arg(barLabel(index)).arg(barValue(index)), this);
+}
+
+bool ChartPanel::savePicture(const QString& file) { return grab().save(file, "PNG"); }
+
+void ChartPanel::copyPicture() { QGuiApplication::clipboard()->setPixmap(grab()); }
+
+void ChartPanel::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Als Bild speichern …"), this, [this] {
+        QString file = seam_.saveFileName(this, QStringLiteral("Diagramm speichern"), QStringLiteral("Diagramm.png"),
+                                          QStringLiteral("PNG-Bild (*.png)"));
+        if (file.isEmpty()) return;
+        if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".png");
+        if (!savePicture(file))
+            seam_.message(this, QStringLiteral("Diagramm speichern"),
+                          QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(file), MessageKind::Error);
+    });
+    menu.addAction(QStringLiteral("In die Zwischenablage kopieren"), this, &ChartPanel::copyPicture);
+    menu.exec(event->globalPos());
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The bar chart of the "Diagramm" page: one statistic at a time, primes red and the rest green
+// where the statistic colours primes. A stacked series of two sets gives every bar its own colour.
+#include <QChartView>
+#include <QColor>
+
+#include "stats/statistics.h"
+
+class QCategoryAxis;
+class QBarSet;
+class QStackedBarSeries;
+class QValueAxis;
+class ModalSeam;
+
+class ChartPanel : public QChartView {
+    Q_OBJECT
+public:
+    static const QColor kGreen;
+    static const QColor kRed;
+
+    ChartPanel(ModalSeam& seam, QWidget* parent = nullptr);
+
+    void showStatistic(const tombolix::Statistic& statistic);
+
+    // What the chart shows, for whoever needs to read it back.
+    int barCount() const;
+    QString barLabel(int index) const;
+    int barValue(int index) const;
+    QColor barColour(int index) const;
+    double axisMinimum() const;
+    double axisMaximum() const;
+    bool manualAxis() const { return manualAxis_; }
+    QString bottomTitle() const;
+
+    // Context-menu actions.
+    bool savePicture(const QString& file);
+    void copyPicture();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void showHover(bool entered, int index);
+
+    ModalSeam& seam_;
+    QStackedBarSeries* series_;  // "Series2"; "Series1" stays inactive and empty
+    QBarSet* primes_;
+    QBarSet* others_;
+    QCategoryAxis* bottom_;      // labels every few bars, so they stay readable
+    QStringList labels_;         // the number of every bar
+    QValueAxis* left_;
+    bool manualAxis_ = true;
+    QString title_;  // as the statistic made it; shown with its blanks kept
+};
