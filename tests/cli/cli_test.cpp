@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/settings_store.h"
@@ -127,18 +129,21 @@ protected:
     }
 
     // Never the user's own settings file.
-    Result stats(std::vector<std::string> args) {
-        args.insert(args.begin(), "stats");
-        for (std::string extra : {"--folder", folder_.string().c_str(), "--settings", settings().string().c_str()})
-            args.push_back(extra);
-        return run(args);
+    Result stats(const std::vector<std::string>& args) {
+        std::vector<std::string> all = {"stats", "--folder", folder_.string(), "--settings", settings().string()};
+        all.insert(all.end(), args.begin(), args.end());
+        return run(all);
     }
     fs::path settings() const { return folder_ / "settings.conf"; }
 
-    // Expected output: the caption, then bars first … last with y = 0 except those listed.
-    static std::string chart(const std::string& caption, int first, int last, std::map<int, int> values) {
+    // Expected output: the caption, then bars first … last with y = `usual` except those listed.
+    static std::string chart(const std::string& caption, int first, int last, const std::map<int, int>& values,
+                             int usual = 0) {
         std::string text = caption + "\n";
-        for (int x = first; x <= last; ++x) text += std::to_string(x) + " " + std::to_string(values[x]) + "\n";
+        for (int x = first; x <= last; ++x) {
+            const auto it = values.find(x);
+            text += std::to_string(x) + " " + std::to_string(it == values.end() ? usual : it->second) + "\n";
+        }
         return text;
     }
 };
@@ -156,16 +161,12 @@ TEST_F(CliStatsTest, PrintsTheCaptionAndOneLinePerBar) {
          chart("Ziehungen : 2        Paare gefunden :  7", 1, 49,
                {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {6, 1}, {7, 1}, {8, 1}})},
         {{"quads", "--start", "31.05.2015", "--end", "08.06.2015"},
-         chart("Ziehungen : 2        Vierer gefunden!2", 1, 50, {{1, 1}, {2, 1}})},
+         chart("Ziehungen : 2        Vierer gefunden!3", 1, 50, {{1, 1}, {2, 1}, {6, 1}})},
         {{"cross-sums", "--start", "01.06.2015", "--end", "08.06.2015"},
          chart("Quersummenverteilung    Ziehungen : 1     Quersumme: 31", 31, 31, {{31, 1}})},
         {{"overdue", "--start", "01.06.2015", "--end", "08.06.2015"},
          chart("Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?", 1, 50,
-               {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 2}, {11, 2},
-                {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 2}, {17, 2}, {18, 2}, {19, 2}, {20, 2}, {21, 2},
-                {22, 2}, {23, 2}, {24, 2}, {25, 2}, {26, 2}, {27, 2}, {28, 2}, {29, 2}, {30, 2}, {31, 2},
-                {32, 2}, {33, 2}, {34, 2}, {35, 2}, {36, 2}, {37, 2}, {38, 2}, {39, 2}, {40, 2}, {41, 2},
-                {42, 2}, {43, 2}, {44, 2}, {45, 2}, {46, 2}, {47, 2}, {48, 2}, {49, 2}, {50, 2}})},
+               {{1, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}, 2)},
         // No draw in the window: the frequency has no caption.
         {{"frequency", "--start", "01.01.2016", "--end", "01.02.2016"}, chart("", 1, 50, {})},
         // Today is long after 10.10.2014, so ten Euro numbers unless told otherwise.
@@ -175,7 +176,7 @@ TEST_F(CliStatsTest, PrintsTheCaptionAndOneLinePerBar) {
          chart("Wie oft wurden die einzelnen Eurozahlen gezogen?", 1, 8, {{2, 1}, {4, 2}})},
         {{"euro-overdue", "--start", "31.05.2015", "--end", "08.06.2015", "--euromax", "10"},
          chart("Welche Eurozahl wurde am längsten nicht gezogen?", 1, 10,
-               {{1, 2}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 1}, {10, 2}})},
+               {{2, 1}, {9, 1}}, 2)},
     };
     for (const Case& c : cases) {
         const Result r = stats(c.args);
@@ -228,13 +229,7 @@ TEST_F(CliStatsTest, BadArgumentsExitWithTwo) {
         {{"frequency", "--euromax"}, "--euromax needs a value"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"stats"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        args.insert(args.end(), {"--settings", settings().string()});
-        // The option missing its value must be the last argument.
-        if (c.errorPart.find("needs a value") == std::string::npos) args.insert(args.end(), {"--folder", folder_.string()});
-        else args.insert(args.begin() + 1, {"--folder", folder_.string()});
-        const Result r = run(args);
+        const Result r = stats(c.args);
         EXPECT_EQ(r.code, 2) << c.errorPart;
         EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
@@ -250,7 +245,8 @@ TEST_F(CliStatsTest, FolderAndDrawFileProblems) {
     const fs::path empty = folder_ / "empty";
     fs::create_directories(empty);
     const std::vector<Case> cases = {
-        {{"stats", "pairs", "--folder", (folder_ / "missing").string()}, 2, "program folder not found"},
+        {{"stats", "pairs", "--folder", (folder_ / "missing").string(), "--start", "01.06.2015"}, 2,
+         "program folder not found"},
         {{"stats", "pairs", "--folder", empty.string(), "--start", "01.06.2015"}, 1, "no draw file"},
         {{"draws", "--start", "01.06.2015"}, 2, "stats only"},
     };

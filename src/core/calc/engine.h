@@ -1,0 +1,138 @@
+#pragma once
+// The calculation engine: number pool, row drawing under the run budget, acceptance rules,
+// Euro-number choice and the row phase of a run. The order and number of random draws is part of
+// the contract: the same lucky number gives the same tips.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/message_table.h"
+#include "app/random.h"
+#include "calc/history_source.h"
+#include "calc/options.h"
+#include "draws/current_draw.h"
+#include "slate/slate_rules.h"
+#include "stats/statistics.h"
+
+namespace tombolix {
+
+// A candidate row: values[0…4] main numbers, values[5] and values[6] the Euro numbers; 0 = empty.
+struct Kandidat {
+    std::array<int, 7> values{};
+    int crossSum() const { return values[0] + values[1] + values[2] + values[3] + values[4]; }
+};
+
+// The last draw at the end date and the two before it, as the current draw held them.
+struct LastDraws {
+    AktuelleZiehung letzte;
+    AktuelleZiehung vorletzte;
+    AktuelleZiehung vorvorletzte;
+};
+
+// What the engine needs from the window: status texts, events, the stop button, charts, the dialog.
+// The defaults make a silent, headless host.
+class EngineHost {
+public:
+    enum class ChoiceResult { Ok, Rechnen, Cancelled };
+
+    virtual ~EngineHost() = default;
+    // Progress, threshold and closing texts for status-bar panel 1.
+    virtual void status(const std::string& text) { (void)text; }
+    // The text of every candidate (a window may show only the latest now and then).
+    virtual void candidate(const std::string& text) { (void)text; }
+    // Lets the window handle pending events once per candidate.
+    virtual void processEvents() {}
+    // True as soon as the calculate button no longer reads "Stoppen".
+    virtual bool stopped() { return false; }
+    // A statistic the pool has just computed, for the chart page (which is shown meanwhile).
+    virtual void statisticComputed(const Statistic& statistic) { (void)statistic; }
+    // The number-choice dialog in calculation mode, filled from the pool.
+    virtual ChoiceResult chooseNumbers(std::array<NumberChoice, kNumberRange>& numbers) {
+        (void)numbers;
+        return ChoiceResult::Ok;
+    }
+    virtual void showTipOverview() {}
+    // Row r (1…12) has been decided: its seven values, and the cross-sum text for an unlocked row.
+    virtual void rowWritten(int row, const std::array<int, 7>& values, const std::optional<std::string>& crossSum) {
+        (void)row;
+        (void)values;
+        (void)crossSum;
+    }
+};
+
+// Everything one run works with. The engine reads the options at the moment a rule needs them.
+struct EngineContext {
+    Berechnungsoptionen& options;
+    HistorySource& history;
+    const MessageTable& messages;
+    Zufall& random;
+    EngineHost& host;
+    AktuelleZiehung& current;       // the group statistics leave the last counted draw's numbers here
+    LastDraws last;
+    int laufzaehler = 0;
+    int maxLaeufe = 0;
+    // Main numbers of the earlier tips: list tips first, then rows 1 … r − 1 of this run.
+    std::vector<std::array<int, 5>> tippspeicher;
+    std::size_t listTips = 0;
+    bool euroChoiceRan = false;
+};
+
+// ---- Number pool ----
+struct PoolResult {
+    bool cancelled = false;        // the number-choice dialog was closed without OK or "&Rechnen"
+    std::vector<int> entries;      // in the order the steps appended them
+};
+// Builds the pool; throws std::runtime_error when a weight of the dialog is not a whole number.
+PoolResult buildPool(EngineContext& context);
+// "Min: 38  Max: 54  120"; narrow = " Max: " with a single blank.
+std::string thresholdText(int lower, int upper, std::size_t poolSize, bool narrow = false);
+// Rounds a rational number num/den half to even, exactly.
+int roundEvenRational(std::int64_t numerator, std::int64_t denominator);
+
+// ---- Acceptance rules ----
+// Tests a candidate with sorted main numbers for row r (1…12); the first failing rule refuses it.
+bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row);
+// Rule: not yet X hits with a draw of the main window (true = passes).
+bool Secheroderfuenfer(EngineContext& context, const Kandidat& candidate);
+// Rule: not yet X hits with a draw of the recent window (true = passes).
+bool dreierodervierer(EngineContext& context, const Kandidat& candidate);
+int primzahlen(const Kandidat& candidate);
+
+// ---- Euro-number choice ----
+// Sets values[5] and values[6]; advances the budget once per pick and gives up when it is exceeded.
+void chooseEuroNumbers(EngineContext& context, Kandidat& candidate);
+
+// ---- Row drawing ----
+// Fills row r from the pool under the shared budget; an empty candidate when no row was found.
+Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row);
+// "1.Tipp:  3 8  17  25  42  QS: 95" and its variants by row.
+std::string candidateText(int row, const Kandidat& candidate, const MessageTable& messages);
+
+// ---- Draws at the end date ----
+struct DrawCapture {
+    LastDraws last;
+    AktuelleZiehung current;  // the current draw after the re-selection at the end
+    DayNumber endDate = 0;    // the date picker's date afterwards: the end date of the run
+};
+// Selects the draw at pickerDate, steps back twice, then selects pickerDate again, as the window does.
+DrawCapture captureLastDraws(const std::vector<Ziehung>& draws, DayNumber pickerDate, const AktuelleZiehung& current);
+
+// ---- Row phase of a run ----
+struct SlateRowInput {
+    bool locked = false;
+    std::array<std::string, 7> texts;  // the field texts; only read for a locked row
+};
+struct RowPhaseResult {
+    bool cancelled = false;            // the number-choice dialog was cancelled: nothing was written
+    bool budgetExhausted = false;      // closing text "Ändern Sie …" (also for a pool that cannot fill a row)
+    std::array<std::array<int, 7>, 12> rows{};
+    std::vector<int> pool;
+};
+// Builds the pool and decides rows 1 … 12 (steps 6 to 8 of a run). The caller has set maxLaeufe,
+// last, tippspeicher (list tips) and listTips, and cleared the unlocked rows.
+// Throws std::runtime_error when a locked row holds a field that is not a whole number.
+RowPhaseResult calculateRows(EngineContext& context, const std::array<SlateRowInput, 12>& slate);
+
+}  // namespace tombolix
