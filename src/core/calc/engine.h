@@ -62,6 +62,40 @@ public:
     }
 };
 
+// The Euro statistics of the last window the Euro choice looked at; recomputed when the window changes.
+struct EuroStatisticsCache {
+    struct Window {
+        std::uint64_t generation = 0;  // HistorySource::generation() after reading the draws
+        DayNumber start = 0;
+        DayNumber end = 0;
+        int euroMax = 0;
+        friend bool operator==(const Window&, const Window&) = default;
+    };
+    std::optional<Window> overdueWindow;
+    std::vector<int> overdue;          // value of Euro number e at index e − 1
+    std::optional<Window> frequencyWindow;
+    std::vector<int> frequency;
+};
+
+// The draws of one history-rule window as compact number sets; rebuilt when the history or the window
+// changes, so a test scans a few bytes per draw instead of the records.
+struct DrawWindowTable {
+    struct Entry {
+        std::uint64_t mask = 0;              // main numbers as a bit set
+        std::array<std::uint8_t, 5> main{};  // for the field-by-field count of a damaged draw
+        std::uint8_t euro1 = 0;
+        std::uint8_t euro2 = 0;
+        bool damaged = false;                // a main number repeated or outside 1…63
+    };
+    bool built = false;
+    std::uint64_t generation = 0;
+    const void* source = nullptr;  // the draw list it was built from
+    std::size_t drawCount = 0;
+    DayNumber start = 0;           // window start < date ≤ end
+    DayNumber end = 0;
+    std::vector<Entry> entries;
+};
+
 // Everything one run works with. The engine reads the options at the moment a rule needs them.
 struct EngineContext {
     Berechnungsoptionen& options;
@@ -77,6 +111,9 @@ struct EngineContext {
     std::vector<std::array<int, 5>> tippspeicher;
     std::size_t listTips = 0;
     bool euroChoiceRan = false;
+    EuroStatisticsCache euroStatistics;
+    DrawWindowTable knownWindow;   // history rule of CheckBox9 (Secheroderfuenfer)
+    DrawWindowTable recentWindow;  // history rule of CheckBox28 (dreierodervierer)
 };
 
 // ---- Number pool ----

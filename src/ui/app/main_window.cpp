@@ -28,6 +28,8 @@
 #include "pages/tip_overview_page.h"
 #include "slate/slate_controller.h"
 #include "stats/statistics_controller.h"
+#include "calc/calculation_controller.h"
+#include "calc/options_binding.h"
 #include "widgets/click_label.h"
 #include "widgets/date_picker.h"
 #include "widgets/up_down.h"
@@ -61,6 +63,8 @@ TForm1::TForm1(const StartOptions& options, ModalSeam& seam, QWidget* parent)
     slate_ = new SlateController(*this);
     currentDraw_ = new CurrentDrawController(*this);
     statistics_ = new StatisticsController(*this);
+    options_ = new OptionsBinding(*this);
+    calculation_ = new CalculationController(*this, *options_);
     formCreate();
 }
 
@@ -237,6 +241,7 @@ void TForm1::formCreate() {
     migrateDrawFile();
     tombolix::zufall().seedFromClock();
     control<DatePicker>(QStringLiteral("DateTimePicker1"))->setDay(today_);
+    options_->readControls();
     loadTipList();
 }
 
@@ -298,6 +303,13 @@ void TForm1::storeSettings() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (calculation_->isRunning()) {
+        // The run is on the call stack below this event: stop it, and close once it has ended.
+        closeAfterRun = true;
+        calculation_->Label28Click();
+        event->ignore();
+        return;
+    }
     storeSettings();
     event->accept();
 }

@@ -16,7 +16,9 @@
 #include "draws/draw_file.h"
 #include "eval/matching.h"
 
+class CalculationController;
 class CurrentDrawController;
+class OptionsBinding;
 class ModalSeam;
 class QLabel;
 class QActionGroup;
@@ -75,9 +77,12 @@ public:
     SlateController& slate() { return *slate_; }
     CurrentDrawController& currentDraw() { return *currentDraw_; }
     StatisticsController& statistics() { return *statistics_; }
+    OptionsBinding& options() { return *options_; }
+    CalculationController& calculation() { return *calculation_; }
     TForm6& numberChoice() { return *numberChoice_; }
 
     bool auswertungAktiv = false;
+    bool closeAfterRun = false;  // the window was closed during a run: it closes when the run has stopped
     bool rechnungLaeuft = false;
     int maxLaeufe = 100000;
 
@@ -122,6 +127,8 @@ private:
     SlateController* slate_ = nullptr;
     CurrentDrawController* currentDraw_ = nullptr;
     StatisticsController* statistics_ = nullptr;
+    OptionsBinding* options_ = nullptr;
+    CalculationController* calculation_ = nullptr;
     TForm6* numberChoice_ = nullptr;
     std::uintmax_t reportedDamage_ = 0;  // size of the damaged draw file the user was told about
 };

@@ -21,18 +21,23 @@ QWidget* statisticalPage(QWidget* parent) {
     b.check(2, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"),
             QStringLiteral("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
     b.spin(12, percentHint);
+    b.chartButton("SpeedButton26");
     b.check(14, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
             QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen"));
     b.spin(14, percentHint);
     b.check(10, QStringLiteral("Zahlen die am längsten überfällig sind"),
             QStringLiteral("die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
     b.spin(13, percentHint);
+    b.chartButton("SpeedButton22");
     b.check(1, QStringLiteral("Zahlen mit einer häufigen Paarebildung bevorzugen"));
     b.check(11, QStringLiteral("seltensten"), {}, true);
+    b.chartButton("SpeedButton23");
     b.check(6, QStringLiteral("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen"));
     b.check(12, QStringLiteral("seltensten"), {}, true);
+    b.chartButton("SpeedButton24");
     b.check(7, QStringLiteral("Zahlen mit einer häufigen Viergruppenbildung bevorzugen"));
     b.check(13, QStringLiteral("seltensten"), {}, true);
+    b.chartButton("SpeedButton25");
     b.check(19, QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"));
     b.help(QStringLiteral("Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für die Tippberechnung verwendet werden"));
     b.help(QStringLiteral("Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis 30% vom Maximum)"));
@@ -89,8 +94,12 @@ QWidget* mathematicalPage(QWidget* parent) {
     b.check(18, QStringLiteral("keine Dreier, Vierer... Gruppen"));
     b.help(QStringLiteral("Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder 39-41-43-46-47-49"));
     b.help(QStringLiteral("Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer 130. (Datumstipper)"));
-    b.help(QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
-    b.help(QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier ganz verhindert werden"));
+    b.link("Label89", QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
+    b.link("Label91", QStringLiteral("Dreier, "));
+    b.link("Label90", QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier ganz "
+                                     "verhindert werden"),
+           false);
+    b.link("Label88", QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
     b.finish();
     return page;
 }
@@ -100,10 +109,14 @@ QWidget* euroPage(QWidget* parent) {
     OptionPageBuilder b(page);
     b.heading(QStringLiteral("Berechnungsoptionen für  den 1. Eurozahl"));
     b.addWidget(new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page));
+    b.chartButton("Superselten", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
+    b.chartButton("SuperAus", QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
     b.check(16, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
     b.spin(19);
     b.heading(QStringLiteral("Berechnungsoptionen für  den 2. Eurozahl"));
     b.addWidget(new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page));
+    b.chartButton("SpeedButton18", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
+    b.chartButton("SpeedButton17", QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
     b.check(17, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
     b.spin(20);
     b.finish();

@@ -4,8 +4,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "widgets/click_label.h"
 #include "widgets/up_down.h"
 
 OptionPageBuilder::OptionPageBuilder(QWidget* page) : page_(page), lines_(new QVBoxLayout(page)) {}
@@ -61,6 +63,27 @@ QLabel* OptionPageBuilder::text(const QString& text, bool startLine) {
 void OptionPageBuilder::addWidget(QWidget* widget, bool startLine) {
     if (startLine || !current_) newLine();
     current_->addWidget(widget);
+}
+
+QToolButton* OptionPageBuilder::chartButton(const char* name, const QString& hint) {
+    auto* button = new QToolButton(page_);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("➜"));
+    button->setToolTip(hint.isEmpty() ? QStringLiteral("Diagramm anzeigen") : hint);
+    if (!current_) newLine();
+    current_->addWidget(button);
+    return button;
+}
+
+ClickLabel* OptionPageBuilder::link(const char* name, const QString& text, bool startLine) {
+    auto* label = new ClickLabel(QLatin1String(name), text, page_);
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
+    label->setWordWrap(true);
+    if (startLine || !current_) newLine();
+    current_->addWidget(label, 1);
+    return label;
 }
 
 void OptionPageBuilder::finish() {

@@ -2,7 +2,9 @@
 // Builds an options page line by line: headings, help texts, check boxes with their spin buttons.
 #include <QString>
 
+class ClickLabel;
 class QCheckBox;
+class QToolButton;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -22,6 +24,10 @@ public:
     // Adds a text to the current line, or starts a line with it.
     QLabel* text(const QString& text, bool newLine = false);
     void addWidget(QWidget* widget, bool newLine = true);
+    // A small button on the current line that draws a statistic on the chart page.
+    QToolButton* chartButton(const char* name, const QString& hint = {});
+    // An underlined label that reacts to clicks.
+    ClickLabel* link(const char* name, const QString& text, bool newLine = true);
     void finish();
 
 private:

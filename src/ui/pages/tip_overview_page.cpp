@@ -134,8 +134,10 @@ QHBoxLayout* actionBar(QWidget* page) {
     auto* calculate = new QPushButton(QStringLiteral("Tipps berechnen"), page);
     calculate->setObjectName(QStringLiteral("BitBtn4"));
     calculate->setToolTip(QStringLiteral("Starten Sie hier die Berechnung der Tippreihen."));
-    calculate->setEnabled(false);  // the calculation arrives with its engine
     bar->addWidget(calculate);
+    bar->addWidget(toolButton("SpeedButton13", QStringLiteral("Glückszahl"),
+                              QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
+                              page));
     auto* evaluation = new QPushButton(QStringLiteral("Auswertung"), page);
     evaluation->setObjectName(QStringLiteral("auswertung"));
     evaluation->setToolTip(QStringLiteral("Auswertung und Ermittlung der Gewinnsumme"));

@@ -7,6 +7,7 @@
 #include "slate/slate_controller.h"
 #include "stats/chart_panel.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/click_label.h"
 #include "widgets/date_picker.h"
 
 StatisticsController::StatisticsController(TForm1& window)
@@ -26,10 +27,26 @@ StatisticsController::StatisticsController(TForm1& window)
         {"SpeedButton12", &StatisticsController::Button4Click},
         {"SpeedButton9", &StatisticsController::SpeedButton9Click},
         {"Button6", &StatisticsController::Button6Click},
+        {"SpeedButton26", &StatisticsController::SpeedButton26Click},
+        {"SpeedButton22", &StatisticsController::Button5Click},
+        {"SpeedButton23", &StatisticsController::Label89Click},
+        {"Label89", &StatisticsController::Label89Click},
+        {"SpeedButton24", &StatisticsController::Label91Click},
+        {"Label91", &StatisticsController::Label91Click},
+        {"SpeedButton25", &StatisticsController::Label90Click},
+        {"Label90", &StatisticsController::Label90Click},
+        {"Label88", &StatisticsController::Label88Click},
+        {"Superselten", &StatisticsController::SuperseltenClick},
+        {"SpeedButton18", &StatisticsController::SuperseltenClick},
+        {"SuperAus", &StatisticsController::SuperAusClick},
+        {"SpeedButton17", &StatisticsController::SuperAusClick},
     };
-    for (const auto& [name, slot] : bindings)
+    for (const auto& [name, slot] : bindings) {
         if (auto* button = window.control<QAbstractButton>(QLatin1String(name)))
             connect(button, &QAbstractButton::clicked, this, slot);
+        else if (auto* label = window.control<ClickLabel>(QLatin1String(name)))
+            connect(label, &ClickLabel::clicked, this, slot);
+    }
 }
 
 bool StatisticsController::runOnHistory(const DrawStatistic& statistic) {
@@ -94,6 +111,33 @@ void StatisticsController::SpeedButton9Click() {
         return tombolix::crossSums(draws, start, end, window_.messages());
     });
 }
+
+void StatisticsController::SpeedButton26Click() {
+    showChartPage();
+    SpeedButton2Click();
+}
+
+void StatisticsController::Label88Click() {
+    showChartPage();
+    SpeedButton9Click();
+}
+
+void StatisticsController::Label89Click() {
+    showChartPage();
+    Button2Click();
+}
+
+void StatisticsController::Label90Click() {
+    showChartPage();
+    Button4Click();
+}
+
+void StatisticsController::Label91Click() {
+    showChartPage();
+    Button3Click();
+}
+
+void StatisticsController::SuperAusClick() { Button8Click(); }
 
 void StatisticsController::Button6Click() {
     {

@@ -14,6 +14,7 @@ public:
     explicit StatisticsController(TForm1& window);
 
     ChartPanel& chart() const { return *chart_; }
+    void showChartPage();
 
 public slots:
     void SpeedButton2Click();   // frequency; stays on the current page
@@ -26,6 +27,13 @@ public slots:
     void Button4Click();        // quads
     void SpeedButton9Click();   // cross sums; stays on the current page
     void Button6Click();        // distribution of the slate's numbers
+    // Shortcuts of the calculation pages: the chart page first, then the statistic.
+    void SpeedButton26Click();
+    void Label88Click();
+    void Label89Click();
+    void Label90Click();
+    void Label91Click();
+    void SuperAusClick();
 
 private:
     using DrawStatistic = std::function<tombolix::Statistic(const std::vector<tombolix::Ziehung>&, tombolix::DayNumber,
@@ -33,7 +41,6 @@ private:
     // Reads the draws, shows the statistic; false when the draws could not be read.
     bool runOnHistory(const DrawStatistic& statistic);
     void runs(int length);
-    void showChartPage();
 
     TForm1& window_;
     ChartPanel* chart_;

@@ -10,6 +10,9 @@
 RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
     setObjectName(name);
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) emit itemIndexChanged(itemIndex());
+    });
     setItems(items);
     setItemIndex(0);
 }

@@ -18,6 +18,9 @@ public:
     // New option texts; the selection keeps its position, moved to the last option when the list is shorter.
     void setItems(const QStringList& items);
 
+signals:
+    void itemIndexChanged(int index);
+
 private:
     QButtonGroup* buttons_;
     QVBoxLayout* layout_;

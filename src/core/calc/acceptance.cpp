@@ -1,0 +1,217 @@
+// The acceptance test of a candidate row. Every rule reads its options when it is applied, because the
+// row drawing changes some of them during a run.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "calc/engine.h"
+
+namespace tombolix {
+
+namespace {
+
+// Main numbers as a bit set when they are five different numbers within 1…63; then the hits with
+// any row are the bits both sets share.
+std::optional<std::uint64_t> distinctMask(const std::array<int, 7>& values) {
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int v = values[static_cast<std::size_t>(i)];
+        if (v < 1 || v > 63) return std::nullopt;
+        const std::uint64_t bit = std::uint64_t{1} << v;
+        if (mask & bit) return std::nullopt;
+        mask |= bit;
+    }
+    return mask;
+}
+
+// How many of the candidate's main numbers occur among the row's five; a 0 in the row matches nothing.
+int commonNumbers(const Kandidat& candidate, const std::array<int, 5>& row) {
+    int common = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int c = candidate.values[static_cast<std::size_t>(i)];
+        if (c != 0 && std::find(row.begin(), row.end(), c) != row.end()) ++common;
+    }
+    return common;
+}
+
+std::uint64_t rowMask(const std::array<int, 5>& row) {
+    std::uint64_t mask = 0;
+    for (int v : row)
+        if (v >= 1 && v <= 63) mask |= std::uint64_t{1} << v;
+    return mask;
+}
+
+// Rule 1: every earlier tip of the run (list tips included) against the candidate.
+bool overlapFails(const EngineContext& context, const Kandidat& candidate) {
+    const auto& tips = context.tippspeicher;
+    if (tips.empty()) return false;
+    const auto mask = distinctMask(candidate.values);
+    int hmax = 0;
+    int hmin = 5;
+    for (const auto& tip : tips) {
+        // Candidate numbers outside 1…63 never reach the bit-set path, so the row's out-of-range
+        // numbers (which it leaves out) could not have matched anyway.
+        const int h = mask ? std::popcount(*mask & rowMask(tip)) : commonNumbers(candidate, tip);
+        hmax = std::max(hmax, h);
+        hmin = std::min(hmin, h);
+    }
+    const Berechnungsoptionen& o = context.options;
+    if (o.checked(3) && hmin > o.position(3)) return true;
+    if (o.checked(24) && hmax < o.position(9)) return true;
+    if (o.checked(27) && (hmax > o.position(3) || hmin < o.position(9))) return true;
+    return false;
+}
+
+bool consecutive(const Kandidat& c, int i) {
+    return c.values[static_cast<std::size_t>(i + 1)] == c.values[static_cast<std::size_t>(i)] + 1;
+}
+
+// Rules 5 to 7: hits with one of the last three draws, Euro numbers included when CheckBox31 is ticked.
+bool lastDrawFails(const EngineContext& context, const Kandidat& candidate, const AktuelleZiehung& draw,
+                   int checkBox, int upDown) {
+    const Berechnungsoptionen& o = context.options;
+    if (!o.checked(checkBox) || o.position(upDown) <= 0) return false;
+    const std::array<int, 5> mainNumbers{draw.main(0), draw.main(1), draw.main(2), draw.main(3), draw.main(4)};
+    int k = commonNumbers(candidate, mainNumbers);
+    if (o.checked(31)) {
+        for (int e = 5; e <= 6; ++e) {
+            const int v = candidate.values[static_cast<std::size_t>(e)];
+            if (v == draw.euro(0) || v == draw.euro(1)) ++k;
+        }
+    }
+    return k > o.position(upDown);
+}
+
+int countIf(const Kandidat& candidate, bool (*predicate)(int)) {
+    int n = 0;
+    for (int i = 0; i < 5; ++i)
+        if (predicate(candidate.values[static_cast<std::size_t>(i)])) ++n;
+    return n;
+}
+
+// The table of the window, rebuilt only when the history or the window bounds changed.
+const DrawWindowTable& windowTable(DrawWindowTable& table, HistorySource& history, DayNumber start,
+                                   DayNumber end) {
+    const std::vector<Ziehung>& draws = history.draws();
+    const std::uint64_t generation = history.generation();
+    if (table.built && table.generation == generation && table.source == draws.data() &&
+        table.drawCount == draws.size() && table.start == start && table.end == end)
+        return table;
+
+    table.entries.clear();
+    for (const Ziehung& z : draws) {
+        if (!(start < z.date && z.date <= end)) continue;
+        DrawWindowTable::Entry e;
+        for (int i = 0; i < 5; ++i) {
+            const int v = z.main(i);
+            e.main[static_cast<std::size_t>(i)] = z.main(i);
+            const std::uint64_t bit = (v >= 1 && v <= 63) ? std::uint64_t{1} << v : 0;
+            if (bit == 0 || (e.mask & bit)) e.damaged = true;
+            e.mask |= bit;
+        }
+        e.euro1 = z.euro(0);
+        e.euro2 = z.euro(1);
+        table.entries.push_back(e);
+    }
+    table.built = true;
+    table.generation = generation;
+    table.source = draws.data();
+    table.drawCount = draws.size();
+    table.start = start;
+    table.end = end;
+    return table;
+}
+
+// Main hits as the field-by-field comparison counts them: every (draw number, candidate field) pair
+// that is equal.
+int fieldHits(const DrawWindowTable::Entry& e, const Kandidat& candidate) {
+    int hits = 0;
+    for (std::uint8_t d : e.main)
+        for (int i = 0; i < 5; ++i)
+            if (candidate.values[static_cast<std::size_t>(i)] == d) ++hits;
+    return hits;
+}
+
+// True when some draw of the window reaches x combined hits with the candidate.
+bool windowReaches(const DrawWindowTable& table, const Kandidat& candidate, int x, bool withEuro) {
+    const auto mask = distinctMask(candidate.values);
+    const int e1 = candidate.values[5];
+    const int e2 = candidate.values[6];
+    for (const DrawWindowTable::Entry& e : table.entries) {
+        int hits = (mask && !e.damaged) ? std::popcount(*mask & e.mask) : fieldHits(e, candidate);
+        if (withEuro) {
+            if (e1 == e.euro1 || e1 == e.euro2) ++hits;
+            if (e2 == e.euro1 || e2 == e.euro2) ++hits;
+        }
+        if (hits >= x) return true;
+    }
+    return false;
+}
+
+bool isTipPrime(int v) {
+    static constexpr std::array<int, 15> primes{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+    return std::find(primes.begin(), primes.end(), v) != primes.end();
+}
+
+}  // namespace
+
+bool Secheroderfuenfer(EngineContext& context, const Kandidat& candidate) {
+    const Berechnungsoptionen& o = context.options;
+    const DrawWindowTable& table = windowTable(context.knownWindow, context.history, o.startDate, o.endDate);
+    return !windowReaches(table, candidate, o.position(6), o.checked(31));
+}
+
+bool dreierodervierer(EngineContext& context, const Kandidat& candidate) {
+    const Berechnungsoptionen& o = context.options;
+    // N stands for N fortnights, not for N draws.
+    const DayNumber start = o.endDate - 14.0 * o.position(18);
+    const DrawWindowTable& table = windowTable(context.recentWindow, context.history, start, o.endDate);
+    return !windowReaches(table, candidate, o.position(17), o.checked(31));
+}
+
+int primzahlen(const Kandidat& candidate) { return countIf(candidate, isTipPrime); }
+
+bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row) {
+    const Berechnungsoptionen& o = context.options;
+
+    // 1. Overlap with the earlier tips; row 1 has nothing of this run to compare with.
+    if (row >= 2 && overlapFails(context, candidate)) return false;
+
+    // 2. Forced pair.
+    if (o.checked(8) && !(consecutive(candidate, 0) || consecutive(candidate, 1) || consecutive(candidate, 2) ||
+                          consecutive(candidate, 3)))
+        return false;
+
+    // 3. No three consecutive numbers.
+    if (o.checked(18) && ((consecutive(candidate, 0) && consecutive(candidate, 1)) ||
+                          (consecutive(candidate, 1) && consecutive(candidate, 2)) ||
+                          (consecutive(candidate, 2) && consecutive(candidate, 3))))
+        return false;
+
+    // 4. Cross sum, always.
+    const int qs = candidate.crossSum();
+    if (qs < o.position(1) || qs > o.position(2)) return false;
+
+    // 5. to 7. The last three draws.
+    if (lastDrawFails(context, candidate, context.last.letzte, 4, 4)) return false;
+    if (lastDrawFails(context, candidate, context.last.vorletzte, 5, 5)) return false;
+    if (lastDrawFails(context, candidate, context.last.vorvorletzte, 23, 11)) return false;
+
+    // 8. and 9. Even and odd numbers.
+    if (o.checked(25) && countIf(candidate, [](int v) { return v % 2 == 0; }) < o.position(15)) return false;
+    if (o.checked(26) && countIf(candidate, [](int v) { return v % 2 != 0; }) < o.position(16)) return false;
+
+    // 10. and 11. The history.
+    if (o.checked(9) && !Secheroderfuenfer(context, candidate)) return false;
+    if (o.checked(28) && !dreierodervierer(context, candidate)) return false;
+
+    // 12. Primes.
+    if (o.checked(22) && primzahlen(candidate) < o.position(10)) return false;
+
+    return true;
+}
+
+}  // namespace tombolix

@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "calc/engine.h"
+
+namespace tombolix {
+
+namespace {
+
+// Frequency of a Euro number that must not be chosen as the rarest one again in this call.
+constexpr int kBlocked = 999999;
+
+using Window = EuroStatisticsCache::Window;
+
+// One value per Euro number 1 … euroMax.
+std::vector<int> barValues(const Statistic& s, int euroMax) {
+    std::vector<int> values;
+    for (int e = 1; e <= euroMax; ++e) values.push_back(s.valueAt(e));
+    return values;
+}
+
+// The window the options show now. Asked after reading the draws, so a re-read file counts.
+Window currentWindow(const EngineContext& c) {
+    return Window{c.history.generation(), c.options.startDate, c.options.endDate, c.options.eurozahlMax};
+}
+
+std::vector<int> euroOverdueValues(EngineContext& c) {
+    EuroStatisticsCache& cache = c.euroStatistics;
+    const std::vector<Ziehung>& draws = c.history.draws();
+    const Window window = currentWindow(c);
+    if (cache.overdueWindow != window) {
+        const Statistic s = euroOverdue(draws, window.start, window.end, window.euroMax, c.messages);
+        cache.overdue = barValues(s, window.euroMax);
+        cache.overdueWindow = window;
+    }
+    return cache.overdue;
+}
+
+std::vector<int> euroFrequencyValues(EngineContext& c) {
+    EuroStatisticsCache& cache = c.euroStatistics;
+    const std::vector<Ziehung>& draws = c.history.draws();
+    const Window window = currentWindow(c);
+    if (cache.frequencyWindow != window) {
+        const Statistic s = euroFrequency(draws, window.start, window.end, window.euroMax, c.messages);
+        cache.frequency = barValues(s, window.euroMax);
+        cache.frequencyWindow = window;
+    }
+    return cache.frequency;
+}
+
+// The working lists are indexed by Euro number − 1; a number outside them reads as 0 and takes no mark.
+int valueOf(const std::vector<int>& list, int number) {
+    if (number < 1 || number > static_cast<int>(list.size())) return 0;
+    return list[static_cast<std::size_t>(number - 1)];
+}
+void setValue(std::vector<int>& list, int number, int value) {
+    if (number < 1 || number > static_cast<int>(list.size())) return;
+    list[static_cast<std::size_t>(number - 1)] = value;
+}
+
+int smallest(const std::vector<int>& list) {
+    return list.empty() ? 0 : *std::min_element(list.begin(), list.end());
+}
+
+// The highest Euro number whose value equals `value`; 0 when none does.
+int highestWith(const std::vector<int>& list, int value) {
+    int found = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == value) found = static_cast<int>(i) + 1;
+    return found;
+}
+
+// Without a selection the group chooses at random.
+int choiceOf(const Berechnungsoptionen& options, int group) {
+    const int index = options.radio(group);
+    return index == 1 || index == 2 ? index : 0;
+}
+
+// One pick for a Euro number by the option of `group`.
+int pick(EngineContext& c, int group, const std::vector<int>& fr, int frMin, int longest) {
+    switch (choiceOf(c.options, group)) {
+    case 1:
+        return highestWith(fr, frMin);
+    case 2:
+        return longest;
+    default:
+        return static_cast<int>(c.random.next(static_cast<std::uint32_t>(std::max(c.options.eurozahlMax, 0)))) + 1;
+    }
+}
+
+// Counts one pick; true when the budget is now exceeded.
+bool budgetExceeded(EngineContext& c) {
+    ++c.laufzaehler;
+    return c.laufzaehler > c.maxLaeufe;
+}
+
+}  // namespace
+
+void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
+    context.euroChoiceRan = true;
+    const Berechnungsoptionen& options = context.options;
+    int& first = candidate.values[5];
+    int& second = candidate.values[6];
+
+    first = 0;
+    // Private copies: the marks below must not reach the statistics.
+    std::vector<int> od = euroOverdueValues(context);
+    const int odMax = od.empty() ? 0 : *std::max_element(od.begin(), od.end());
+    int longest1 = highestWith(od, odMax);
+    if (longest1 == 0) longest1 = 1;
+    std::vector<int> fr = euroFrequencyValues(context);
+    int frMin = smallest(fr);
+
+    do {
+        first = pick(context, 1, fr, frMin, longest1);
+        // Drawn in the last UpDown19 draws: not this one.
+        if (options.checked(16) && options.position(19) >= valueOf(od, first)) {
+            setValue(fr, first, kBlocked);
+            first = 0;
+            frMin = smallest(fr);
+        }
+        if (budgetExceeded(context)) return;
+    } while (first == 0);
+
+    setValue(fr, first, kBlocked);
+    setValue(od, first, 0);
+    // Ties go to the lowest number here, to the highest for the first Euro number.
+    int odMax2 = 1;
+    int longest2 = 1;
+    for (int e = 1; e <= static_cast<int>(od.size()); ++e) {
+        if (valueOf(od, e) > odMax2) {
+            odMax2 = valueOf(od, e);
+            longest2 = e;
+        }
+    }
+    frMin = smallest(fr);
+
+    second = 0;
+    do {
+        second = pick(context, 2, fr, frMin, longest2);
+        if (options.checked(17) && options.position(20) >= valueOf(od, second)) {
+            setValue(fr, second, kBlocked);
+            second = 0;
+            frMin = smallest(fr);
+        }
+        if (budgetExceeded(context)) return;
+    } while (second == 0 || second == first);
+
+    if (first > second) std::swap(first, second);
+}
+
+}  // namespace tombolix

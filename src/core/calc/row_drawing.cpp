@@ -1,0 +1,143 @@
+// Drawing the rows of a run under the shared budget, and the row phase that writes them.
+// The order and number of random draws is part of the contract, so every duplicate is drawn and thrown
+// away exactly where the algorithm does it.
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/convert.h"
+#include "calc/engine.h"
+
+namespace tombolix {
+
+namespace {
+
+bool holdsFiveNumbers(const std::vector<int>& pool) {
+    const std::set<int> distinct(pool.begin(), pool.end());
+    return distinct.size() >= 5;
+}
+
+void sortMainNumbers(Kandidat& candidate) {
+    std::sort(candidate.values.begin(), candidate.values.begin() + 5);
+}
+
+// The last quarter of the budget relaxes three history limits, from row 3 on only.
+void loosen(EngineContext& context, int row) {
+    if (row < 3) return;
+    Berechnungsoptionen& o = context.options;
+    const int n = context.laufzaehler;
+    if (n == context.maxLaeufe - 20000) o.engineSetPosition(6, 6);
+    if (n == context.maxLaeufe - 10000) {
+        o.engineSetPosition(5, 2);
+        o.engineSetPosition(4, 1);
+    }
+    if (n == context.maxLaeufe - 5000) {
+        o.engineSetPosition(5, 3);
+        o.engineSetPosition(4, 2);
+    }
+}
+
+std::string notAnInteger(const std::string& text) { return "'" + text + "' ist keine gültige ganze Zahl."; }
+
+}  // namespace
+
+std::string candidateText(int row, const Kandidat& candidate, const MessageTable& messages) {
+    const auto& v = candidate.values;
+    std::string text = std::to_string(row) + "." + messages.text(28) + ":  " + std::to_string(v[0]) + " " +
+                       std::to_string(v[1]) + "  " + std::to_string(v[2]) + "  " + std::to_string(v[3]) + "  " +
+                       std::to_string(v[4]);
+    if (row == 7 || row == 9) text += "  " + std::to_string(v[5]);
+    if (row == 3)
+        text += "    QS: ";
+    else if (row == 2 || row == 4)
+        text += "   QS: ";
+    else
+        text += "  QS: ";
+    return text + std::to_string(candidate.crossSum());
+}
+
+Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row) {
+    Kandidat candidate;
+    // A pool without five different numbers could never complete a row.
+    if (!holdsFiveNumbers(pool)) return candidate;
+
+    const auto poolSize = static_cast<std::uint32_t>(pool.size());
+    int k = 1;  // next main-number position to fill, 1…5; 6 once a candidate passed
+    while (k < 6 && context.laufzaehler < context.maxLaeufe && !context.host.stopped()) {
+        context.host.processEvents();
+        ++context.laufzaehler;
+        // Half the budget gone (exactly half: an odd budget has no such count): the forced pair is
+        // given up for the rest of the run.
+        if (2 * static_cast<long long>(context.laufzaehler) == context.maxLaeufe)
+            context.options.engineSetChecked(8, false);
+        loosen(context, row);
+
+        while (candidate.values[4] == 0 && k <= 5) {
+            const auto slot = static_cast<std::size_t>(k - 1);
+            candidate.values[slot] = pool[context.random.next(poolSize)];
+            const bool repeated = std::find(candidate.values.begin(), candidate.values.begin() + (k - 1),
+                                            candidate.values[slot]) != candidate.values.begin() + (k - 1);
+            if (repeated)
+                candidate.values[slot] = 0;
+            else
+                ++k;
+        }
+
+        if (!context.host.stopped()) chooseEuroNumbers(context, candidate);
+        sortMainNumbers(candidate);
+        context.host.candidate(candidateText(row, candidate, context.messages));
+        if (!acceptCandidate(context, candidate, row)) {
+            candidate = Kandidat{};
+            k = 1;
+        }
+    }
+    // The budget ran out in this row: even a candidate that just passed does not count.
+    if (context.laufzaehler >= context.maxLaeufe) candidate = Kandidat{};
+    sortMainNumbers(candidate);
+    return candidate;
+}
+
+RowPhaseResult calculateRows(EngineContext& context, const std::array<SlateRowInput, 12>& slate) {
+    RowPhaseResult result;
+    PoolResult pool = buildPool(context);
+    if (pool.cancelled) {
+        result.cancelled = true;
+        return result;
+    }
+    result.pool = std::move(pool.entries);
+
+    context.host.status(context.messages.text(27));
+    context.laufzaehler = 0;
+    context.host.showTipOverview();
+    // This run's rows follow the list tips.
+    if (context.tippspeicher.size() > context.listTips) context.tippspeicher.resize(context.listTips);
+
+    const bool drawable = holdsFiveNumbers(result.pool);
+    for (int r = 1; r <= 12; ++r) {
+        const SlateRowInput& input = slate[static_cast<std::size_t>(r - 1)];
+        std::array<int, 7> values{};
+        std::optional<std::string> crossSum;
+        if (input.locked) {
+            for (std::size_t i = 0; i < 7; ++i) {
+                const auto value = toInt(input.texts[i]);
+                if (!value) throw std::runtime_error(notAnInteger(input.texts[i]));
+                values[i] = *value;
+            }
+        } else {
+            const bool empty = !drawable || r > context.options.position(8) ||
+                               (r >= 2 && context.laufzaehler >= context.maxLaeufe);
+            if (!empty) values = fillRow(context, result.pool, r).values;
+            crossSum = std::to_string(values[0] + values[1] + values[2] + values[3] + values[4]);
+        }
+        context.host.rowWritten(r, values, crossSum);
+        result.rows[static_cast<std::size_t>(r - 1)] = values;
+        context.tippspeicher.push_back({values[0], values[1], values[2], values[3], values[4]});
+    }
+    result.budgetExhausted = !drawable || context.laufzaehler >= context.maxLaeufe;
+    return result;
+}
+
+}  // namespace tombolix

@@ -1,0 +1,209 @@
+// Calculation runs in the real main window on a synthetic history.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/random.h"
+#include "calc/calculation_controller.h"
+#include "dialogs/number_choice_dialog.h"
+#include "draws/draw_file.h"
+#include "program_fixture.h"
+#include "slate/slate_controller.h"
+#include "widgets/up_down.h"
+
+class CalculationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void defaultRunFillsTheRequestedRows();
+    void lockedRowsAndRowCountAreRespected();
+    void secondClickStopsTheRun();
+    void cancelledNumberChoiceEndsTheRun();
+    void impossibleSettingsEndWithTheBudgetMessage();
+    void luckyNumberRepeatsTheSlate();
+    void luckyNumberThatIsNoNumberSeedsFromTheClock();
+    void spinButtonsKeepTheirLimitsConsistent();
+
+private:
+    TForm1& w() { return p->window(); }
+    QPushButton* calculate() { return p->find<QPushButton>("BitBtn4"); }
+    UpDown* spin(int n) { return p->find<UpDown>(QStringLiteral("UpDown%1").arg(n)); }
+    QCheckBox* box(int n) { return p->find<QCheckBox>(QStringLiteral("CheckBox%1").arg(n)); }
+    QStringList row(int r) {
+        QStringList texts;
+        for (int i = 0; i < 7; ++i) texts << w().slate().field(r, i)->text();
+        return texts;
+    }
+    QList<QStringList> slate() {
+        QList<QStringList> rows;
+        for (int r = 1; r <= 12; ++r) rows << row(r);
+        return rows;
+    }
+    // Cross sums from 279 up to 239: no row can pass.
+    void makeImpossible() {
+        spin(2)->setPosition(239);
+        spin(1)->setPosition(279);
+    }
+
+    std::unique_ptr<ProgramFixture> p;
+};
+
+void CalculationTest::init() {
+    p = std::make_unique<ProgramFixture>();
+    const tombolix::DrawFile file(p->folder().toStdString());
+    file.createEmpty();
+    file.append(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
+    p->start(tombolix::dayNumber(2026, 12, 12));
+}
+
+void CalculationTest::defaultRunFillsTheRequestedRows() {
+    calculate()->click();
+    QCOMPARE(w().statusText(1), QStringLiteral("Tipps wurden neu berechnet"));
+    QCOMPARE(calculate()->text(), QStringLiteral("Tipps berechnen"));
+    QVERIFY(w().auswertungAktiv);
+    QVERIFY(!w().rechnungLaeuft);
+    for (int r = 1; r <= 5; ++r) {
+        const QStringList texts = row(r);
+        QList<int> numbers;
+        for (int i = 0; i < 5; ++i) numbers << texts[i].toInt();
+        QVERIFY2(numbers[0] >= 1 && numbers[4] <= 50, qPrintable(texts.join(' ')));
+        for (int i = 1; i < 5; ++i) QVERIFY(numbers[i - 1] < numbers[i]);
+        QVERIFY(texts[5].toInt() >= 1 && texts[5].toInt() < texts[6].toInt() && texts[6].toInt() <= 10);
+        const int sum = numbers[0] + numbers[1] + numbers[2] + numbers[3] + numbers[4];
+        QVERIFY(sum >= 50 && sum <= 200);
+        QCOMPARE(w().slate().crossSumLabel(r)->text(), QString::number(sum));
+    }
+    for (int r = 6; r <= 12; ++r) {
+        QCOMPARE(row(r), QStringList(7, QString()));
+        QCOMPARE(w().slate().crossSumLabel(r)->text(), QStringLiteral("0"));
+    }
+    // The slate was evaluated at the end: every calculated row has its hits text.
+    QVERIFY(!w().slate().hitsLabel(1)->text().isEmpty());
+    QVERIFY(!w().calculation().lastPool().empty());
+}
+
+void CalculationTest::lockedRowsAndRowCountAreRespected() {
+    spin(8)->setPosition(3);
+    const QStringList locked5 = {"1", "2", "3", "4", "5", "1", "2"}, locked7 = {"10", "20", "30", "40", "50", "3", "4"};
+    for (int i = 0; i < 7; ++i) {
+        w().slate().field(5, i)->setText(locked5[i]);
+        w().slate().field(7, i)->setText(locked7[i]);
+    }
+    w().slate().crossSumLabel(5)->setText(QStringLiteral("alt"));
+    QTest::mouseClick(p->find<QLabel>("Label33"), Qt::LeftButton);  // lock row 5
+    QTest::mouseClick(p->find<QLabel>("Label46"), Qt::LeftButton);  // lock row 7
+    calculate()->click();
+    for (int r : {1, 2, 3}) QVERIFY(!row(r)[0].isEmpty());
+    for (int r : {4, 6, 8, 9, 10, 11, 12}) {
+        QCOMPARE(row(r), QStringList(7, QString()));
+        QCOMPARE(w().slate().crossSumLabel(r)->text(), QStringLiteral("0"));
+    }
+    QCOMPARE(row(5), locked5);
+    QCOMPARE(row(7), locked7);
+    QCOMPARE(w().slate().crossSumLabel(5)->text(), QStringLiteral("15"));  // the evaluation's cross sum
+}
+
+void CalculationTest::secondClickStopsTheRun() {
+    makeImpossible();
+    spin(7)->setPosition(30000);  // thirty million candidates: only the stop ends it
+    QTimer::singleShot(50, calculate(), &QPushButton::click);
+    calculate()->click();
+    QCOMPARE(calculate()->text(), QStringLiteral("Tipps berechnen"));
+    QCOMPARE(w().statusText(1), QStringLiteral("Tipps wurden neu berechnet"));
+    for (int r = 1; r <= 12; ++r) QCOMPARE(row(r)[0], QString());
+    QVERIFY(!w().calculation().isRunning());
+    // The actions that would change the slate or the draw file are back.
+    QVERIFY(p->find<QPushButton>("BitBtn6")->isEnabled());
+    QVERIFY(p->find<QToolButton>("SpeedButton11")->isEnabled());
+}
+
+void CalculationTest::cancelledNumberChoiceEndsTheRun() {
+    // Only the base numbers: 1 to 50 once and 1 once more.
+    for (int n : {4, 10, 14}) box(n)->setChecked(false);
+    box(20)->setChecked(true);
+    bool calculationMode = false;
+    p->seam.dialogHandlers.enqueue([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TForm6&>(d);
+        calculationMode = dialog.rechnenButton()->isVisibleTo(&dialog) && dialog.isChecked(50) &&
+                          dialog.weight(1) == QStringLiteral("2");
+        return int(QDialog::Rejected);
+    });
+    calculate()->click();
+    QVERIFY(calculationMode);
+    QCOMPARE(row(1), QStringList(7, QString()));
+    QCOMPARE(calculate()->text(), QStringLiteral("Tipps berechnen"));
+    QVERIFY(w().auswertungAktiv);
+
+    // "&Rechnen" without changes keeps every number and adds one entry to each.
+    p->seam.dialogHandlers.enqueue([](QDialog&) { return int(TForm6::kRechnen); });
+    calculate()->click();
+    const std::vector<int>& pool = w().calculation().lastPool();
+    QCOMPARE(std::count(pool.begin(), pool.end(), 1), 3L);
+    QCOMPARE(std::count(pool.begin(), pool.end(), 50), 2L);
+}
+
+void CalculationTest::impossibleSettingsEndWithTheBudgetMessage() {
+    makeImpossible();
+    spin(7)->setPosition(2);  // 2000 candidates
+    box(8)->setChecked(true);
+    QSignalSpy pairSwitch(box(8), &QCheckBox::toggled);
+    calculate()->click();
+    QCOMPARE(w().statusText(1), QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
+    // The forced pair was given up at half the budget, on screen at once, and comes back afterwards.
+    QCOMPARE(pairSwitch.size(), 2);
+    QCOMPARE(pairSwitch[0][0].toBool(), false);
+    QVERIFY(box(8)->isChecked());
+    QCOMPARE(spin(4)->position(), 0);
+    QCOMPARE(spin(5)->position(), 1);
+    for (int r = 1; r <= 12; ++r) QCOMPARE(row(r)[0], QString());
+}
+
+void CalculationTest::luckyNumberRepeatsTheSlate() {
+    QList<QList<QStringList>> slates;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        p->seam.inputAnswers.enqueue(QStringLiteral("4711"));
+        QTest::mouseClick(p->find<QToolButton>("SpeedButton13"), Qt::LeftButton);
+        QCOMPARE(w().statusText(1), QStringLiteral("Glückszahl 4711 gesetzt"));
+        calculate()->click();
+        slates << slate();
+    }
+    QCOMPARE(p->seam.shown.last().caption, QStringLiteral("Ihre Glückszahl (1-99999999)?"));
+    QCOMPARE(p->seam.shown.last().text, QStringLiteral("Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"));
+    QVERIFY(!slates[0][0][0].isEmpty());
+    QCOMPARE(slates[0], slates[1]);
+}
+
+void CalculationTest::luckyNumberThatIsNoNumberSeedsFromTheClock() {
+    w().setStatusText(1, QString());
+    tombolix::zufall().setSeed(4711);
+    p->seam.inputAnswers.enqueue(QStringLiteral("abc"));
+    QTest::mouseClick(p->find<QToolButton>("SpeedButton13"), Qt::LeftButton);
+    QCOMPARE(w().statusText(1), QString());
+    // 4711 consumed one draw for the proposal; a clock seed lands elsewhere.
+    tombolix::Zufall afterProposal(4711);
+    afterProposal.next(99999);
+    QVERIFY(tombolix::zufall().seed() != afterProposal.seed());
+}
+
+void CalculationTest::spinButtonsKeepTheirLimitsConsistent() {
+    spin(16)->setPosition(4);
+    QTest::mousePress(spin(15), Qt::LeftButton);
+    QTest::mouseRelease(spin(15), Qt::LeftButton);
+    QCOMPARE(spin(15)->maximum(), 2);
+    QCOMPARE(spin(15)->position(), 2);
+
+    spin(9)->setPosition(3);
+    QTest::mouseRelease(spin(9), Qt::LeftButton);
+    QCOMPARE(spin(3)->minimum(), 3);
+    spin(3)->setPosition(0);
+    QCOMPARE(spin(3)->position(), 3);
+}
+
+QTEST_MAIN(CalculationTest)
+#include "calculation_test.moc"
