@@ -14,6 +14,7 @@
 #include "draws/draw_file.h"
 #include "program_fixture.h"
 #include "slate/slate_controller.h"
+#include "widgets/radio_group.h"
 #include "widgets/up_down.h"
 
 class CalculationTest : public QObject {
@@ -60,6 +61,7 @@ void CalculationTest::init() {
     file.createEmpty();
     file.append(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
     p->start(tombolix::dayNumber(2026, 12, 12));
+    tombolix::zufall().setSeed(20261212);  // the same tips on every test run
 }
 
 void CalculationTest::defaultRunFillsTheRequestedRows() {
@@ -150,8 +152,12 @@ void CalculationTest::cancelledNumberChoiceEndsTheRun() {
 
 void CalculationTest::impossibleSettingsEndWithTheBudgetMessage() {
     makeImpossible();
-    spin(7)->setPosition(2);  // 2000 candidates
+    spin(7)->setPosition(2);  // a budget of 2000
     box(8)->setChecked(true);
+    // The rarest Euro numbers: one pick each, so every candidate costs exactly 3 and the count
+    // 1000 falls on a candidate (a count reached inside the Euro choice would not be seen).
+    p->find<RadioGroup>("RadioGroup1")->setItemIndex(1);
+    p->find<RadioGroup>("RadioGroup2")->setItemIndex(1);
     QSignalSpy pairSwitch(box(8), &QCheckBox::toggled);
     calculate()->click();
     QCOMPARE(w().statusText(1), QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
