@@ -23,6 +23,7 @@ private slots:
     void emptyWindowKeepsTheFrequencyTitle();
     void routinesSwitchToTheChartPageAsTheyShould();
     void chartIsSavedAsPicture();
+    void calculationPageShortcutsShowTheirStatistic();
 
 private:
     ChartPanel& chart() const { return *p->find<ChartPanel>("Chart1"); }
@@ -176,6 +177,33 @@ void ChartTest::chartIsSavedAsPicture() {
     QImage image(file);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), chart().size() * chart().devicePixelRatio());
+}
+
+void ChartTest::calculationPageShortcutsShowTheirStatistic() {
+    auto* pages = p->find<QTabWidget>("PageControl1");
+    const QList<QPair<QString, int>> shortcuts = {
+        {"SpeedButton26", 50}, {"SpeedButton22", 50}, {"SpeedButton23", 49}, {"SpeedButton24", 48},
+        {"SpeedButton25", 50}, {"Superselten", 10},   {"SpeedButton18", 10}, {"SuperAus", 10},
+        {"SpeedButton17", 10},
+    };
+    for (const auto& [name, bars] : shortcuts) {
+        pages->setCurrentIndex(1);
+        click(name);
+        QCOMPARE(currentPage(), 2);
+        QCOMPARE(chart().barCount(), bars);
+    }
+    const QList<QPair<QString, QString>> labels = {
+        {"Label88", "Quersummenverteilung    Ziehungen : 1     Quersumme: 31"},
+        {"Label89", "Ziehungen : 1        Paare gefunden :  3"},
+        {"Label91", "Ziehungen : 1        Dreier gefunden :  2"},
+        {"Label90", "Ziehungen : 1        Vierer gefunden!1"},
+    };
+    for (const auto& [name, title] : labels) {
+        pages->setCurrentIndex(1);
+        QMetaObject::invokeMethod(p->find<QObject>(name), "clicked");
+        QCOMPARE(currentPage(), 2);
+        QCOMPARE(chart().bottomTitle(), title);
+    }
 }
 
 QTEST_MAIN(ChartTest)
