@@ -10,6 +10,7 @@
 #include "app/settings_store.h"
 #include "app/window_state.h"
 #include "draws/draw_file.h"
+#include "calc_command.h"
 #include "stats_command.h"
 
 namespace tombolix::cli {
@@ -20,6 +21,9 @@ const char* const kUsage =
     "Usage: tombolix-cli COMMAND [--folder DIR] [--settings FILE]\n"
     "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
     "                               [--end dd.mm.yyyy] [--euromax 8|10]\n"
+    "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
+    "                         [--start dd.mm.yyyy] [--euromax 8|10] [--set NAME=VALUE]...\n"
+    "                         [--slate FILE.vlt] [--lock ROWS] [--json]\n"
     "\n"
     "Commands:\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
@@ -31,13 +35,23 @@ const char* const kUsage =
     "          none), then one line \"x y\" per bar. KIND is one of frequency,\n"
     "          overdue, euro-frequency, euro-overdue, pairs, triples, quads,\n"
     "          cross-sums\n"
+    "  calc    one calculation run with the stored options, as the calculate button\n"
+    "          makes it: twelve lines with the seven fields of each row joined by\n"
+    "          \",\", then the closing text; with --json one JSON object\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
     "  --settings FILE   settings file (default: the user's configuration folder)\n"
-    "  --start DATE      stats: first day (default: the stored start date of the chart)\n"
-    "  --end DATE        stats: last day (default: today)\n"
-    "  --euromax N       stats: highest Euro number, 8 or 10 (default: today's)\n"
+    "  --start DATE      stats, calc: first day (default: the stored start date of the chart)\n"
+    "  --end DATE        stats, calc: last day (default: today)\n"
+    "  --euromax N       stats, calc: highest Euro number, 8 or 10 (default: today's)\n"
+    "  --seed N          calc: lucky number for the random generator (default: the clock)\n"
+    "  --set NAME=VALUE  calc: one option by its control name, e.g. CheckBox2=1,\n"
+    "                    UpDown7=100, RadioGroup1=2, UpDown8=12 (repeatable)\n"
+    "  --slate FILE      calc: load a tip file into the rows first\n"
+    "  --lock ROWS       calc: lock rows, e.g. 1,5\n"
+    "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
+    "                    best result code, class counts and end date as JSON\n"
     "  --help            this text\n";
 
 struct Arguments {
@@ -48,6 +62,8 @@ struct Arguments {
     std::optional<std::string> start;   // stats only
     std::optional<std::string> end;
     std::optional<std::string> euroMax;
+    CalcRequest calc;                   // calc only: its own options
+    bool calcOptions = false;
 };
 
 class UsageError : public std::runtime_error {
@@ -70,6 +86,11 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--start") a.start = value();
         else if (arg == "--end") a.end = value();
         else if (arg == "--euromax") a.euroMax = value();
+        else if (arg == "--seed") a.calc.seed = value(), a.calcOptions = true;
+        else if (arg == "--set") a.calc.sets.push_back(value()), a.calcOptions = true;
+        else if (arg == "--slate") a.calc.slate = value(), a.calcOptions = true;
+        else if (arg == "--lock") a.calc.lock = value(), a.calcOptions = true;
+        else if (arg == "--json") a.calc.json = true, a.calcOptions = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
         else if (a.command.empty()) a.command = arg;
@@ -79,10 +100,13 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (a.command == "help") return a;
     if (a.command != "stats") {
         if (!a.operands.empty()) throw UsageError("unexpected argument " + a.operands.front());
-        if (a.start || a.end || a.euroMax) throw UsageError("--start, --end and --euromax belong to stats only");
+        if (a.command != "calc" && (a.start || a.end || a.euroMax))
+            throw UsageError("--start, --end and --euromax belong to stats and calc only");
     } else if (a.operands.size() > 1) {
         throw UsageError("unexpected argument " + a.operands[1]);
     }
+    if (a.command != "calc" && a.calcOptions)
+        throw UsageError("--seed, --set, --slate, --lock and --json belong to calc only");
     return a;
 }
 
@@ -174,6 +198,19 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
         if (a.command == "draws") return listDraws(a, out, err);
         if (a.command == "demo") return makeDemo(a, out);
         if (a.command == "stats") return showStatistic(a, out, err);
+        if (a.command == "calc") {
+            CalcRequest request = a.calc;
+            request.folder = a.folder;
+            request.settings = a.settings;
+            request.start = a.start;
+            request.end = a.end;
+            request.euroMax = a.euroMax;
+            try {
+                return calculate(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
         throw UsageError("unknown command " + a.command);
     } catch (const UsageError& e) {
         err << "tombolix-cli: " << e.what() << "\n\n" << kUsage;

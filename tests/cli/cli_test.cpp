@@ -248,7 +248,8 @@ TEST_F(CliStatsTest, FolderAndDrawFileProblems) {
         {{"stats", "pairs", "--folder", (folder_ / "missing").string(), "--start", "01.06.2015"}, 2,
          "program folder not found"},
         {{"stats", "pairs", "--folder", empty.string(), "--start", "01.06.2015"}, 1, "no draw file"},
-        {{"draws", "--start", "01.06.2015"}, 2, "stats only"},
+        {{"draws", "--start", "01.06.2015"}, 2, "belong to stats and calc only"},
+        {{"stats", "pairs", "--seed", "1"}, 2, "belong to calc only"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);

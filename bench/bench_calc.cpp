@@ -1,0 +1,227 @@
+// Calculation runs: the default run, the history-scanning run that never finds a row (through the cached
+// and the re-reading history), and the peak memory of a run against its budget.
+// One item is one budget run: every candidate and every Euro pick.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/message_table.h"
+#include "app/random.h"
+#include "calc/headless_run.h"
+#include "calc/history_source.h"
+#include "calc/options.h"
+#include "draws/draw_file.h"
+
+namespace {
+
+using namespace tombolix;
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kSeed = 4711;
+
+// The demo history in a temp folder, written once per process and removed at exit.
+class DemoFolder {
+public:
+    DemoFolder()
+        : folder_(fs::temp_directory_path() / ("tombolix-bench-calc-" + std::to_string(::getpid()))) {
+        fs::create_directories(folder_);
+        const DrawFile file(folder_);
+        file.createEmpty();
+        file.append(makeDemoHistory(dayNumber(2026, 12, 11)));
+    }
+    ~DemoFolder() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    DrawFile file() const { return DrawFile(folder_); }
+
+private:
+    fs::path folder_;
+};
+
+const DemoFolder& demo() {
+    static const DemoFolder folder;
+    return folder;
+}
+
+const MessageTable& messages() {
+    static const MessageTable table;
+    return table;
+}
+
+HeadlessRunInput runInput() {
+    HeadlessRunInput input;
+    input.pickerDate = dayNumber(2026, 12, 11);
+    return input;
+}
+
+// Every candidate fails the history rule: three hits with some draw since 2012 are always there, the
+// recent window with two hits and the Euro numbers counting make sure of it.
+Berechnungsoptionen historyScanOptions(int budgetThousands) {
+    Berechnungsoptionen o;
+    o.startDate = dayNumber(2012, 3, 23);
+    o.eurozahlMax = 10;
+    o.setChecked(9, true);
+    o.setChecked(28, true);
+    o.setPosition(17, 2);
+    o.setChecked(31, true);
+    // With the Euro numbers counting, UpDown6 may go up to 7.
+    o.setRange(6, 3, 7);
+    o.setPosition(6, 3);
+    o.setRadio(1, 1);
+    o.setRadio(2, 2);
+    o.setPosition(7, budgetThousands);
+    return o;
+}
+
+HeadlessRunResult runOnce(Berechnungsoptionen& options, HistorySource& history) {
+    Zufall random(kSeed);
+    return runHeadless(options, history, messages(), random, runInput());
+}
+
+// Budget runs per second of the last measurement of each history-scanning benchmark, for the ratio.
+std::optional<double> cachedRate;
+std::optional<double> rereadingRate;
+std::optional<bool> sourcesAgree;
+
+void reportRate(benchmark::State& state, long long runs, double seconds, std::optional<double>* keep) {
+    state.SetItemsProcessed(runs);
+    state.counters["budget_runs_per_s"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
+    state.counters["laufzaehler"] = static_cast<double>(runs) / static_cast<double>(state.iterations());
+    if (keep && seconds > 0) *keep = static_cast<double>(runs) / seconds;
+}
+
+// ---- 1. The default options ----
+
+void defaultRun(benchmark::State& state) {
+    CachedHistory history(demo().file());
+    Berechnungsoptionen options;
+    options.eurozahlMax = 10;
+    long long runs = 0;
+    for (auto _ : state) {
+        const HeadlessRunResult result = runOnce(options, history);
+        runs += result.laufzaehler;
+        benchmark::DoNotOptimize(result.rows);
+    }
+    reportRate(state, runs, 0, nullptr);
+}
+BENCHMARK(defaultRun)->Unit(benchmark::kMillisecond);
+
+// ---- 2. The history-scanning run, cached against re-reading ----
+
+bool sameResult(const HeadlessRunResult& a, const HeadlessRunResult& b) {
+    return a.slate == b.slate && a.rows == b.rows && a.laufzaehler == b.laufzaehler && a.pool == b.pool &&
+           a.closing == b.closing;
+}
+
+// Once per process, outside any timed loop: both sources must give the identical run.
+bool checkSourcesAgree() {
+    if (!sourcesAgree) {
+        Berechnungsoptionen cachedOptions = historyScanOptions(50);
+        Berechnungsoptionen rereadingOptions = historyScanOptions(50);
+        CachedHistory cached(demo().file());
+        RereadingHistory rereading(demo().file());
+        sourcesAgree = sameResult(runOnce(cachedOptions, cached), runOnce(rereadingOptions, rereading));
+    }
+    return *sourcesAgree;
+}
+
+template <class Source>
+void historyScan(benchmark::State& state, std::optional<double>* keep) {
+    if (!checkSourcesAgree()) {
+        state.SkipWithError("cached and re-reading history give different results");
+        return;
+    }
+    Source history(demo().file());
+    Berechnungsoptionen options = historyScanOptions(50);
+    long long runs = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const HeadlessRunResult result = runOnce(options, history);
+        runs += result.laufzaehler;
+        benchmark::DoNotOptimize(result.rows);
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
+    reportRate(state, runs, elapsed.count(), keep);
+}
+
+void historyScanCached(benchmark::State& state) { historyScan<CachedHistory>(state, &cachedRate); }
+void historyScanRereading(benchmark::State& state) { historyScan<RereadingHistory>(state, &rereadingRate); }
+BENCHMARK(historyScanCached)->Unit(benchmark::kMillisecond);
+BENCHMARK(historyScanRereading)->Unit(benchmark::kMillisecond);
+
+// ---- 3. Peak memory against the budget ----
+
+// VmHWM of this process in KiB, 0 when unknown.
+long peakKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+long maxRssKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Starts the high-water mark afresh at the current size, so an earlier benchmark's peak does not hide
+// this one's. False where the kernel does not allow it.
+bool resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+void peakMemory(benchmark::State& state) {
+    const int budgetThousands = static_cast<int>(state.range(0));
+    CachedHistory history(demo().file());
+    Berechnungsoptionen options = historyScanOptions(budgetThousands);
+    history.draws();  // the history itself is not the run's memory
+    const bool reset = resetPeak();
+    const long before = peakKiB();
+    const long rusageBefore = maxRssKiB();
+    long long runs = 0;
+    for (auto _ : state) {
+        const HeadlessRunResult result = runOnce(options, history);
+        runs += result.laufzaehler;
+        benchmark::DoNotOptimize(result.rows);
+    }
+    const long after = peakKiB();
+    state.counters["budget"] = budgetThousands * 1000.0;
+    state.counters["laufzaehler"] = static_cast<double>(runs) / static_cast<double>(state.iterations());
+    state.counters["budget_runs_per_s"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
+    state.counters["peak_kib_before"] = static_cast<double>(before);
+    state.counters["peak_kib_after"] = static_cast<double>(after);
+    state.counters["peak_kib_growth"] = static_cast<double>(after - before);
+    state.counters["maxrss_kib_before"] = static_cast<double>(rusageBefore);
+    state.counters["maxrss_kib_after"] = static_cast<double>(maxRssKiB());
+    state.counters["peak_reset"] = reset ? 1 : 0;
+}
+BENCHMARK(peakMemory)->Arg(1)->Arg(30000)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    if (sourcesAgree)
+        std::printf("history scan: cached and re-reading history give %s results\n",
+                    *sourcesAgree ? "identical" : "DIFFERENT");
+    if (cachedRate && rereadingRate && *rereadingRate > 0)
+        std::printf("history scan: %.0f budget runs/s cached, %.0f re-reading, ratio %.1f\n", *cachedRate,
+                    *rereadingRate, *cachedRate / *rereadingRate);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,196 @@
+#include "calc_command.h"
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/convert.h"
+#include "app/dates.h"
+#include "app/message_table.h"
+#include "app/random.h"
+#include "app/settings_store.h"
+#include "app/window_state.h"
+#include "calc/headless_run.h"
+#include "stats_command.h"
+
+namespace tombolix::cli {
+
+namespace {
+
+[[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
+
+DayNumber pickerDate(const std::string& option, const std::string& text) {
+    const auto date = parseDate(text);
+    if (!date) bad("option " + option + " needs a date dd.mm.yyyy, not \"" + text + "\"");
+    if (*date < kFirstDrawDay) bad("option " + option + " must not lie before 23.03.2012");
+    return *date;
+}
+
+int wholeNumber(const std::string& what, const std::string& text) {
+    const auto value = toInt(text);
+    if (!value) bad(what + " needs a whole number, not \"" + text + "\"");
+    return *value;
+}
+
+// "--set CheckBox2=1": written into the settings as the window stores it, so the restore applies it in
+// its own order (check boxes, the maximum of UpDown6, radio groups, spin positions).
+void applySetting(SettingsStore& store, const std::string& assignment) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string::npos || equals == 0) bad("--set needs NAME=VALUE, not \"" + assignment + "\"");
+    const std::string name = assignment.substr(0, equals);
+    const int value = wholeNumber("--set " + name, assignment.substr(equals + 1));
+    auto numberAfter = [&](const std::string& prefix, int last) -> std::optional<int> {
+        if (name.rfind(prefix, 0) != 0) return std::nullopt;
+        const auto n = toInt(name.substr(prefix.size()));
+        if (!n || *n < 1 || *n > last || name != prefix + std::to_string(*n)) return std::nullopt;
+        return *n;
+    };
+    auto outOfRange = [&](int low, int high) {
+        bad("--set " + name + "=" + std::to_string(value) + " is out of its range " + std::to_string(low) + " … " +
+            std::to_string(high));
+    };
+    if (const auto n = numberAfter("CheckBox", kCheckBoxCount)) {
+        if (value != 0 && value != 1) outOfRange(0, 1);
+        store.writeBool(checkBoxSettingName(*n), value == 1);
+    } else if (const auto n = numberAfter("UpDown", kSpinCount)) {
+        const SpinControl& spin = spinControl(*n);
+        if (value < spin.minimum || value > spin.maximum) outOfRange(spin.minimum, spin.maximum);
+        store.writeInt(upDownName(*n), value);
+    } else if (const auto n = numberAfter("RadioGroup", 2)) {
+        if (value < 0 || value > 2) outOfRange(0, 2);
+        store.writeInt(name, value);
+    } else {
+        bad("--set: unknown option name " + name + " (CheckBox1 … CheckBox31, UpDown1 … UpDown20, RadioGroup1, "
+            "RadioGroup2)");
+    }
+}
+
+std::array<bool, 12> lockedRows(const std::string& list) {
+    std::array<bool, 12> locked{};
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const auto comma = list.find(',', from);
+        const std::string item = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const auto row = toInt(item);
+        if (!row || *row < 1 || *row > 12) bad("--lock needs row numbers 1 … 12 separated by commas, not \"" + list + "\"");
+        locked[static_cast<std::size_t>(*row - 1)] = true;
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return locked;
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+template <class Range, class Write>
+void jsonList(std::ostream& out, const Range& items, Write write) {
+    out << '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) out << ',';
+        first = false;
+        write(item);
+    }
+    out << ']';
+}
+
+void printJson(const HeadlessRunResult& r, std::ostream& out) {
+    out << "{\"rows\":";
+    jsonList(out, r.rows, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
+    out << ",\"laufzaehler\":" << r.laufzaehler << ",\"closing\":" << jsonString(r.closing) << ",\"pool\":";
+    jsonList(out, r.pool, [&](int v) { out << v; });
+    out << ",\"statuses\":";
+    jsonList(out, r.statuses, [&](const std::string& s) { out << jsonString(s); });
+    out << ",\"best_code\":" << r.bestCode << ",\"klassenzaehler\":";
+    jsonList(out, r.klassenzaehler.cells, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
+    out << ",\"end_date\":" << jsonString(formatDate(r.current.date)) << "}\n";
+}
+
+void printText(const HeadlessRunResult& r, std::ostream& out) {
+    for (const auto& row : r.slate) {
+        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << row[i];
+        out << '\n';
+    }
+    out << r.closing << '\n';
+}
+
+}  // namespace
+
+int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) {
+    // Everything the command line says is checked before anything is read.
+    const DayNumber now = today();
+    int euroMax = defaultEuroMax(now);
+    if (request.euroMax) {
+        euroMax = wholeNumber("--euromax", *request.euroMax);
+        if (euroMax != 8 && euroMax != 10) bad("option --euromax needs 8 or 10, not \"" + *request.euroMax + "\"");
+    }
+    const DayNumber end = request.end ? pickerDate("--end", *request.end) : now;
+    const DayNumber start = request.start ? pickerDate("--start", *request.start) : 0;
+    const int seed = request.seed ? wholeNumber("--seed", *request.seed) : 0;
+    const std::array<bool, 12> locked = request.lock ? lockedRows(*request.lock) : std::array<bool, 12>{};
+
+    FileSettingsStore store(request.settings);
+    for (const std::string& assignment : request.sets) applySetting(store, assignment);
+
+    if (!std::filesystem::is_directory(request.folder)) bad("program folder not found: " + request.folder);
+    const DrawFile drawFile(request.folder);
+    if (!drawFile.exists()) bad("no draw file " + drawFile.path().string());
+
+    HeadlessRunInput input;
+    input.locked = locked;
+    input.pickerDate = end;
+    if (request.slate) {
+        try {
+            input.slate = loadSlateTipFile(*request.slate, euroMax);
+        } catch (const std::exception& e) {
+            bad(std::string("--slate: ") + e.what());
+        }
+    }
+
+    const RestoreOutcome restored = restoreWindowState(store, now);
+    for (const std::string& name : restored.resetValues)
+        err << "tombolix-cli: the stored value " << name << " could not be read and counts as its default\n";
+    const WindowState& s = restored.state;
+    Berechnungsoptionen options;
+    for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, s.checkBox[static_cast<std::size_t>(n)]);
+    options.setRange(6, spinControl(6).minimum, s.upDown6Maximum);
+    for (int n = 1; n <= kSpinCount; ++n) options.setPosition(n, s.upDown[static_cast<std::size_t>(n)]);
+    options.setRadio(1, s.radioGroup1);
+    options.setRadio(2, s.radioGroup2);
+    options.startDate = request.start ? start : s.startDate;
+    options.endDate = end;
+    options.eurozahlMax = euroMax;
+
+    Zufall random;
+    if (request.seed) random.setSeed(static_cast<std::uint32_t>(seed));
+    else random.seedFromClock();
+
+    CachedHistory history(drawFile);
+    const MessageTable messages;
+    const HeadlessRunResult result = runHeadless(options, history, messages, random, input);
+    if (request.json) printJson(result, out);
+    else printText(result, out);
+    return 0;
+}
+
+}  // namespace tombolix::cli
