@@ -9,6 +9,9 @@
 #include <QToolButton>
 
 #include "app/random.h"
+#include "calc/headless_run.h"
+#include "calc/options_binding.h"
+#include "widgets/date_picker.h"
 #include "calc/calculation_controller.h"
 #include "dialogs/number_choice_dialog.h"
 #include "draws/draw_file.h"
@@ -25,10 +28,12 @@ private slots:
     void defaultRunFillsTheRequestedRows();
     void lockedRowsAndRowCountAreRespected();
     void secondClickStopsTheRun();
+    void closingTheWindowStopsTheRunFirst();
     void cancelledNumberChoiceEndsTheRun();
     void impossibleSettingsEndWithTheBudgetMessage();
     void luckyNumberRepeatsTheSlate();
     void luckyNumberThatIsNoNumberSeedsFromTheClock();
+    void windowAndHeadlessRunGiveTheSameTips();
     void spinButtonsKeepTheirLimitsConsistent();
 
 private:
@@ -125,6 +130,18 @@ void CalculationTest::secondClickStopsTheRun() {
     QVERIFY(p->find<QToolButton>("SpeedButton11")->isEnabled());
 }
 
+void CalculationTest::closingTheWindowStopsTheRunFirst() {
+    makeImpossible();
+    spin(7)->setPosition(30000);
+    QTimer::singleShot(50, &w(), &QWidget::close);
+    calculate()->click();
+    QVERIFY(!w().calculation().isRunning());
+    QTRY_VERIFY(!w().isVisible());
+    // The settings were stored with the options as they were before the run.
+    QCOMPARE(p->storedSettings().readInt("UpDown7").value, 30000);
+    QCOMPARE(p->storedSettings().readBool("Chekcbox8").value, false);
+}
+
 void CalculationTest::cancelledNumberChoiceEndsTheRun() {
     // Only the base numbers: 1 to 50 once and 1 once more.
     for (int n : {4, 10, 14}) box(n)->setChecked(false);
@@ -183,6 +200,32 @@ void CalculationTest::luckyNumberRepeatsTheSlate() {
     QCOMPARE(p->seam.shown.last().text, QStringLiteral("Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"));
     QVERIFY(!slates[0][0][0].isEmpty());
     QCOMPARE(slates[0], slates[1]);
+}
+
+void CalculationTest::windowAndHeadlessRunGiveTheSameTips() {
+    spin(8)->setPosition(12);
+    box(2)->setChecked(true);
+    p->find<RadioGroup>("RadioGroup2")->setItemIndex(2);
+    w().options().readControls();
+    tombolix::Berechnungsoptionen options = w().options().options();
+    options.onEngineChange = nullptr;
+    const tombolix::DayNumber end = p->find<DatePicker>("DateTimePicker1")->day();
+
+    tombolix::zufall().setSeed(4711);
+    calculate()->click();
+
+    tombolix::FixedHistory history(p->storedDraws());
+    tombolix::Zufall random(4711);
+    tombolix::HeadlessRunInput input;
+    input.pickerDate = end;
+    const auto headless = tombolix::runHeadless(options, history, tombolix::MessageTable(), random, input);
+    for (int r = 1; r <= 12; ++r) {
+        QStringList expected;
+        for (const std::string& text : headless.slate[static_cast<std::size_t>(r - 1)])
+            expected << QString::fromStdString(text);
+        QCOMPARE(row(r), expected);
+    }
+    QCOMPARE(w().statusText(1), QString::fromStdString(headless.closing));
 }
 
 void CalculationTest::luckyNumberThatIsNoNumberSeedsFromTheClock() {
