@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "app/message_table.h"
 #include "app/random.h"
@@ -89,6 +90,7 @@ HeadlessRunResult runOnce(Berechnungsoptionen& options, HistorySource& history) 
 // Budget runs per second of the last measurement of each history-scanning benchmark, for the ratio.
 std::optional<double> cachedRate;
 std::optional<double> rereadingRate;
+std::optional<double> fixedRate;
 std::optional<bool> sourcesAgree;
 
 void reportRate(benchmark::State& state, long long runs, double seconds, std::optional<double>* keep) {
@@ -126,9 +128,13 @@ bool checkSourcesAgree() {
     if (!sourcesAgree) {
         Berechnungsoptionen cachedOptions = historyScanOptions(50);
         Berechnungsoptionen rereadingOptions = historyScanOptions(50);
+        Berechnungsoptionen fixedOptions = historyScanOptions(50);
         CachedHistory cached(demo().file());
         RereadingHistory rereading(demo().file());
-        sourcesAgree = sameResult(runOnce(cachedOptions, cached), runOnce(rereadingOptions, rereading));
+        FixedHistory fixed(demo().file().read().draws);
+        const HeadlessRunResult reference = runOnce(cachedOptions, cached);
+        sourcesAgree = sameResult(reference, runOnce(rereadingOptions, rereading)) &&
+                       sameResult(reference, runOnce(fixedOptions, fixed));
     }
     return *sourcesAgree;
 }
@@ -136,10 +142,15 @@ bool checkSourcesAgree() {
 template <class Source>
 void historyScan(benchmark::State& state, std::optional<double>* keep) {
     if (!checkSourcesAgree()) {
-        state.SkipWithError("cached and re-reading history give different results");
+        state.SkipWithError("the history sources give different results");
         return;
     }
-    Source history(demo().file());
+    Source history = [] {
+        if constexpr (std::is_same_v<Source, FixedHistory>)
+            return FixedHistory(demo().file().read().draws);
+        else
+            return Source(demo().file());
+    }();
     Berechnungsoptionen options = historyScanOptions(50);
     long long runs = 0;
     const auto begin = std::chrono::steady_clock::now();
@@ -154,8 +165,12 @@ void historyScan(benchmark::State& state, std::optional<double>* keep) {
 
 void historyScanCached(benchmark::State& state) { historyScan<CachedHistory>(state, &cachedRate); }
 void historyScanRereading(benchmark::State& state) { historyScan<RereadingHistory>(state, &rereadingRate); }
+// The same run on draws held in memory: no look at the file at all. Shows what the cached source's
+// check for a changed file costs.
+void historyScanFixed(benchmark::State& state) { historyScan<FixedHistory>(state, &fixedRate); }
 BENCHMARK(historyScanCached)->Unit(benchmark::kMillisecond);
 BENCHMARK(historyScanRereading)->Unit(benchmark::kMillisecond);
+BENCHMARK(historyScanFixed)->Unit(benchmark::kMillisecond);
 
 // ---- 3. Peak memory against the budget ----
 
@@ -217,11 +232,14 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     if (sourcesAgree)
-        std::printf("history scan: cached and re-reading history give %s results\n",
+        std::printf("history scan: cached, re-reading and in-memory history give %s results\n",
                     *sourcesAgree ? "identical" : "DIFFERENT");
     if (cachedRate && rereadingRate && *rereadingRate > 0)
         std::printf("history scan: %.0f budget runs/s cached, %.0f re-reading, ratio %.1f\n", *cachedRate,
                     *rereadingRate, *cachedRate / *rereadingRate);
+    if (fixedRate && cachedRate)
+        std::printf("history scan: %.0f budget runs/s with the draws in memory (%.1f x the cached source)\n",
+                    *fixedRate, *fixedRate / *cachedRate);
     benchmark::Shutdown();
     return 0;
 }

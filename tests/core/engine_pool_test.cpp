@@ -202,10 +202,14 @@ TEST_F(HistorySourceTest, CachedReadsAgainOnlyWhenSizeOrTimeChanged) {
     CachedHistory history(file());
     EXPECT_EQ(history.draws().size(), 1u);
     EXPECT_EQ(history.generation(), 1u);
+    history.recheck();
     EXPECT_EQ(history.draws().size(), 1u);
     EXPECT_EQ(history.generation(), 1u);
 
+    // Without a recheck the file is not looked at (one run sees one history).
     file().append({drawOn(kJan02 + 7, {2, 3, 4, 5, 6})});
+    EXPECT_EQ(history.draws().size(), 1u);
+    history.recheck();
     EXPECT_EQ(history.draws().size(), 2u);
     EXPECT_EQ(history.generation(), 2u);
 
@@ -214,6 +218,7 @@ TEST_F(HistorySourceTest, CachedReadsAgainOnlyWhenSizeOrTimeChanged) {
     rewriteSameSize(9);
     file().append({drawOn(kJan02 + 7, {2, 3, 4, 5, 6})});
     fs::last_write_time(file().path(), stamp + std::chrono::seconds(5));
+    history.recheck();
     EXPECT_EQ(history.draws().front().main(0), 9);
     EXPECT_EQ(history.generation(), 3u);
 
@@ -222,6 +227,7 @@ TEST_F(HistorySourceTest, CachedReadsAgainOnlyWhenSizeOrTimeChanged) {
     rewriteSameSize(11);
     file().append({drawOn(kJan02 + 7, {2, 3, 4, 5, 6})});
     fs::last_write_time(file().path(), stamp2);
+    history.recheck();
     EXPECT_EQ(history.draws().front().main(0), 9);
     EXPECT_EQ(history.generation(), 3u);
 }

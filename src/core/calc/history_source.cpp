@@ -7,6 +7,8 @@ namespace tombolix {
 namespace fs = std::filesystem;
 
 const std::vector<Ziehung>& CachedHistory::draws() {
+    if (loaded_ && !recheck_) return draws_;
+    recheck_ = false;
     // Stat first: a change between this look and the read below shows up as a change next time.
     std::error_code sizeError;
     std::error_code timeError;

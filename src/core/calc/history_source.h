@@ -17,11 +17,13 @@ public:
     virtual std::uint64_t generation() const = 0;
 };
 
-// Reads the file once, and again only when its size or modification time changed.
+// Reads the file once. After recheck() the next call looks at the file again and reads it anew when its
+// size or modification time changed. Between two rechecks (one run) no file system call is made.
 class CachedHistory : public HistorySource {
 public:
     explicit CachedHistory(DrawFile file) : file_(std::move(file)) {}
     const std::vector<Ziehung>& draws() override;
+    void recheck() { recheck_ = true; }
     std::uint64_t generation() const override { return generation_; }
 
 private:
@@ -30,6 +32,7 @@ private:
     std::uintmax_t size_ = 0;
     std::filesystem::file_time_type modified_{};
     bool loaded_ = false;
+    bool recheck_ = false;
     std::uint64_t generation_ = 0;
 };
 

@@ -24,7 +24,12 @@
 // The window as the engine sees it.
 class CalculationController::WindowHost : public tombolix::EngineHost {
 public:
-    explicit WindowHost(TForm1& window) : window_(window) { candidateClock_.start(); }
+    explicit WindowHost(TForm1& window)
+        : window_(window),
+          calculate_(window.control<QPushButton>(QStringLiteral("BitBtn4"))),
+          stopCaption_(QString::fromStdString(window.messages().text(20))) {
+        candidateClock_.start();
+    }
 
     void status(const std::string& text) override {
         window_.setStatusText(1, QString::fromStdString(text));
@@ -37,10 +42,7 @@ public:
         window_.setStatusText(1, QString::fromStdString(text));
     }
     void processEvents() override { QCoreApplication::processEvents(); }
-    bool stopped() override {
-        return window_.control<QPushButton>(QStringLiteral("BitBtn4"))->text() !=
-               QString::fromStdString(window_.messages().text(20));
-    }
+    bool stopped() override { return calculate_->text() != stopCaption_; }
     void statisticComputed(const tombolix::Statistic& statistic) override {
         window_.statistics().chart().showStatistic(statistic);
         window_.statistics().showChartPage();
@@ -75,6 +77,8 @@ public:
 
 private:
     TForm1& window_;
+    QPushButton* calculate_;
+    QString stopCaption_;  // read once: asked for every candidate
     QElapsedTimer candidateClock_;
 };
 
@@ -119,6 +123,7 @@ void CalculationController::Label28Click() {
 void CalculationController::run() {
     tombolix::Berechnungsoptionen& options = options_.options();
     options_.readControls();
+    history_->recheck();  // the draw file may have changed since the last run
     window_.auswertungAktiv = false;
     window_.maxLaeufe = window_.control<UpDown>(QStringLiteral("UpDown7"))->position() * 1000;
     const bool saved8 = options.checked(8);
