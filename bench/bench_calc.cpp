@@ -1,11 +1,11 @@
-// Calculation runs: the default run, the history-scanning run that never finds a row (through the cached
-// and the re-reading history), and the peak memory of a run against its budget.
+// Calculation runs: the default run, the history-scanning run that never finds a row (through the cached,
+// the re-reading and an in-memory history), and the peak memory of a run against its budget.
 // One item is one budget run: every candidate and every Euro pick.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,7 +87,7 @@ HeadlessRunResult runOnce(Berechnungsoptionen& options, HistorySource& history) 
     return runHeadless(options, history, messages(), random, runInput());
 }
 
-// Budget runs per second of the last measurement of each history-scanning benchmark, for the ratio.
+// Budget runs per CPU second of the last measurement of each history-scanning benchmark, for the ratio.
 std::optional<double> cachedRate;
 std::optional<double> rereadingRate;
 std::optional<double> fixedRate;
@@ -139,6 +139,13 @@ bool checkSourcesAgree() {
     return *sourcesAgree;
 }
 
+// CPU time, as the rate counters use it: other work on a shared machine does not count.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <class Source>
 void historyScan(benchmark::State& state, std::optional<double>* keep) {
     if (!checkSourcesAgree()) {
@@ -153,20 +160,18 @@ void historyScan(benchmark::State& state, std::optional<double>* keep) {
     }();
     Berechnungsoptionen options = historyScanOptions(50);
     long long runs = 0;
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = threadCpuSeconds();
     for (auto _ : state) {
         const HeadlessRunResult result = runOnce(options, history);
         runs += result.laufzaehler;
         benchmark::DoNotOptimize(result.rows);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-    reportRate(state, runs, elapsed.count(), keep);
+    reportRate(state, runs, threadCpuSeconds() - begin, keep);
 }
 
 void historyScanCached(benchmark::State& state) { historyScan<CachedHistory>(state, &cachedRate); }
 void historyScanRereading(benchmark::State& state) { historyScan<RereadingHistory>(state, &rereadingRate); }
-// The same run on draws held in memory: no look at the file at all. Shows what the cached source's
-// check for a changed file costs.
+// The same run on draws held in memory, never looking at the file: the floor for the cached source.
 void historyScanFixed(benchmark::State& state) { historyScan<FixedHistory>(state, &fixedRate); }
 BENCHMARK(historyScanCached)->Unit(benchmark::kMillisecond);
 BENCHMARK(historyScanRereading)->Unit(benchmark::kMillisecond);

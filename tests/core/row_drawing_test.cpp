@@ -47,8 +47,11 @@ std::vector<Ziehung> generatedHistory() {
 
 class RecordingHost : public EngineHost {
 public:
+    MessageTable messages;
     void status(const std::string& text) override { statuses.push_back(text); }
-    void candidate(const std::string& text) override { candidates.push_back(text); }
+    void candidate(int row, const Kandidat& candidate) override {
+        candidates.push_back(candidateText(row, candidate, messages));
+    }
     void processEvents() override { ++events; }
     bool stopped() override { return ++stopQuestions > stopAfterQuestions || candidates.size() >= stopAfterCandidates; }
     ChoiceResult chooseNumbers(std::array<NumberChoice, kNumberRange>&) override { return choice; }

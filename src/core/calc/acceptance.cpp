@@ -135,8 +135,16 @@ int fieldHits(const DrawWindowTable::Entry& e, const Kandidat& candidate) {
     return hits;
 }
 
+// The hot loop of a run. Built twice, with the processor's population-count instruction and without;
+// the loader picks the one the machine has.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define TOMBOLIX_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define TOMBOLIX_POPCOUNT_CLONES
+#endif
+
 // True when some draw of the window reaches x combined hits with the candidate.
-bool windowReaches(const DrawWindowTable& table, const Kandidat& candidate, int x, bool withEuro) {
+TOMBOLIX_POPCOUNT_CLONES bool windowReaches(const DrawWindowTable& table, const Kandidat& candidate, int x, bool withEuro) {
     const auto mask = distinctMask(candidate.values);
     const int e1 = candidate.values[5];
     const int e2 = candidate.values[6];

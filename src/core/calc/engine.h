@@ -40,8 +40,12 @@ public:
     virtual ~EngineHost() = default;
     // Progress, threshold and closing texts for status-bar panel 1.
     virtual void status(const std::string& text) { (void)text; }
-    // The text of every candidate (a window may show only the latest now and then).
-    virtual void candidate(const std::string& text) { (void)text; }
+    // Every candidate of row r (1…12) once it is sorted; candidateText() gives its status text, which a
+    // window may show only now and then.
+    virtual void candidate(int row, const Kandidat& candidate) {
+        (void)row;
+        (void)candidate;
+    }
     // Lets the window handle pending events once per candidate.
     virtual void processEvents() {}
     // True as soon as the calculate button no longer reads "Stoppen".
@@ -75,6 +79,9 @@ struct EuroStatisticsCache {
     std::vector<int> overdue;          // value of Euro number e at index e − 1
     std::optional<Window> frequencyWindow;
     std::vector<int> frequency;
+    // Working copies of one choice, kept so that their memory is reused.
+    std::vector<int> overdueWork;
+    std::vector<int> frequencyWork;
 };
 
 // The draws of one history-rule window as compact number sets; rebuilt when the history or the window

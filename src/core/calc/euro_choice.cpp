@@ -25,7 +25,7 @@ Window currentWindow(const EngineContext& c) {
     return Window{c.history.generation(), c.options.startDate, c.options.endDate, c.options.eurozahlMax};
 }
 
-std::vector<int> euroOverdueValues(EngineContext& c) {
+const std::vector<int>& euroOverdueValues(EngineContext& c) {
     EuroStatisticsCache& cache = c.euroStatistics;
     const std::vector<Ziehung>& draws = c.history.draws();
     const Window window = currentWindow(c);
@@ -37,7 +37,7 @@ std::vector<int> euroOverdueValues(EngineContext& c) {
     return cache.overdue;
 }
 
-std::vector<int> euroFrequencyValues(EngineContext& c) {
+const std::vector<int>& euroFrequencyValues(EngineContext& c) {
     EuroStatisticsCache& cache = c.euroStatistics;
     const std::vector<Ziehung>& draws = c.history.draws();
     const Window window = currentWindow(c);
@@ -104,12 +104,15 @@ void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
     int& second = candidate.values[6];
 
     first = 0;
-    // Private copies: the marks below must not reach the statistics.
-    std::vector<int> od = euroOverdueValues(context);
+    // Private copies: the marks below must not reach the statistics. Assigning into the kept working
+    // lists reuses their memory.
+    std::vector<int>& od = context.euroStatistics.overdueWork;
+    od = euroOverdueValues(context);
     const int odMax = od.empty() ? 0 : *std::max_element(od.begin(), od.end());
     int longest1 = highestWith(od, odMax);
     if (longest1 == 0) longest1 = 1;
-    std::vector<int> fr = euroFrequencyValues(context);
+    std::vector<int>& fr = context.euroStatistics.frequencyWork;
+    fr = euroFrequencyValues(context);
     int frMin = smallest(fr);
 
     do {

@@ -18,8 +18,8 @@ public:
         statuses.push_back(text);
         if (inner_) inner_->status(text);
     }
-    void candidate(const std::string& text) override {
-        if (inner_) inner_->candidate(text);
+    void candidate(int row, const Kandidat& candidate) override {
+        if (inner_) inner_->candidate(row, candidate);
     }
     void processEvents() override {
         if (inner_) inner_->processEvents();

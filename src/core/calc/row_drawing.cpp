@@ -88,7 +88,7 @@ Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row) 
 
         if (!context.host.stopped()) chooseEuroNumbers(context, candidate);
         sortMainNumbers(candidate);
-        context.host.candidate(candidateText(row, candidate, context.messages));
+        context.host.candidate(row, candidate);
         if (!acceptCandidate(context, candidate, row)) {
             candidate = Kandidat{};
             k = 1;

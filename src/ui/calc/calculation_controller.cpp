@@ -36,10 +36,10 @@ public:
         window_.repaint();
     }
     // Thousands of candidates a second: the status bar shows the latest one now and then.
-    void candidate(const std::string& text) override {
+    void candidate(int row, const tombolix::Kandidat& candidate) override {
         if (candidateClock_.elapsed() < 40) return;
         candidateClock_.restart();
-        window_.setStatusText(1, QString::fromStdString(text));
+        window_.setStatusText(1, QString::fromStdString(tombolix::candidateText(row, candidate, window_.messages())));
     }
     void processEvents() override { QCoreApplication::processEvents(); }
     bool stopped() override { return calculate_->text() != stopCaption_; }
