@@ -81,9 +81,12 @@ QWidget* mathematicalPage(QWidget* parent) {
     auto* page = new QWidget(parent);
     OptionPageBuilder b(page);
     b.heading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
-    b.text(QStringLiteral("Quersummen von                  bis                     im Tipp zulassen"), true);
+    // The two fields stand in the gaps of the sentence.
+    b.text(QStringLiteral("Quersummen von"), true);
     b.spin(1);
+    b.text(QStringLiteral("bis"));
     b.spin(2);
+    b.text(QStringLiteral("im Tipp zulassen"));
     b.check(22, QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp erzwingen"));
     b.spin(10);
     b.check(25, QStringLiteral("mindest Anzahl von gerade Zahlen in jedem Tipp erzwingen"));

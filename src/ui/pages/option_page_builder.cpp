@@ -80,9 +80,8 @@ ClickLabel* OptionPageBuilder::link(const char* name, const QString& text, bool 
     QFont underlined = label->font();
     underlined.setUnderline(true);
     label->setFont(underlined);
-    label->setWordWrap(true);
     if (startLine || !current_) newLine();
-    current_->addWidget(label, 1);
+    current_->addWidget(label);
     return label;
 }
 
