@@ -25,28 +25,26 @@ Window currentWindow(const EngineContext& c) {
     return Window{c.history.generation(), c.options.startDate, c.options.endDate, c.options.eurozahlMax};
 }
 
-const std::vector<int>& euroOverdueValues(EngineContext& c) {
-    EuroStatisticsCache& cache = c.euroStatistics;
+using EuroStatistic = Statistic (*)(const std::vector<Ziehung>&, DayNumber, DayNumber, int, const MessageTable&);
+
+// The values of one Euro statistic, computed again only when its window changed.
+const std::vector<int>& cachedValues(EngineContext& c, std::optional<Window>& cachedWindow, std::vector<int>& values,
+                                     EuroStatistic statistic) {
     const std::vector<Ziehung>& draws = c.history.draws();
     const Window window = currentWindow(c);
-    if (cache.overdueWindow != window) {
-        const Statistic s = euroOverdue(draws, window.start, window.end, window.euroMax, c.messages);
-        cache.overdue = barValues(s, window.euroMax);
-        cache.overdueWindow = window;
+    if (cachedWindow != window) {
+        values = barValues(statistic(draws, window.start, window.end, window.euroMax, c.messages), window.euroMax);
+        cachedWindow = window;
     }
-    return cache.overdue;
+    return values;
+}
+
+const std::vector<int>& euroOverdueValues(EngineContext& c) {
+    return cachedValues(c, c.euroStatistics.overdueWindow, c.euroStatistics.overdue, &euroOverdue);
 }
 
 const std::vector<int>& euroFrequencyValues(EngineContext& c) {
-    EuroStatisticsCache& cache = c.euroStatistics;
-    const std::vector<Ziehung>& draws = c.history.draws();
-    const Window window = currentWindow(c);
-    if (cache.frequencyWindow != window) {
-        const Statistic s = euroFrequency(draws, window.start, window.end, window.euroMax, c.messages);
-        cache.frequency = barValues(s, window.euroMax);
-        cache.frequencyWindow = window;
-    }
-    return cache.frequency;
+    return cachedValues(c, c.euroStatistics.frequencyWindow, c.euroStatistics.frequency, &euroFrequency);
 }
 
 // The working lists are indexed by Euro number − 1; a number outside them reads as 0 and takes no mark.
