@@ -561,7 +561,6 @@ Result run(const Berechnungsoptionen& options, const std::vector<Ziehung>& draws
         r.tippspeicher.push_back({values[0], values[1], values[2], values[3], values[4]});
         for (std::size_t f = 0; f < 7; ++f)
             slate[ri][f] = normaliseField(std::to_string(values[f]), f < 5 ? 50 : r.c.eurozahlMax);
-        result.written[ri] = values;
     }
 
     const SlateEvaluation evaluation = Komplettcheck(slate, r.current, true);

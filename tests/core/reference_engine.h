@@ -44,7 +44,6 @@ struct Input {
 struct Result {
     SlateTexts slate;                               // after the run and the final evaluation
     std::array<std::array<int, 7>, 12> rows{};      // the slate as numbers, 0 for an empty field
-    std::array<std::array<int, 7>, 12> written{};   // the values the run wrote, before normalisation
     int laufzaehler = 0;
     int maxLaeufe = 0;
     std::string closing;
