@@ -288,12 +288,14 @@ void TForm1::storeSettings() {
             state_.width = width();
         }
         const auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
-        if (list && list->count() > 0) {
-            if (state_.listView)
+        if (list && list->count() > 0 &&
+            (state_.listView || seam_.question(this, QStringLiteral("Save"),
+                                               QStringLiteral("Tipp-Liste speichern? Should I save the Tip List")))) {
+            try {
                 saveTipList();
-            else if (seam_.question(this, QStringLiteral("Save"),
-                                    QStringLiteral("Tipp-Liste speichern? Should I save the Tip List")))
-                saveTipList();
+            } catch (const std::exception&) {
+                // A list that cannot be written must not cost the settings as well.
+            }
         }
         tombolix::storeWindowState(*store_, state_, windowState() == Qt::WindowNoState);
         store_->save();
