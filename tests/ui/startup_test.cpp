@@ -1,5 +1,6 @@
 // Start-up and close of the real main window: design defaults, restore, guarded groups, window size.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ private slots:
     void storedHeightScalesPagesOnce();
     void tipListIsKeptAcrossStarts();
     void closingStandardViewAsksBeforeSavingTipList();
+    void unwritableTipListStillStoresTheSettings();
     void oldDrawFileIsMigratedAndDamagedFileReported();
     void linksAndHintsGoThroughTheSeam();
     void menuCarriesItsShortcuts();
@@ -274,6 +276,17 @@ void StartupTest::closingStandardViewAsksBeforeSavingTipList() {
     p.close();
     QVERIFY(QFile::exists(p.folder() + "gewinnzahlen.txt"));
     QVERIFY(QFile::exists(p.folder() + "gewinnzahlen.vlt"));
+}
+
+void StartupTest::unwritableTipListStillStoresTheSettings() {
+    ProgramFixture p;
+    QVERIFY(QDir().mkpath(p.folder() + "gewinnzahlen.txt"));  // a folder where the list should go
+    p.writeSettings([](SettingsStore& s) { s.writeInt("Ansicht", 1); });
+    p.start();
+    p.find<QListWidget>("Gewinnzahlen")->addItem(QStringLiteral("1\t2\t3\t4\t5\t\t\t1\t2"));
+    p.find<UpDown>("UpDown7")->setPosition(77);
+    p.close();
+    QCOMPARE(p.storedSettings().readInt("UpDown7").value, 77);
 }
 
 void StartupTest::oldDrawFileIsMigratedAndDamagedFileReported() {
