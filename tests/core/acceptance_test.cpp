@@ -10,6 +10,7 @@
 
 #include "app/dates.h"
 #include "calc/engine.h"
+#include "engine_test_support.h"
 #include "draws/draw_file.h"
 #include "eval/matching.h"
 
@@ -17,21 +18,10 @@ namespace tombolix {
 namespace {
 
 Ziehung drawOn(DayNumber date, std::array<int, 5> mains, int euro1 = 9, int euro2 = 10) {
-    Ziehung z;
-    z.date = date;
-    for (std::size_t i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(mains[i]);
-    z.numbers[6] = static_cast<std::uint8_t>(euro1);
-    z.numbers[7] = static_cast<std::uint8_t>(euro2);
-    return z;
+    return test_support::makeDraw(date, mains, euro1, euro2);
 }
 
-Kandidat kandidat(std::array<int, 5> mains, int euro1 = 0, int euro2 = 0) {
-    Kandidat k;
-    for (std::size_t i = 0; i < 5; ++i) k.values[i] = mains[i];
-    k.values[5] = euro1;
-    k.values[6] = euro2;
-    return k;
-}
+using test_support::kandidat;
 
 AktuelleZiehung currentOf(std::array<int, 5> mains, int euro1, int euro2) {
     AktuelleZiehung a;

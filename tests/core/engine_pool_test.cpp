@@ -14,6 +14,7 @@
 
 #include "app/dates.h"
 #include "calc/engine.h"
+#include "engine_test_support.h"
 
 namespace tombolix {
 namespace {
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 const DayNumber kJan02 = dayNumber(2015, 1, 2);
 
 Ziehung drawOn(DayNumber date, std::array<int, 5> mains, int euro1 = 1, int euro2 = 2) {
-    Ziehung z;
-    z.date = date;
-    for (std::size_t i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(mains[i]);
-    z.numbers[6] = static_cast<std::uint8_t>(euro1);
-    z.numbers[7] = static_cast<std::uint8_t>(euro2);
-    return z;
+    return test_support::makeDraw(date, mains, euro1, euro2);
 }
 
 AktuelleZiehung drawn(std::array<int, 5> mains) {

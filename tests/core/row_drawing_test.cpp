@@ -10,17 +10,12 @@
 
 #include "app/dates.h"
 #include "calc/engine.h"
+#include "engine_test_support.h"
 
 namespace tombolix {
 namespace {
 
-Kandidat kandidat(std::array<int, 5> mains, int euro1 = 0, int euro2 = 0) {
-    Kandidat k;
-    for (std::size_t i = 0; i < 5; ++i) k.values[i] = mains[i];
-    k.values[5] = euro1;
-    k.values[6] = euro2;
-    return k;
-}
+using test_support::kandidat;
 
 // Two draws a week over a few years, five different numbers and two different Euro numbers each.
 std::vector<Ziehung> generatedHistory() {
