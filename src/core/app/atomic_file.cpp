@@ -1,57 +1,128 @@
 #include "app/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
 namespace tombolix {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-bool fail(const std::filesystem::path& temp, const std::string& what, std::string* error) {
+std::string reason(const fs::path& path, int error) { return path.string() + ": " + std::strerror(error); }
+
+bool fail(int fd, const fs::path& temp, const std::string& what, std::string* error) {
     if (error) *error = what;
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
     return false;
 }
 
-}  // namespace
+// A name nobody else is using: two programs saving the same file never share a temporary file.
+int createUniqueTemp(const fs::path& folder, const std::string& base, fs::path& temp) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder / ("." + base + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp");
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
-bool replaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temp,
-                           const std::string& bytes, std::string* error, const RenameFunction& rename) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(temp, temp.string() + ": " + std::strerror(errno), error);
-
+bool writeAll(int fd, const std::string& bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string why = temp.string() + ": " + std::strerror(errno);
-            ::close(fd);
-            return fail(temp, why, error);
+            return false;
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        const std::string why = temp.string() + ": " + std::strerror(errno);
-        ::close(fd);
-        return fail(temp, why, error);
+    return true;
+}
+
+}  // namespace
+
+fs::path resolveLinks(const fs::path& path) {
+    fs::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec))) return current;
+        const fs::path link = fs::read_symlink(current, ec);
+        if (ec) return current;
+        current = link.is_absolute() ? link : current.parent_path() / link;
     }
-    if (::close(fd) != 0) return fail(temp, temp.string() + ": " + std::strerror(errno), error);
+    return current;
+}
+
+bool syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Some file systems cannot flush a folder at all; that is no failure of the save.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+    const int why = errno;
+    ::close(fd);
+    errno = why;
+    return ok;
+}
+
+bool replaceFileAtomically(const fs::path& target, const std::string& bytes, std::string* error,
+                           const std::string& tempName, const RenameFunction& rename) {
+    const fs::path file = resolveLinks(target);
+    const fs::path folder = file.parent_path();
+
+    fs::path temp;
+    int fd = -1;
+    if (tempName.empty()) {
+        fd = createUniqueTemp(folder, file.filename().string(), temp);
+    } else {
+        temp = folder / tempName;
+        ::unlink(temp.c_str());  // a leftover of an interrupted save; the folder lock keeps others out
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    }
+    if (fd < 0) {
+        const int why = errno;
+        if (error) *error = reason(temp, why);
+        return false;
+    }
+
+    if (!writeAll(fd, bytes)) return fail(fd, temp, reason(temp, errno), error);
+
+    // The new file keeps what the owner gave the old one: a private file stays private.
+    struct stat old{};
+    if (::stat(file.c_str(), &old) == 0) {
+        if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(fd, temp, reason(temp, errno), error);
+        struct stat now{};
+        if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);  // only where allowed
+        }
+    }
+
+    if (::fsync(fd) != 0) return fail(fd, temp, reason(temp, errno), error);
+    if (::close(fd) != 0) return fail(-1, temp, reason(temp, errno), error);
 
     try {
-        if (rename) rename(temp, target);
-        else std::filesystem::rename(temp, target);
-    } catch (const std::filesystem::filesystem_error& e) {
-        return fail(temp, target.string() + ": " + e.code().message(), error);
+        if (rename) rename(temp, file);
+        else fs::rename(temp, file);
+    } catch (const fs::filesystem_error& e) {
+        return fail(-1, temp, file.string() + ": " + e.code().message(), error);
     } catch (const std::exception& e) {
-        return fail(temp, target.string() + ": " + e.what(), error);
+        return fail(-1, temp, file.string() + ": " + e.what(), error);
+    }
+    if (!syncFolder(folder)) {
+        // The new content is in place; only its durability after a power cut is in doubt.
+        if (error) *error = reason(folder, errno);
+        return false;
     }
     return true;
 }

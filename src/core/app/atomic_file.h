@@ -1,17 +1,31 @@
 #pragma once
+// Every file the program writes is replaced in one step, so a failure or a crash at any moment leaves
+// either the old or the new file whole, never an empty or half-written one.
 #include <filesystem>
 #include <functional>
 #include <string>
 
 namespace tombolix {
 
-// Writes bytes to `temp`, flushes them to the disk and renames `temp` over `target` in one step,
-// so a failure or crash at any moment leaves either the old or the new file whole.
-// On failure the temp file is removed and the error is returned in `error`.
-// `rename` replaces std::filesystem::rename (tests make it fail); it reports failure by throwing.
+// Replaces std::filesystem::rename (tests make it fail); it reports failure by throwing.
 using RenameFunction = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
-bool replaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temp,
-                           const std::string& bytes, std::string* error = nullptr,
+
+// Writes `bytes` as the new content of `target`:
+// - a symbolic link is followed to its final file, which is replaced; the link itself stays;
+// - the complete content goes to a temporary file beside that file (named `tempName`, or a unique name
+//   when it is empty), is flushed to the disk, gets the old file's permissions (and owner where allowed),
+//   and is renamed over the file; then the folder is flushed so the rename survives a power cut.
+// Callers writing into the program folder hold its FolderLock, which also makes a fixed tempName safe.
+// On failure the temporary file is removed, the target is untouched and the reason is put in `error`.
+bool replaceFileAtomically(const std::filesystem::path& target, const std::string& bytes,
+                           std::string* error = nullptr, const std::string& tempName = {},
                            const RenameFunction& rename = {});
+
+// The file a path finally names after following symbolic links (relative ones from their own folder).
+// The last one may name a file that does not exist yet. Stops after 40 links, as the system does.
+std::filesystem::path resolveLinks(const std::filesystem::path& path);
+
+// Flushes a folder's entries to the disk, after a file in it was created or renamed. False on failure.
+bool syncFolder(const std::filesystem::path& folder);
 
 }  // namespace tombolix

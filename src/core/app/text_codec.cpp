@@ -1,10 +1,10 @@
 #include "app/text_codec.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <system_error>
+
+#include "app/atomic_file.h"
+#include "app/file_access.h"
 
 namespace tombolix {
 
@@ -168,24 +168,26 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::ifstream in;
-    // A folder opens like a file here but reads as nothing.
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) throw std::runtime_error("Cannot open file for reading: " + path.string());
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("Cannot read file: " + path.string());
-    return splitLines(decodeText(bytes));
+    try {
+        return splitLines(decodeText(readRegularFile(path)));
+    } catch (const FileAccessError& e) {
+        throw std::runtime_error(std::string("Cannot read file ") + e.what());
+    }
+}
+
+std::string encodeAnsiLines(const std::vector<std::string>& utf8Lines) {
+    std::string bytes;
+    for (const std::string& line : utf8Lines) {
+        bytes += utf8ToCp1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
 void writeAnsiLines(const std::filesystem::path& path, const std::vector<std::string>& utf8Lines) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("Cannot open file for writing: " + path.string());
-    for (const std::string& line : utf8Lines) {
-        out << utf8ToCp1252(line) << "\r\n";
-    }
-    out.flush();
-    if (!out) throw std::runtime_error("Cannot write file: " + path.string());
+    std::string error;
+    if (!replaceFileAtomically(path, encodeAnsiLines(utf8Lines), &error))
+        throw std::runtime_error("Cannot write file " + error);
 }
 
 }  // namespace tombolix

@@ -18,9 +18,12 @@ std::string decodeText(std::string_view bytes);
 // Splits at CR LF, LF or CR; a final line end does not add an empty line.
 std::vector<std::string> splitLines(std::string_view text);
 
-// Reads a text file as lines (decodeText + splitLines). Throws std::runtime_error when it cannot be read.
+// Reads a regular text file of at most kMaxTextFileBytes as lines (decodeText + splitLines).
+// Throws std::runtime_error when it cannot be read.
 std::vector<std::string> readTextLines(const std::filesystem::path& path);
-// Writes lines as Windows-1252 with CR LF after every line. Throws std::runtime_error on failure.
+// Lines as Windows-1252 with CR LF after every line.
+std::string encodeAnsiLines(const std::vector<std::string>& utf8Lines);
+// Replaces the file atomically with encodeAnsiLines. Throws std::runtime_error on failure.
 void writeAnsiLines(const std::filesystem::path& path, const std::vector<std::string>& utf8Lines);
 
 }  // namespace tombolix

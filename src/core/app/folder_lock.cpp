@@ -1,0 +1,70 @@
+#include "app/folder_lock.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+namespace tombolix {
+
+namespace {
+
+// One lock file, two bytes: byte 0 guards writes, byte 1 marks an open window. Open-file-description
+// locks belong to the open file, not the process, so two locks in one program exclude each other too.
+constexpr off_t kWriteByte = 0;
+constexpr off_t kInstanceByte = 1;
+
+int openLockFile(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / FolderLock::kFileName;
+    return ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+}
+
+bool busy(int error) { return error == EAGAIN || error == EACCES || error == EINTR; }
+
+bool tryLock(int fd, off_t byte) {
+    struct flock lock{};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience) {
+    fd_ = openLockFile(folder);
+    if (fd_ < 0)
+        throw FolderLockError("cannot lock the folder " + folder.string() + ": " + std::strerror(errno));
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!tryLock(fd_, kWriteByte)) {
+        const int why = errno;
+        // A file system without such locks (ENOLCK, EINVAL) cannot be guarded; writing goes on unguarded.
+        if (!busy(why)) return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd_);
+            fd_ = -1;
+            throw FolderLockError("another program is working on the folder " + folder.string() +
+                                  "; try again when it has finished");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing the file releases the lock
+}
+
+InstanceLock::InstanceLock(const std::filesystem::path& folder) {
+    fd_ = openLockFile(folder);
+    if (fd_ < 0) return;
+    alone_ = tryLock(fd_, kInstanceByte) || !busy(errno);
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace tombolix

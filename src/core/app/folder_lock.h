@@ -1,0 +1,51 @@
+#pragma once
+// The program folder is shared by every window and command line working on it. Whoever changes a file
+// there holds the folder's write lock for the whole read-modify-replace, so two programs never interleave
+// their changes. The lock is advisory, on the file ".tombolix.lock" in the folder, and released by the
+// system when a program ends, even by a crash.
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+namespace tombolix {
+
+class FolderLockError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FolderLock {
+public:
+    static constexpr const char* kFileName = ".tombolix.lock";
+
+    // Waits up to `patience` for another program to finish its change; throws FolderLockError when the
+    // folder stays busy or the lock file cannot be made (then no file there could be written either).
+    // Not to be nested on the same folder: the inner lock would wait for the outer one.
+    explicit FolderLock(const std::filesystem::path& folder,
+                        std::chrono::milliseconds patience = std::chrono::seconds(10));
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// Held by a window for as long as it is open on a folder, so a second window learns of the first.
+class InstanceLock {
+public:
+    explicit InstanceLock(const std::filesystem::path& folder);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // False when another program holds the folder's instance lock. True also where the lock file cannot be
+    // made (a read-only folder): then nobody can change anything there.
+    bool alone() const { return alone_; }
+
+private:
+    int fd_ = -1;
+    bool alone_ = true;
+};
+
+}  // namespace tombolix
