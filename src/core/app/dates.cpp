@@ -87,7 +87,14 @@ DayNumber today() {
     return dayNumber(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+bool isCalendarDay(DayNumber day) {
+    static const DayNumber first = dayNumber(1, 1, 1);
+    static const DayNumber afterLast = dayNumber(10000, 1, 1);
+    return std::isfinite(day) && day >= first && day < afterLast;
+}
+
 std::string formatDate(DayNumber day) {
+    if (!isCalendarDay(day)) return "??.??.????";
     const CivilDate d = civilDate(day);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day, d.month, d.year);
@@ -95,6 +102,7 @@ std::string formatDate(DayNumber day) {
 }
 
 std::string formatFileDate(DayNumber day) {
+    if (!isCalendarDay(day)) return "????????";
     const CivilDate d = civilDate(day);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
@@ -102,6 +110,7 @@ std::string formatFileDate(DayNumber day) {
 }
 
 std::string formatWeekdayDate(DayNumber day, const std::array<std::string, 7>& weekdayNames) {
+    if (!isCalendarDay(day)) return "?? ??.??.??";
     const CivilDate d = civilDate(day);
     const int yy = ((d.year % 100) + 100) % 100;
     char buf[32];

@@ -33,6 +33,10 @@ int weekday(DayNumber day);
 // Today's local date as a whole day number.
 DayNumber today();
 
+// False for a day number no calendar shows (NaN, infinite, before the year 1 or after 9999): a damaged
+// record. The formats below show such a day as question marks.
+bool isCalendarDay(DayNumber day);
+
 // "dd.mm.yyyy"
 std::string formatDate(DayNumber day);
 // "yyyymmdd", used in file names and server requests.

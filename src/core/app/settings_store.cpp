@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "app/atomic_file.h"
+#include "app/file_access.h"
 
 namespace tombolix {
 
@@ -121,11 +120,20 @@ void MemorySettingsStore::writeFloat(const std::string& name, double value) {
 }
 
 FileSettingsStore::FileSettingsStore(std::filesystem::path file) : file_(std::move(file)) {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::ostringstream content;
-    content << in.rdbuf();
-    parse(content.str());
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file_, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;  // a first start
+    try {
+        parse(readRegularFile(file_));
+    } catch (const FileAccessError& e) {
+        loadError_ = e.what();
+    }
+}
+
+FileSettingsStore FileSettingsStore::fromContent(std::string_view content) {
+    FileSettingsStore store;
+    store.parse(content);
+    return store;
 }
 
 std::filesystem::path FileSettingsStore::defaultPath() {
@@ -140,18 +148,22 @@ std::filesystem::path FileSettingsStore::defaultPath() {
     return base / "Tombolix" / "Tombolix.conf";
 }
 
-void FileSettingsStore::parse(const std::string& content) {
-    std::istringstream lines(content);
-    std::string line;
-    while (std::getline(lines, line)) {
+void FileSettingsStore::parse(std::string_view content) {
+    std::size_t from = 0;
+    while (from < content.size()) {
+        std::size_t end = content.find('\n', from);
+        if (end == std::string_view::npos) end = content.size();
+        std::string line(content.substr(from, end - from));
+        from = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const auto blank = line.find(' ');
         const auto equals = line.find('=', blank == std::string::npos ? 0 : blank);
         if (blank == std::string::npos || equals == std::string::npos || equals == blank + 1) continue;
         const std::string name = line.substr(blank + 1, equals - blank - 1);
-        values_[name] = parseValue(std::string_view(line).substr(0, blank),
-                                   std::string_view(line).substr(equals + 1));
+        Value value = parseValue(std::string_view(line).substr(0, blank), std::string_view(line).substr(equals + 1));
+        if (value.kind == Kind::Unreadable) value.text = line;  // written back as it stands
+        values_[name] = std::move(value);
     }
 }
 
@@ -169,7 +181,11 @@ std::string FileSettingsStore::serialize() const {
                 value.assign(buffer, ec == std::errc() ? end : buffer);
                 break;
             }
-            case Kind::Unreadable: continue;  // never written back: it could not be read either
+            case Kind::Unreadable:
+                // Not ours to judge: a later or earlier version may read it.
+                out += v.text;
+                out += '\n';
+                continue;
         }
         out += kindName(v.kind);
         out += ' ';
@@ -182,11 +198,11 @@ std::string FileSettingsStore::serialize() const {
 }
 
 bool FileSettingsStore::save() {
+    // Defaults written over a file that could not be read would lose every stored value.
+    if (!loadError_.empty()) return false;
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    return replaceFileAtomically(file_, temp, serialize());
+    return replaceFileAtomically(file_, serialize(), nullptr, {}, rename_);
 }
 
 }  // namespace tombolix

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "app/atomic_file.h"
 
 namespace tombolix {
 
@@ -66,26 +69,41 @@ protected:
 };
 
 // A text file of typed lines "<kind> <name>=<value>" in the user's configuration folder.
-// A line that cannot be parsed keeps its name but reads as a failed read of any type.
+// A line whose value cannot be parsed keeps its name, reads as a failed read of any type and is written
+// back unchanged until the program stores a value of that name.
 class FileSettingsStore : public MemorySettingsStore {
 public:
-    // Loads the file when it exists; a missing file is an empty store.
+    // Loads the file when it exists; a missing file is an empty store. A file that exists but cannot be
+    // read (no permission, a folder, a FIFO, over kMaxTextFileBytes) leaves the store empty, sets
+    // loadError() and is never written over.
     explicit FileSettingsStore(std::filesystem::path file);
+    // An empty store of no file, filled from a file's content (as the constructor reads it).
+    static FileSettingsStore fromContent(std::string_view content);
+
+    // Why the existing file could not be read; empty when it was read or did not exist.
+    const std::string& loadError() const { return loadError_; }
 
     // $XDG_CONFIG_HOME/Tombolix/Tombolix.conf, or ~/.config/Tombolix/Tombolix.conf.
     static std::filesystem::path defaultPath();
 
     const std::filesystem::path& path() const { return file_; }
-    // Writes a complete new file beside the old one, flushes it and renames it over the old one.
+    // Writes a complete new file beside the old one, flushes it and renames it over the old one
+    // (following a link, keeping the permissions). False, writing nothing, after a load error.
     bool save() override;
 
     // The file's content for the values held, exactly as save() writes it.
     std::string serialize() const;
 
+    // Replaces the rename step of save(), so tests can make it fail.
+    void setRenameFunction(RenameFunction rename) { rename_ = std::move(rename); }
+
 private:
-    void parse(const std::string& content);
+    FileSettingsStore() = default;
+    void parse(std::string_view content);
 
     std::filesystem::path file_;
+    std::string loadError_;
+    RenameFunction rename_;
 };
 
 }  // namespace tombolix

@@ -1,12 +1,18 @@
 #include "draws/draw_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
 #include "app/atomic_file.h"
+#include "app/file_access.h"
+#include "app/folder_lock.h"
 #include "app/random.h"
 
 namespace tombolix {
@@ -17,58 +23,42 @@ namespace {
 
 constexpr const char* kInsertTempSuffix = "~";
 
-std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
-
 [[noreturn]] void fail(const std::string& action, const fs::path& path, int error) {
-    throw DrawFileError(action + " " + path.string() + ": " + errnoText(error));
+    throw DrawFileError(action + " " + path.string() + ": " + std::strerror(error));
 }
 
-// A stdio file whose close is checked where it matters; the destructor only cleans up after an error.
-class CFile {
-public:
-    CFile(const fs::path& path, const char* mode) {
-        errno = 0;
-        file_ = std::fopen(path.string().c_str(), mode);
+void decodeRecords(const std::uint8_t* data, std::size_t count, std::size_t recordSize, DrawFileContent& content) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Ziehung::Bytes record{};
+        std::copy_n(data + i * recordSize, recordSize, record.begin());
+        content.draws.push_back(Ziehung::fromBytes(record));
+        if (!isCalendarDay(content.draws.back().date)) ++content.undatedDraws;
     }
-    ~CFile() {
-        if (file_) std::fclose(file_);
-    }
-    CFile(const CFile&) = delete;
-    CFile& operator=(const CFile&) = delete;
+}
 
-    explicit operator bool() const { return file_ != nullptr; }
-    std::FILE* get() const { return file_; }
-
-    // Returns 0 or the errno of the failed close.
-    int close() {
-        std::FILE* f = std::exchange(file_, nullptr);
-        errno = 0;
-        if (std::fclose(f) != 0) return errno ? errno : EIO;
-        return 0;
-    }
-
-private:
-    std::FILE* file_ = nullptr;
-};
-
-int currentErrno() { return errno ? errno : EIO; }
-
-std::vector<std::uint8_t> readAllBytes(const fs::path& path, const char* what) {
-    CFile file(path, "rb");
-    if (!file) fail(std::string("cannot open ") + what, path, currentErrno());
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[4096];
-    for (;;) {
-        errno = 0;
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.insert(bytes.end(), buffer, buffer + n);
-        if (n < sizeof buffer) {
-            if (std::ferror(file.get())) fail(std::string("cannot read ") + what, path, currentErrno());
-            break;
+// Reads a file of fixed-size records straight into draws, a chunk at a time, so the memory used is
+// about the size of the draws themselves. A trailing partial record is counted, not read.
+DrawFileContent readRecords(const fs::path& path, std::size_t recordSize) {
+    try {
+        ReadableFile file(path);
+        DrawFileContent content;
+        content.draws.reserve(file.size() / recordSize);
+        std::vector<std::uint8_t> chunk(recordSize * 2048);
+        std::size_t carried = 0;  // bytes of a record cut by the chunk's end
+        for (;;) {
+            const std::size_t n = file.read(chunk.data() + carried, chunk.size() - carried);
+            const std::size_t filled = carried + n;
+            const std::size_t whole = filled / recordSize;
+            decodeRecords(chunk.data(), whole, recordSize, content);
+            carried = filled - whole * recordSize;
+            std::copy_n(chunk.data() + whole * recordSize, carried, chunk.data());
+            if (n == 0) break;
         }
+        content.strayBytes = carried;
+        return content;
+    } catch (const FileAccessError& e) {
+        throw DrawFileError(std::string("cannot read draw file ") + e.what());
     }
-    if (const int error = file.close()) fail(std::string("cannot close ") + what, path, error);
-    return bytes;
 }
 
 std::string serialise(const std::vector<Ziehung>& draws) {
@@ -81,15 +71,16 @@ std::string serialise(const std::vector<Ziehung>& draws) {
     return bytes;
 }
 
-void writeBytes(CFile& file, const fs::path& path, const std::string& bytes) {
-    errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        fail("cannot write draw file", path, currentErrno());
-    errno = 0;
-    if (std::fflush(file.get()) != 0) fail("cannot write draw file", path, currentErrno());
-}
-
 }  // namespace
+
+DrawFileContent parseDrawFile(std::string_view bytes) {
+    DrawFileContent content;
+    const std::size_t whole = bytes.size() / Ziehung::kSize;
+    content.strayBytes = bytes.size() % Ziehung::kSize;
+    content.draws.reserve(whole);
+    decodeRecords(reinterpret_cast<const std::uint8_t*>(bytes.data()), whole, Ziehung::kSize, content);
+    return content;
+}
 
 DrawFile::DrawFile(fs::path folder)
     : folder_(std::move(folder)),
@@ -101,41 +92,60 @@ bool DrawFile::exists() const {
     return fs::is_regular_file(path_, ec);
 }
 
-DrawFileContent DrawFile::read() const {
-    const std::vector<std::uint8_t> bytes = readAllBytes(path_, "draw file");
-    DrawFileContent content;
-    const std::size_t whole = bytes.size() / Ziehung::kSize;
-    content.strayBytes = bytes.size() % Ziehung::kSize;
-    content.draws.reserve(whole);
-    for (std::size_t i = 0; i < whole; ++i) {
-        Ziehung::Bytes record;
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * Ziehung::kSize), Ziehung::kSize, record.begin());
-        content.draws.push_back(Ziehung::fromBytes(record));
-    }
-    return content;
-}
+DrawFileContent DrawFile::read() const { return readRecords(path_, Ziehung::kSize); }
 
 void DrawFile::createEmpty() const {
-    CFile file(path_, "wb");
-    if (!file) fail("cannot create draw file", path_, currentErrno());
-    if (const int error = file.close()) fail("cannot create draw file", path_, error);
+    const FolderLock lock(folder_);
+    writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), {});
+}
+
+bool DrawFile::create(const std::vector<Ziehung>& draws) const {
+    const FolderLock lock(folder_);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path_, ec))) return false;
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw DrawFileError("cannot check draw file " + path_.string() + ": " + ec.message());
+    writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), draws);
+    return true;
 }
 
 void DrawFile::append(const std::vector<Ziehung>& draws) const {
+    const FolderLock lock(folder_);
+    const bool existed = exists();
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) fail("cannot open draw file", path_, errno);
+    auto failAndClose = [&](int error) {
+        ::close(fd);
+        fail("cannot write draw file", path_, error);
+    };
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) failAndClose(errno);
+    if (!S_ISREG(st.st_mode)) failAndClose(EINVAL);
     // Cut a damaged tail first, or every record after it would be read shifted.
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path_, ec);
-    if (!ec && size % Ziehung::kSize != 0) {
-        fs::resize_file(path_, size - size % Ziehung::kSize, ec);
-        if (ec) throw DrawFileError("cannot write draw file " + path_.string() + ": " + ec.message());
+    const off_t whole = st.st_size - st.st_size % static_cast<off_t>(Ziehung::kSize);
+    if (whole != st.st_size && ::ftruncate(fd, whole) != 0) failAndClose(errno);
+
+    const std::string bytes = serialise(draws);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, whole + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            // Leave no partial record behind.
+            [[maybe_unused]] const int ignored = ::ftruncate(fd, whole);
+            failAndClose(error);
+        }
+        done += static_cast<std::size_t>(n);
     }
-    CFile file(path_, "ab");
-    if (!file) fail("cannot open draw file", path_, currentErrno());
-    writeBytes(file, path_, serialise(draws));
-    if (const int error = file.close()) fail("cannot write draw file", path_, error);
+    // The newest draw must survive a power cut as soon as the user was told it is stored.
+    if (::fsync(fd) != 0) failAndClose(errno);
+    if (::close(fd) != 0) fail("cannot write draw file", path_, errno);
+    if (!existed) syncFolder(resolveLinks(path_).parent_path());
 }
 
 void DrawFile::insertOrdered(const Ziehung& draw) const {
+    const FolderLock lock(folder_);
     const DrawFileContent content = read();
     std::vector<Ziehung> draws;
     draws.reserve(content.draws.size() + 1);
@@ -152,6 +162,7 @@ void DrawFile::insertOrdered(const Ziehung& draw) const {
 }
 
 void DrawFile::deleteByDate(DayNumber date) const {
+    const FolderLock lock(folder_);
     std::vector<Ziehung> draws = read().draws;
     std::erase_if(draws, [date](const Ziehung& stored) { return stored.date == date; });
     writeAndReplace(folder_ / kDeleteTempName, draws);
@@ -167,15 +178,10 @@ bool DrawFile::migrateOldFile() const {
         return false;
     }
 
+    const FolderLock lock(folder_);
+    if (fs::exists(path_, ec)) return false;  // another program migrated meanwhile
     // A trailing partial record is ignored, as a sequential read would never reach it.
-    const std::vector<std::uint8_t> bytes = readAllBytes(oldPath, "old draw file");
-    std::vector<Ziehung> draws;
-    draws.reserve(bytes.size() / Ziehung::kOldSize);
-    for (std::size_t offset = 0; offset + Ziehung::kOldSize <= bytes.size(); offset += Ziehung::kOldSize) {
-        Ziehung::Bytes record{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), Ziehung::kOldSize, record.begin());
-        draws.push_back(Ziehung::fromBytes(record));
-    }
+    const std::vector<Ziehung> draws = readRecords(oldPath, Ziehung::kOldSize).draws;
     writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), draws);
     return true;
 }
@@ -183,7 +189,7 @@ bool DrawFile::migrateOldFile() const {
 // The draw file is only ever replaced by a complete, synced file in one rename: whatever fails, it stays whole.
 void DrawFile::writeAndReplace(const fs::path& temp, const std::vector<Ziehung>& draws) const {
     std::string error;
-    if (!replaceFileAtomically(path_, temp, serialise(draws), &error, rename_))
+    if (!replaceFileAtomically(path_, serialise(draws), &error, temp.filename().string(), rename_))
         throw DrawFileError("cannot replace draw file " + path_.string() + ": " + error);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/atomic_file.h"
@@ -21,6 +22,8 @@ struct DrawFileContent {
     std::vector<Ziehung> draws;
     // Bytes after the last whole record (a damaged file); they are not read.
     std::size_t strayBytes = 0;
+    // Records whose date is no calendar day (isCalendarDay); they are read and counted as they stand.
+    std::size_t undatedDraws = 0;
 };
 
 class DrawFile {
@@ -36,11 +39,14 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     bool exists() const;
 
-    // Sequential read of every whole record. Throws DrawFileError when the file cannot be opened or read.
+    // Sequential read of every whole record, with memory about the size of the file.
+    // Throws DrawFileError when it cannot be opened or read, or is not a regular file.
     DrawFileContent read() const;
-    // Creates the file with no records (replacing nothing if it already exists is not the job: it truncates).
+    // Replaces the file with one of no records.
     void createEmpty() const;
-    // Writes the draws after the last record. Throws DrawFileError.
+    // Writes a new draw file with these draws in one step; false, writing nothing, when one exists already.
+    bool create(const std::vector<Ziehung>& draws) const;
+    // Writes the draws after the last record and flushes them to the disk. Throws DrawFileError.
     void append(const std::vector<Ziehung>& draws) const;
     // Writes the draw at its date position; records of the same date are replaced.
     // The new file is written completely beside the draw file ("ZahlenTX.dat~"), flushed and renamed over it
@@ -51,6 +57,8 @@ public:
     // At start-up: if there is no draw file but an older "Zahlen.dat", converts its 16-byte records.
     // Returns true when it migrated. Throws DrawFileError on an input/output failure.
     bool migrateOldFile() const;
+
+    // Every change above holds the folder's FolderLock from its read to its replace.
 
     // Replaces the rename step, so tests can make it fail.
     using RenameFunction = tombolix::RenameFunction;
@@ -63,6 +71,9 @@ private:
     std::filesystem::path path_;
     RenameFunction rename_;
 };
+
+// The whole records of a draw file's bytes (the reader without the file).
+DrawFileContent parseDrawFile(std::string_view bytes);
 
 // Synthetic weekly history for the demo folder: every Friday from 23.03.2012 up to and including lastDay,
 // five distinct ascending main numbers, Euro numbers 1–8 before 10.10.2014 and 1–10 from then on.

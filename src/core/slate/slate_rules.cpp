@@ -39,7 +39,10 @@ void saveNumberList(const std::filesystem::path& file, const std::array<NumberCh
 }
 
 std::array<NumberChoice, kNumberRange> loadNumberList(const std::filesystem::path& file) {
-    const std::vector<std::string> lines = readTextLines(file);
+    return numberListFromLines(readTextLines(file));
+}
+
+std::array<NumberChoice, kNumberRange> numberListFromLines(const std::vector<std::string>& lines) {
     std::array<NumberChoice, kNumberRange> numbers;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string line = i < lines.size() ? lines[i] : std::string();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/random.h"
 
@@ -31,5 +32,7 @@ void saveNumberList(const std::filesystem::path& file, const std::array<NumberCh
 // A non-empty line i checks number i with that weight; an empty or missing line unchecks it and resets its
 // weight to "1". Lines past the fiftieth are ignored. Throws std::runtime_error when unreadable.
 std::array<NumberChoice, kNumberRange> loadNumberList(const std::filesystem::path& file);
+// The same rules for lines already read.
+std::array<NumberChoice, kNumberRange> numberListFromLines(const std::vector<std::string>& lines);
 
 }  // namespace tombolix

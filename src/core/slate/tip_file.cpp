@@ -1,5 +1,6 @@
 #include "slate/tip_file.h"
 
+#include "app/folder_lock.h"
 #include "app/text_codec.h"
 #include "slate/slate_rules.h"
 
@@ -30,13 +31,21 @@ std::array<std::string, 7> splitTipLine(const std::string& line) {
 }
 
 SlateFieldTexts loadSlateTipFile(const std::filesystem::path& file, int euroMax) {
-    const std::vector<std::string> lines = readTextLines(file);
+    return slateFromTipLines(readTextLines(file), euroMax);
+}
+
+SlateFieldTexts slateFromTipLines(const std::vector<std::string>& lines, int euroMax) {
     SlateFieldTexts slate;
     for (std::size_t r = 0; r < slate.size(); ++r) {
         const auto fields = splitTipLine(r < lines.size() ? lines[r] : std::string());
         for (std::size_t i = 0; i < 7; ++i) slate[r][i] = normaliseField(fields[i], i < 5 ? 50 : euroMax);
     }
     return slate;
+}
+
+void saveTipList(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
+    const FolderLock lock(folder);
+    for (const char* name : {kTipListTextFile, kTipListTipFile}) writeAnsiLines(folder / name, lines);
 }
 
 }  // namespace tombolix

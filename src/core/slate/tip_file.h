@@ -20,5 +20,13 @@ std::array<std::string, 7> splitTipLine(const std::string& line);
 // passes through the field normalisation (main numbers 1…50, Euro numbers 1…euroMax).
 // Throws std::runtime_error when the file cannot be read.
 SlateFieldTexts loadSlateTipFile(const std::filesystem::path& file, int euroMax);
+// The same rules for lines already read.
+SlateFieldTexts slateFromTipLines(const std::vector<std::string>& lines, int euroMax);
+
+// The tip list kept at close: the same lines as "gewinnzahlen.txt" and "gewinnzahlen.vlt" in the program
+// folder, each replaced atomically, both under the folder's lock. Throws std::runtime_error.
+inline constexpr const char* kTipListTextFile = "gewinnzahlen.txt";
+inline constexpr const char* kTipListTipFile = "gewinnzahlen.vlt";
+void saveTipList(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 
 }  // namespace tombolix
