@@ -11,6 +11,7 @@
 #include "app/settings_store.h"
 #include "app/window_state.h"
 #include "calc/headless_run.h"
+#include "program_folder.h"
 #include "stats_command.h"
 
 namespace tombolix::cli {
@@ -149,12 +150,13 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     const int seed = request.seed ? wholeNumber("--seed", *request.seed) : 0;
     const std::array<bool, 12> locked = request.lock ? lockedRows(*request.lock) : std::array<bool, 12>{};
 
-    FileSettingsStore store(request.settings);
+    if (request.start && request.end && end < start)
+        bad("--end " + *request.end + " lies before --start " + *request.start);
+
+    FileSettingsStore store = loadSettings(request.settings, err);
     for (const std::string& assignment : request.sets) applySetting(store, assignment);
 
-    if (!std::filesystem::is_directory(request.folder)) bad("program folder not found: " + request.folder);
-    const DrawFile drawFile(request.folder);
-    if (!drawFile.exists()) bad("no draw file " + drawFile.path().string());
+    const DrawFile drawFile = checkedDrawFile(request.folder);
 
     HeadlessRunInput input;
     input.locked = locked;
@@ -163,7 +165,7 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
         try {
             input.slate = loadSlateTipFile(*request.slate, euroMax);
         } catch (const std::exception& e) {
-            bad(std::string("--slate: ") + e.what());
+            throw FileProblem(std::string("--slate: ") + e.what());
         }
     }
 

@@ -20,7 +20,8 @@ struct CalcRequest {
     bool json = false;
 };
 
-// Bad input throws std::invalid_argument (exit code 2); nothing is written in any case.
+// Bad input throws std::invalid_argument (exit code 2), a file problem FileProblem (exit code 1);
+// nothing is written in any case.
 int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace tombolix::cli

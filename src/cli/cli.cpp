@@ -11,6 +11,7 @@
 #include "app/window_state.h"
 #include "draws/draw_file.h"
 #include "calc_command.h"
+#include "program_folder.h"
 #include "stats_command.h"
 
 namespace tombolix::cli {
@@ -52,7 +53,10 @@ const char* const kUsage =
     "  --lock ROWS       calc: lock rows, e.g. 1,5\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
     "                    best result code, class counts and end date as JSON\n"
-    "  --help            this text\n";
+    "  --help            this text\n"
+    "\n"
+    "Exit codes: 0 success, 1 a file or folder could not be read or written or the run\n"
+    "failed, 2 bad arguments.\n";
 
 struct Arguments {
     std::string command;
@@ -110,36 +114,13 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     return a;
 }
 
-void requireFolder(const std::string& folder) {
-    if (!std::filesystem::is_directory(folder)) throw UsageError("program folder not found: " + folder);
-}
-
-// The folder's draws; nullopt, after saying so, when the folder has no draw file.
-std::optional<DrawFileContent> readDraws(const Arguments& a, std::ostream& err) {
-    requireFolder(a.folder);
-    const DrawFile file(a.folder);
-    if (!file.exists()) {
-        err << "tombolix-cli: no draw file " << file.path().string() << "\n";
-        return std::nullopt;
-    }
-    return file.read();
-}
-
-void warnIfDamaged(const DrawFileContent& content, std::ostream& err) {
-    if (content.strayBytes > 0)
-        err << "tombolix-cli: warning: the draw file is damaged; " << content.strayBytes
-            << " bytes at its end are no whole draw and were not read\n";
-}
-
 int listDraws(const Arguments& a, std::ostream& out, std::ostream& err) {
-    const auto content = readDraws(a, err);
-    if (!content) return 1;
-    for (const Ziehung& z : content->draws) {
+    const DrawFileContent content = readDrawFileOf(a.folder, err);
+    for (const Ziehung& z : content.draws) {
         out << formatDate(z.date);
         for (int i = 0; i < 5; ++i) out << ' ' << int(z.main(i));
         out << ' ' << int(z.euro(0)) << ' ' << int(z.euro(1)) << '\n';
     }
-    warnIfDamaged(*content, err);
     return 0;
 }
 
@@ -165,22 +146,23 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
     }
     // Without --start the window starts where the chart page would start it after a program start.
     const DayNumber start = a.start ? dateOption("--start", *a.start)
-                                    : restoreWindowState(FileSettingsStore(a.settings), now).state.startDate;
+                                    : restoreWindowState(loadSettings(a.settings, err), now).state.startDate;
+    if (a.start && a.end && end < start) throw UsageError("--end " + *a.end + " lies before --start " + *a.start);
 
-    const auto content = readDraws(a, err);
-    if (!content) return 1;
-    printStatistic(computeStatistic(*kind, content->draws, start, end, euroMax, MessageTable()), out);
-    warnIfDamaged(*content, err);
+    const DrawFileContent content = readDrawFileOf(a.folder, err);
+    printStatistic(computeStatistic(*kind, content.draws, start, end, euroMax, MessageTable()), out);
     return 0;
 }
 
 int makeDemo(const Arguments& a, std::ostream& out) {
     std::filesystem::create_directories(a.folder);
     const DrawFile file(a.folder);
-    if (file.exists()) return 0;
     const auto draws = makeDemoHistory(today());
-    file.createEmpty();
-    file.append(draws);
+    // One complete file in one step: an interrupted run leaves no short history behind.
+    if (!file.create(draws)) {
+        out << "The draw file " << file.path().string() << " exists already; nothing was written.\n";
+        return 0;
+    }
     out << "Demo draw history (synthetic, not real results): " << draws.size() << " draws written to "
         << file.path().string() << "\n";
     return 0;

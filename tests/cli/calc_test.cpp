@@ -97,7 +97,7 @@ TEST(CliCalc, BadInputExitsWithTwoAndWritesNothing) {
         {"--set", "UpDown7"},       {"--set", "UpDown7=abc"},   {"--end", "31.02.2013"},
         {"--end", "01.01.2010"},    {"--start", "2013-01-01"},  {"--euromax", "9"},
         {"--seed", "x1"},           {"--lock", "13"},           {"--lock", "1,,2"},
-        {"--slate", "/nonexistent/tipps.vlt"},
+        {"--start", "01.06.2013", "--end", "31.05.2013"},
     };
     for (const auto& args : cases) {
         const Result r = calc(args);
@@ -105,12 +105,29 @@ TEST(CliCalc, BadInputExitsWithTwoAndWritesNothing) {
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(r.err.empty());
     }
-    std::ostringstream out, err;
-    EXPECT_EQ(tombolix::cli::run({"calc", "--folder", fs::temp_directory_path().string(), "--settings",
-                                  "/nonexistent.conf"},
-                                 "", out, err),
-              2);
-    EXPECT_NE(err.str().find("no draw file"), std::string::npos);
+}
+
+TEST(CliCalc, FileProblemsExitWithOne) {
+    const fs::path empty = fs::temp_directory_path() / ("tombolix-calc-empty-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    const std::string noSettings = "/nonexistent.conf";
+    struct Case {
+        std::vector<std::string> args;
+        std::string errorPart;
+    };
+    const std::vector<Case> cases = {
+        {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", "/nonexistent/tipps.vlt"}, "--slate"},
+        {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", kHistory}, "is a folder"},
+        {{"calc", "--folder", empty.string(), "--settings", noSettings}, "no draw file"},
+        {{"calc", "--folder", (empty / "missing").string(), "--settings", noSettings}, "program folder not found"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(tombolix::cli::run(c.args, "", out, err), 1) << c.errorPart;
+        EXPECT_NE(err.str().find(c.errorPart), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    fs::remove_all(empty);
 }
 
 }  // namespace

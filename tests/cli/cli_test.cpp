@@ -80,7 +80,7 @@ TEST_F(CliTest, ErrorsExitNonZeroWithAMessage) {
         std::string errorPart;
     };
     const std::vector<Case> cases = {
-        {{"draws", "--folder", (folder_ / "missing").string()}, 2, "program folder not found"},
+        {{"draws", "--folder", (folder_ / "missing").string()}, 1, "program folder not found"},
         {{"draws"}, 1, "no draw file"},
         {{}, 2, "no command"},
         {{"frobnicate"}, 2, "unknown command"},
@@ -245,7 +245,7 @@ TEST_F(CliStatsTest, FolderAndDrawFileProblems) {
     const fs::path empty = folder_ / "empty";
     fs::create_directories(empty);
     const std::vector<Case> cases = {
-        {{"stats", "pairs", "--folder", (folder_ / "missing").string(), "--start", "01.06.2015"}, 2,
+        {{"stats", "pairs", "--folder", (folder_ / "missing").string(), "--start", "01.06.2015"}, 1,
          "program folder not found"},
         {{"stats", "pairs", "--folder", empty.string(), "--start", "01.06.2015"}, 1, "no draw file"},
         {{"draws", "--start", "01.06.2015"}, 2, "belong to stats and calc only"},
