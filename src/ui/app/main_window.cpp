@@ -27,6 +27,7 @@
 #include "pages/simple_pages.h"
 #include "pages/tip_overview_page.h"
 #include "slate/slate_controller.h"
+#include "slate/tip_file.h"
 #include "stats/statistics_controller.h"
 #include "calc/calculation_controller.h"
 #include "calc/options_binding.h"
@@ -53,7 +54,10 @@ TForm1::TForm1(const StartOptions& options, ModalSeam& seam, QWidget* parent)
     setWindowTitle(kTitle);
     resize(kDesignWidth, kDesignHeight);
     folder_ = withSeparator(options.folder);
-    store_ = std::make_unique<tombolix::FileSettingsStore>(toPath(options.settingsFile));
+    auto store = std::make_unique<tombolix::FileSettingsStore>(toPath(options.settingsFile));
+    settingsLoadError_ = QString::fromStdString(store->loadError());
+    store_ = std::move(store);
+    instance_ = std::make_unique<tombolix::InstanceLock>(toPath(folder_));
 
     buildMenu();
     buildPages();
@@ -97,6 +101,15 @@ bool TForm1::readDraws(std::vector<tombolix::Ziehung>& draws) {
                                      "Ziehung und werden nicht gelesen.")
                           .arg(drawFilePath())
                           .arg(content.strayBytes),
+                      MessageKind::Warning);
+    }
+    if (content.undatedDraws > 0 && !reportedUndated_) {
+        reportedUndated_ = true;
+        seam_.message(this, kTitle,
+                      QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Ziehungen haben kein gültiges Datum "
+                                     "und werden als ??.??.???? angezeigt.")
+                          .arg(drawFilePath())
+                          .arg(content.undatedDraws),
                       MessageKind::Warning);
     }
     return true;
@@ -235,6 +248,19 @@ void TForm1::formCreate() {
                           .arg(names.join(QStringLiteral(", "))),
                       MessageKind::Warning);
     }
+    if (!settingsLoadError_.isEmpty())
+        seam_.message(this, kTitle,
+                      QStringLiteral("Die gespeicherten Einstellungen konnten nicht gelesen werden (%1). Es gelten "
+                                     "die Voreinstellungen; die Datei wird beim Beenden nicht überschrieben.")
+                          .arg(settingsLoadError_),
+                      MessageKind::Warning);
+    if (!instance_->alone())
+        seam_.message(this, kTitle,
+                      QStringLiteral("Ein anderes Programm arbeitet bereits mit dem Ordner %1. Änderungen an der "
+                                     "Ziehungsdatei werden nacheinander gespeichert; die Tipp-Liste speichert das "
+                                     "Fenster, das zuletzt geschlossen wird.")
+                          .arg(QDir::toNativeSeparators(folder_)),
+                      MessageKind::Warning);
     auswertungAktiv = true;
     maxLaeufe = control<UpDown>(QStringLiteral("UpDown7"))->position() * 1000;
 
@@ -263,7 +289,7 @@ void TForm1::afterStart() {
 
 void TForm1::loadTipList() {
     auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
-    const QString file = folder_ + QStringLiteral("gewinnzahlen.txt");
+    const QString file = folder_ + QLatin1String(tombolix::kTipListTextFile);
     if (!list || list->isHidden() || !QFileInfo::exists(file)) return;
     try {
         for (const std::string& line : tombolix::readTextLines(toPath(file))) list->addItem(QString::fromStdString(line));
@@ -276,8 +302,7 @@ void TForm1::saveTipList() {
     auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
     std::vector<std::string> lines;
     for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
-    for (const char* name : {"gewinnzahlen.txt", "gewinnzahlen.vlt"})
-        tombolix::writeAnsiLines(toPath(folder_ + QLatin1String(name)), lines);
+    tombolix::saveTipList(toPath(folder_), lines);
 }
 
 void TForm1::storeSettings() {

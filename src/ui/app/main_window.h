@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/dates.h"
+#include "app/folder_lock.h"
 #include "app/message_table.h"
 #include "app/settings_store.h"
 #include "app/window_state.h"
@@ -131,6 +132,9 @@ private:
     CalculationController* calculation_ = nullptr;
     TForm6* numberChoice_ = nullptr;
     std::uintmax_t reportedDamage_ = 0;  // size of the damaged draw file the user was told about
+    bool reportedUndated_ = false;       // draws without a real date were reported
+    QString settingsLoadError_;          // why the settings file could not be read; it is not written then
+    std::unique_ptr<tombolix::InstanceLock> instance_;
 };
 
 // Program entry after the application object exists: the main window, then each dialog once,
