@@ -81,8 +81,10 @@ TEST_F(SettingsStoreTest, FailedSaveLeavesThePreviousFileWhole) {
     ASSERT_TRUE(store.save());
     const std::string before = FileSettingsStore(file_).serialize();
 
-    // The new file cannot be written beside the old one.
-    fs::create_directories(fs::path(file_.string() + ".tmp"));
+    // The new file cannot be put in place of the old one.
+    store.setRenameFunction([](const fs::path&, const fs::path&) {
+        throw fs::filesystem_error("rename", std::make_error_code(std::errc::io_error));
+    });
     store.writeInt("UpDown7", 60);
     EXPECT_FALSE(store.save());
     EXPECT_EQ(FileSettingsStore(file_).serialize(), before);
