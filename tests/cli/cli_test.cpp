@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -115,7 +116,34 @@ TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
     DrawFile(demo).deleteByDate(draws.back().date);
     r = run({"demo", "--folder", demo.string()});
     EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("exists already; nothing was written"), std::string::npos) << r.out;
     EXPECT_EQ(DrawFile(demo).read().draws.size(), draws.size() - 1);
+    // An empty file is the user's too.
+    DrawFile(demo).createEmpty();
+    r = run({"demo", "--folder", demo.string()});
+    EXPECT_NE(r.out.find("nothing was written"), std::string::npos) << r.out;
+    EXPECT_EQ(fs::file_size(DrawFile(demo).path()), 0u);
+}
+
+TEST_F(CliTest, DamagedDatesAndUnreadableSettingsAreNamedOnce) {
+    Ziehung undated = draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9});
+    undated.date = 1e300;
+    Ziehung nan = undated;
+    nan.date = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(DrawFile(folder_).create({draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9}), undated, nan}));
+    Result r = run({"draws", "--folder", folder_.string()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "05.06.2015 1 7 12 33 40 4 9\n??.??.???? 1 7 12 33 40 4 9\n??.??.???? 1 7 12 33 40 4 9\n");
+    EXPECT_EQ(r.err, "tombolix-cli: warning: the draw file is damaged; 2 draws have no real date and show as ??.??.????\n");
+
+    // A settings file that is a folder: the defaults, said once, and it stays a folder.
+    const fs::path settings = folder_ / "settings.conf";
+    fs::create_directories(settings);
+    r = run({"stats", "frequency", "--folder", folder_.string(), "--settings", settings.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("cannot read the settings"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the defaults are used"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_directory(settings));
 }
 
 // Statistics over 01.06.2015 1 2 3 4 5 (Euro 4 4) and 08.06.2015 1 6 7 8 9 (Euro 2 9).
@@ -227,6 +255,7 @@ TEST_F(CliStatsTest, BadArgumentsExitWithTwo) {
         {{"frequency", "--start"}, "--start needs a value"},
         {{"frequency", "--end"}, "--end needs a value"},
         {{"frequency", "--euromax"}, "--euromax needs a value"},
+        {{"frequency", "--start", "08.06.2015", "--end", "01.06.2015"}, "lies before --start"},
     };
     for (const Case& c : cases) {
         const Result r = stats(c.args);

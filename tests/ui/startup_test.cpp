@@ -1,6 +1,9 @@
 // Start-up and close of the real main window: design defaults, restore, guarded groups, window size.
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +41,9 @@ private slots:
     void closingStandardViewAsksBeforeSavingTipList();
     void unwritableTipListStillStoresTheSettings();
     void oldDrawFileIsMigratedAndDamagedFileReported();
+    void unreadableSettingsAreReportedAndNeverOverwritten();
+    void aSecondProgramOnTheFolderIsReported();
+    void drawsWithoutARealDateAreReportedOnce();
     void linksAndHintsGoThroughTheSeam();
     void menuCarriesItsShortcuts();
 };
@@ -313,6 +319,49 @@ void StartupTest::oldDrawFileIsMigratedAndDamagedFileReported() {
     p.start();
     QCOMPARE(p.seam.count("message"), 1);
     QVERIFY(p.seam.texts("message").first().contains("3 Bytes"));
+}
+
+void StartupTest::unreadableSettingsAreReportedAndNeverOverwritten() {
+    ProgramFixture p;
+    QVERIFY(QDir().mkpath(p.settingsFile()));  // a folder where the settings file should be
+    p.writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9}});
+    p.start();
+    QCOMPARE(p.seam.count("message"), 1);
+    QVERIFY(p.seam.texts("message").first().contains("Einstellungen konnten nicht gelesen werden"));
+    QCOMPARE(p.find<UpDown>("UpDown7")->position(), 50);  // the defaults are in use
+    p.find<UpDown>("UpDown7")->setPosition(77);
+    p.close();
+    QVERIFY(QFileInfo(p.settingsFile()).isDir());
+}
+
+void StartupTest::aSecondProgramOnTheFolderIsReported() {
+    ProgramFixture p;
+    p.writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9}});
+    p.start();
+    QCOMPARE(p.seam.count("message"), 0);
+    p.close();
+    const tombolix::InstanceLock other(p.folder().toStdString());  // another window on the folder
+    p.start();
+    QCOMPARE(p.seam.count("message"), 1);
+    QVERIFY(p.seam.texts("message").first().contains("Ein anderes Programm arbeitet bereits mit dem Ordner"));
+    // Both can change the draws: writers take turns.
+    QVERIFY(p.find<QPushButton>("BitBtn6")->isEnabled());
+}
+
+void StartupTest::drawsWithoutARealDateAreReportedOnce() {
+    ProgramFixture p;
+    tombolix::Ziehung good;
+    good.date = tombolix::dayNumber(2015, 6, 5);
+    good.numbers = {1, 7, 12, 33, 40, 0, 4, 9};
+    tombolix::Ziehung undated = good;
+    undated.date = 1e300;
+    QVERIFY(tombolix::DrawFile(p.folder().toStdString()).create({good, undated}));
+    p.start();
+    for (int step = 0; step < 3; ++step) QTest::mouseClick(p.find<QAbstractButton>("SpeedButton7"), Qt::LeftButton);
+    for (int step = 0; step < 3; ++step) QTest::mouseClick(p.find<QAbstractButton>("SpeedButton6"), Qt::LeftButton);
+    const QStringList messages = p.seam.texts("message");
+    QCOMPARE(messages.filter("kein gültiges Datum").size(), 1);
+    QVERIFY(messages.filter("kein gültiges Datum").first().contains("1 Ziehungen"));
 }
 
 void StartupTest::linksAndHintsGoThroughTheSeam() {
