@@ -196,12 +196,15 @@ TEST_F(CrashSafetyTest, SettingsNumberListsAndTipListsAreWholeOrNotAtAll) {
 TEST_F(CrashSafetyTest, TwoProgramsChangingOneDrawFileLoseNothing) {
     const DrawFile file(dir_);
     ASSERT_TRUE(file.create({}));
-    // Each program inserts its own dates (even and odd days) and deletes every third of them again.
+    // Each program adds its own dates (even and odd days: one inserts, one stores as the manual entry
+    // does, appending after the last draw) and deletes every third of them again.
     auto program = [&](int parity) {
         return [&file, parity] {
             for (int i = 0; i < 40; ++i) {
                 const DayNumber date = 41000 + 2 * i + parity;
-                file.insertOrdered(drawOn(date, static_cast<std::uint8_t>(parity + 1)));
+                const Ziehung draw = drawOn(date, static_cast<std::uint8_t>(parity + 1));
+                if (parity == 0) file.insertOrdered(draw);
+                else file.store(draw);
                 if (i % 3 == 0) file.deleteByDate(date);
             }
         };

@@ -113,7 +113,7 @@ TEST_F(ManualEntryFolder, EmptyFileGetsExactlyOneRecord) {
     const DrawFile file(folder_);
     file.createEmpty();
     const Ziehung z = enteredRecord(EnteredDraw{40991.0, {1, 2, 3, 4, 5}, {1, 2}}, offeredDraw({}, 0));
-    storeEnteredDraw(file, z);
+    file.store(z);
     const std::vector<Ziehung> stored = file.read().draws;
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0], z);
@@ -139,7 +139,7 @@ TEST_F(ManualEntryFolder, StoresAtItsDatePositionAndReplacesTheSameDate) {
         file.append({record(kJun05, 1), record(kJun12, 2), record(kJun19, 3)});
 
         const Ziehung z = enteredRecord(EnteredDraw{c.date, {44, 4, 14, 24, 34}, {7, 6}}, record(kJun12, 2));
-        storeEnteredDraw(file, z);
+        file.store(z);
         const std::vector<Ziehung> stored = file.read().draws;
         EXPECT_EQ(datesOf(stored), c.dates);
         ASSERT_LT(c.at, stored.size());

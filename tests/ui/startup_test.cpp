@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "app/window_state.h"
 #include "draws/draw_file.h"
@@ -44,6 +45,7 @@ private slots:
     void unreadableSettingsAreReportedAndNeverOverwritten();
     void aSecondProgramOnTheFolderIsReported();
     void drawsWithoutARealDateAreReportedOnce();
+    void anUnreadableDrawFileIsReportedAndNotReplaced();
     void linksAndHintsGoThroughTheSeam();
     void menuCarriesItsShortcuts();
 };
@@ -362,6 +364,19 @@ void StartupTest::drawsWithoutARealDateAreReportedOnce() {
     const QStringList messages = p.seam.texts("message");
     QCOMPARE(messages.filter("kein gültiges Datum").size(), 1);
     QVERIFY(messages.filter("kein gültiges Datum").first().contains("1 Ziehungen"));
+}
+
+void StartupTest::anUnreadableDrawFileIsReportedAndNotReplaced() {
+    ProgramFixture p;
+    const QString drawFile = p.folder() + "ZahlenTX.dat";
+    QVERIFY(::mkfifo(drawFile.toLocal8Bit().constData(), 0600) == 0);  // returns at once: never waits for a writer
+    p.start();
+    // The draw selection and the start-up chart each say why they have no draws.
+    QVERIFY(p.seam.count("message") >= 1);
+    for (const QString& text : p.seam.texts("message")) QVERIFY2(text.contains("not a regular file"), qPrintable(text));
+    p.close();
+    QVERIFY(!QFileInfo(drawFile).isFile());
+    QVERIFY(QFileInfo::exists(drawFile));
 }
 
 void StartupTest::linksAndHintsGoThroughTheSeam() {

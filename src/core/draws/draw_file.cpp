@@ -92,6 +92,11 @@ bool DrawFile::exists() const {
     return fs::is_regular_file(path_, ec);
 }
 
+bool DrawFile::missing() const {
+    std::error_code ec;
+    return fs::symlink_status(path_, ec).type() == fs::file_type::not_found;
+}
+
 DrawFileContent DrawFile::read() const { return readRecords(path_, Ziehung::kSize); }
 
 void DrawFile::createEmpty() const {
@@ -111,6 +116,22 @@ bool DrawFile::create(const std::vector<Ziehung>& draws) const {
 
 void DrawFile::append(const std::vector<Ziehung>& draws) const {
     const FolderLock lock(folder_);
+    appendLocked(draws);
+}
+
+void DrawFile::insertOrdered(const Ziehung& draw) const {
+    const FolderLock lock(folder_);
+    insertLocked(draw, read());
+}
+
+void DrawFile::store(const Ziehung& draw) const {
+    const FolderLock lock(folder_);
+    const DrawFileContent content = read();
+    if (content.draws.empty() || draw.date > content.draws.back().date) appendLocked({draw});
+    else insertLocked(draw, content);
+}
+
+void DrawFile::appendLocked(const std::vector<Ziehung>& draws) const {
     const bool existed = exists();
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) fail("cannot open draw file", path_, errno);
@@ -144,9 +165,7 @@ void DrawFile::append(const std::vector<Ziehung>& draws) const {
     if (!existed) syncFolder(resolveLinks(path_).parent_path());
 }
 
-void DrawFile::insertOrdered(const Ziehung& draw) const {
-    const FolderLock lock(folder_);
-    const DrawFileContent content = read();
+void DrawFile::insertLocked(const Ziehung& draw, const DrawFileContent& content) const {
     std::vector<Ziehung> draws;
     draws.reserve(content.draws.size() + 1);
     bool placed = false;

@@ -38,6 +38,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     const std::filesystem::path& folder() const { return folder_; }
     bool exists() const;
+    // True only when nothing at all has the draw file's name; an unreadable or stray file is not missing.
+    bool missing() const;
 
     // Sequential read of every whole record, with memory about the size of the file.
     // Throws DrawFileError when it cannot be opened or read, or is not a regular file.
@@ -52,6 +54,10 @@ public:
     // The new file is written completely beside the draw file ("ZahlenTX.dat~"), flushed and renamed over it
     // in one step, so a failure at any moment leaves the draw file whole. Throws DrawFileError.
     void insertOrdered(const Ziehung& draw) const;
+    // A draw later than the last one (or into an empty file) is appended, any other goes through the
+    // ordered insert, which replaces a draw of the same date. Decided and written under one lock, so a
+    // draw another program stored meanwhile cannot put the file out of date order.
+    void store(const Ziehung& draw) const;
     // Removes every record of that date, written and renamed the same way through "Zahlen.da~".
     void deleteByDate(DayNumber date) const;
     // At start-up: if there is no draw file but an older "Zahlen.dat", converts its 16-byte records.
@@ -65,6 +71,8 @@ public:
     void setRenameFunction(RenameFunction rename) { rename_ = std::move(rename); }
 
 private:
+    void appendLocked(const std::vector<Ziehung>& draws) const;
+    void insertLocked(const Ziehung& draw, const DrawFileContent& content) const;
     void writeAndReplace(const std::filesystem::path& temp, const std::vector<Ziehung>& draws) const;
 
     std::filesystem::path folder_;

@@ -45,12 +45,4 @@ Ziehung enteredRecord(const EnteredDraw& entry, const Ziehung& offered) {
     return z;
 }
 
-void storeEnteredDraw(const DrawFile& file, const Ziehung& record) {
-    const DrawFileContent content = file.read();
-    if (content.draws.empty() || record.date > content.draws.back().date)
-        file.append({record});
-    else
-        file.insertOrdered(record);
-}
-
 }  // namespace tombolix

@@ -30,9 +30,6 @@ std::string checkEnteredDraw(const EnteredDraw& entry, int euroMax);
 // The record to store: main numbers ascending, Euro numbers as entered, sixth slot 0;
 // Spiel 77, Super 6 and padding bytes are those of the offered record (nothing supplies them).
 Ziehung enteredRecord(const EnteredDraw& entry, const Ziehung& offered);
-
-// Appends when the file is empty or the date is later than the last stored draw; otherwise the ordered
-// insert, which replaces a draw of the same date. Throws DrawFileError.
-void storeEnteredDraw(const DrawFile& file, const Ziehung& record);
+// It is stored with DrawFile::store.
 
 }  // namespace tombolix

@@ -51,10 +51,11 @@ void CurrentDrawController::finish() {
 
 void CurrentDrawController::selectByDate() {
     const tombolix::DrawFile file = window_.drawFile();
-    if (!file.exists()) {
+    // Only where nothing has the name: a file that cannot be read is reported below, never replaced.
+    if (file.missing()) {
         window_.seam().message(&window_, window_.windowTitle(), QString::fromStdString(window_.messages().text(17)),
                                MessageKind::Information);
-        window_.guard([&] { file.createEmpty(); });
+        window_.guard([&] { file.create({}); });
         return;
     }
     std::vector<tombolix::Ziehung> draws;
@@ -98,7 +99,7 @@ void CurrentDrawController::enterDraw() {
         const tombolix::EnteredDraw entry = dialog->entry();
         // The dialog refuses impossible draws already; nothing impossible reaches the file.
         if (tombolix::checkEnteredDraw(entry, window_.eurozahlMax()).empty())
-            window_.guard([&] { tombolix::storeEnteredDraw(window_.drawFile(), tombolix::enteredRecord(entry, offered)); });
+            window_.guard([&] { window_.drawFile().store(tombolix::enteredRecord(entry, offered)); });
     }
     dialog.reset();
     setPickerDate(offered.date);
