@@ -106,8 +106,8 @@ bool TForm1::readDraws(std::vector<tombolix::Ziehung>& draws) {
     if (content.undatedDraws > 0 && !reportedUndated_) {
         reportedUndated_ = true;
         seam_.message(this, kTitle,
-                      QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Ziehungen haben kein gültiges Datum "
-                                     "und werden als ??.??.???? angezeigt.")
+                      QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Ziehungen haben kein gültiges Datum; "
+                                     "statt ihres Datums stehen Fragezeichen.")
                           .arg(drawFilePath())
                           .arg(content.undatedDraws),
                       MessageKind::Warning);
