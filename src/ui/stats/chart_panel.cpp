@@ -20,7 +20,7 @@ const QColor ChartPanel::kGreen(0, 128, 0);
 const QColor ChartPanel::kRed(Qt::red);
 
 ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
-    : QChartView(parent),
+    : QChartView(new QChart, parent),
       seam_(seam),
       series_(new QStackedBarSeries),
       primes_(new QBarSet(QStringLiteral("Primzahlen"))),
@@ -29,7 +29,9 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
       left_(new QValueAxis) {
     setObjectName(QStringLiteral("Chart1"));
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart;
+    // The chart is given at construction: setChart() would release the view's default chart without
+    // deleting it.
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
 
@@ -54,7 +56,6 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
     left_->setLabelFormat(QStringLiteral("%d"));
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottom_->setGridLineVisible(false);
-    setChart(chart);
 
     connect(primes_, &QBarSet::hovered, this, &ChartPanel::showHover);
     connect(others_, &QBarSet::hovered, this, &ChartPanel::showHover);
