@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QChart>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +15,7 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include "app/atomic_file.h"
 #include "app/modal_seam.h"
 
 const QColor ChartPanel::kGreen(0, 128, 0);
@@ -119,7 +121,13 @@ void ChartPanel::showHover(bool entered, int index) {
     QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2").arg(barLabel(index)).arg(barValue(index)), this);
 }
 
-bool ChartPanel::savePicture(const QString& file) { return grab().save(file, "PNG"); }
+bool ChartPanel::savePicture(const QString& file) {
+    // Written like every other file: a picture it replaces stays whole if saving fails.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !grab().save(&buffer, "PNG")) return false;
+    return tombolix::replaceFileAtomically(file.toStdString(), png.toStdString());
+}
 
 void ChartPanel::copyPicture() { QGuiApplication::clipboard()->setPixmap(grab()); }
 
