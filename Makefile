@@ -38,3 +38,25 @@ bench: build
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZE_BUILD)
+
+# The fuzz targets (fuzz/) as libFuzzer programs, built with clang under AddressSanitizer and UBSan in
+# $(FUZZ_BUILD); each runs FUZZ_SECONDS seconds, starting from its checked-in corpus, which is only read.
+# New inputs go to $(FUZZ_BUILD)/corpus/<target>, crashes and the log to $(FUZZ_BUILD)/findings/<target>.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= convert_dates draw_file settings_file text_codec tip_file message_file command_line calculation
+
+.PHONY: fuzz
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMBOLIX_FUZZ=ON \
+	  -DTOMBOLIX_UI=OFF -DTOMBOLIX_TESTS=OFF -DTOMBOLIX_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@failed=0; for t in $(FUZZ_TARGETS); do \
+	  findings=$(FUZZ_BUILD)/findings/$$t; log=$$findings/fuzz.log; \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $$findings; \
+	  if UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	       -artifact_prefix=$$findings/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t >$$log 2>&1; \
+	  then result="no finding"; else result="FINDING, see $$log"; failed=1; fi; \
+	  echo "$$t: $$(grep -oE '^#[0-9]+' $$log | tail -n1 | tr -d '#') executions, $$result"; \
+	done; exit $$failed

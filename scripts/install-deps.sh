@@ -8,6 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )
+# `install-deps.sh fuzz` (make fuzz): only what the libFuzzer build needs, clang and its libFuzzer runtime.
+if [ "${1:-}" = fuzz ]; then
+  packages=(build-essential cmake clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
