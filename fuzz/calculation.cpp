@@ -88,11 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Zufall random(in.u32());
     const bool refusedRow = setLockedRows(in, input, options.eurozahlMax);
     FixedHistory history(readHistory(in));
-    // A damaged last draw's numbers outside 1…50 currently reach the pool through the neighbour step
-    // (CheckBox19) as they stand, so the pool's range is checked for histories of sound numbers only.
-    bool soundNumbers = true;
-    for (const Ziehung& z : history.draws())
-        for (int k = 0; k < 5; ++k) soundNumbers = soundNumbers && z.main(k) >= 1 && z.main(k) <= 50;
 
     const bool checked8 = options.checked(8);
     const int position4 = options.position(4), position5 = options.position(5), position6 = options.position(6);
@@ -102,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!refusedRow);
         const int budget = options.position(kBudgetSpin) * 1000;
         require(result.laufzaehler >= 0 && result.laufzaehler <= budget + 1);
-        if (soundNumbers)
-            for (const int number : result.pool) require(number >= 1 && number <= 50);
+        // Even a damaged history (numbers over 50) gives no number outside 1…50 to the pool.
+        for (const int number : result.pool) require(number >= 1 && number <= 50);
         for (const auto& row : result.rows)
             for (std::size_t i = 0; i < 7; ++i) require(row[i] >= 0 && row[i] <= (i < 5 ? 50 : options.eurozahlMax));
     } catch (const std::runtime_error&) {

@@ -382,6 +382,14 @@ TEST(EnginePool, NeighboursAnnounceTheirStep) {
     EXPECT_EQ(p.host.statuses, (std::vector<std::string>{"Berechnung der Nachbarzahlen der letzten Ziehung"}));
 }
 
+TEST(EnginePool, ADamagedLastDrawGivesNoNeighbourOutsideTheGame) {
+    Pool p;
+    p.tick({15, 19});
+    // 0 (an empty history's last draw) still has its upper neighbour; 51 has 50; 52 and more have none.
+    p.context.last.letzte = drawn({0, 51, 52, 83, 255});
+    EXPECT_EQ(p.build().entries, join({times(1, 4), times(50, 4)}));
+}
+
 // Frequencies: 1 → 60 (Max), 2 → 52, 3 → 51, 4 → 45, 5 → 44, 6 → 10 (Min), 7 → 32, 8 → 20, 9 → 16,
 // 10 → 15, all others 30.
 std::vector<Ziehung> minTenMaxSixty() {

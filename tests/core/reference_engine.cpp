@@ -166,7 +166,7 @@ void buildPool(Run& run) {
         run.statusMsg(kMsgNeighbours);
         for (int i = 0; i < 5; ++i) {
             const int b = run.letzte.main(i);
-            if (b > 1) append(run, b - 1, 4);
+            if (b > 1 && b <= 51) append(run, b - 1, 4);
             if (b < 50) append(run, b + 1, 4);
         }
     }

@@ -143,7 +143,8 @@ public:
             progress(kNeighboursText);
             for (int i = 0; i < 5; ++i) {
                 const int b = c_.last.letzte.main(i);
-                if (b > 1) entries.insert(entries.end(), 4, b - 1);
+                // A damaged draw's number over 51 has no neighbour among 1…50.
+                if (b > 1 && b <= 51) entries.insert(entries.end(), 4, b - 1);
                 if (b < 50) entries.insert(entries.end(), 4, b + 1);
             }
         }
