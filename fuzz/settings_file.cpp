@@ -31,21 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string once = store.serialize();
     const FileSettingsStore again = FileSettingsStore::fromContent(once);
     require(again.values().size() == store.values().size());
-    // An unreadable line that still ends in CR once its line end is taken off ("x a=1\r\r\n") is
-    // written back with that CR, which the next read takes for the line end (reported): every save then
-    // loses one CR, and "int a=1\r" may even become readable. For such a store only the names are compared.
-    bool keptCarriageReturn = false;
-    for (const auto& [name, value] : store.values())
-        keptCarriageReturn = keptCarriageReturn || (value.kind == Kind::Unreadable && value.text.ends_with('\r'));
-    if (keptCarriageReturn) {
-        auto read = again.values().begin();
-        for (const auto& entry : store.values()) {
-            require(read->first == entry.first);
-            ++read;
-        }
-    } else {
-        require(again.serialize() == once);
-    }
+    require(again.serialize() == once);
 
     // Restoring and storing the window state settles after one round: a file the program wrote itself
     // restores and stores to the same file. (The first round may still change values: a group that stops

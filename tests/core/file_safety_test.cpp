@@ -151,9 +151,11 @@ TEST_F(FileSafetyTest, UnreadableSettingsAreNeverWrittenOver) {
 
 TEST_F(FileSafetyTest, SettingsKeepWhatTheProgramDoesNotKnow) {
     const fs::path file = dir_ / "Tombolix.conf";
-    writeRaw(file, "int FutureOption=7\nint UpDown7=abc\nfloat Later=1e\ntext Edit1=x\n");
+    // Extra CRs before a line end are line end, so a line kept as it stands reads the same after a save.
+    writeRaw(file, "int FutureOption=7\r\r\nint UpDown7=abc\r\r\nfloat Later=1e\ntext Edit1=x\n");
     FileSettingsStore store(file);
     EXPECT_EQ(store.readInt("UpDown7").status, ReadStatus::WrongType);
+    EXPECT_EQ(store.readInt("FutureOption").value, 7);
     store.writeText("Edit1", "y");
     ASSERT_TRUE(store.save());
     const std::string saved = contentOf(file);

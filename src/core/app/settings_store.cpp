@@ -155,7 +155,9 @@ void FileSettingsStore::parse(std::string_view content) {
         if (end == std::string_view::npos) end = content.size();
         std::string line(content.substr(from, end - from));
         from = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Every CR before the line end belongs to the line end (text values escape theirs), so a line
+        // written back as it stands reads the same again.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const auto blank = line.find(' ');
         const auto equals = line.find('=', blank == std::string::npos ? 0 : blank);
