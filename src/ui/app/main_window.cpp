@@ -30,6 +30,7 @@
 #include "slate/tip_file.h"
 #include "stats/statistics_controller.h"
 #include "calc/calculation_controller.h"
+#include "calc/calculation_run.h"
 #include "calc/options_binding.h"
 #include "widgets/click_label.h"
 #include "widgets/date_picker.h"
@@ -262,7 +263,7 @@ void TForm1::formCreate() {
                           .arg(QDir::toNativeSeparators(folder_)),
                       MessageKind::Warning);
     auswertungAktiv = true;
-    maxLaeufe = control<UpDown>(QStringLiteral("UpDown7"))->position() * 1000;
+    maxLaeufe = tombolix::runBudget(control<UpDown>(QStringLiteral("UpDown7"))->position());
 
     migrateDrawFile();
     tombolix::zufall().seedFromClock();

@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "app/modal_seam.h"
+#include "calc/calculation_run.h"
 #include "calc/options_binding.h"
 #include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw_controller.h"
@@ -21,8 +22,8 @@
 #include "widgets/date_picker.h"
 #include "widgets/up_down.h"
 
-// The window as the engine sees it.
-class CalculationController::WindowHost : public tombolix::EngineHost {
+// The window as the run sees it.
+class CalculationController::WindowHost : public tombolix::CalculationHost {
 public:
     explicit WindowHost(TForm1& window)
         : window_(window),
@@ -31,6 +32,35 @@ public:
         candidateClock_.start();
     }
 
+    // The user would see these steps: each selection shows its draw (its evaluation does nothing yet).
+    tombolix::DrawCapture captureDraws(const std::vector<tombolix::Ziehung>&) override {
+        tombolix::DrawCapture capture;
+        auto* picker = window_.control<DatePicker>(QStringLiteral("DateTimePicker1"));
+        const tombolix::DayNumber remembered = picker->day();
+        CurrentDrawController& draws = window_.currentDraw();
+        draws.selectByDate();
+        capture.last.letzte = window_.aktuelleZiehung;
+        draws.previous();
+        capture.last.vorletzte = window_.aktuelleZiehung;
+        draws.previous();
+        capture.last.vorvorletzte = window_.aktuelleZiehung;
+        picker->setDay(remembered);
+        draws.selectByDate();
+        capture.current = window_.aktuelleZiehung;
+        capture.endDate = picker->day();
+        return capture;
+    }
+    std::array<tombolix::SlateRowInput, 12> clearSlate() override {
+        SlateController& slate = window_.slate();
+        slate.deleteAll();
+        std::array<tombolix::SlateRowInput, 12> rows;
+        for (int r = 1; r <= 12; ++r) {
+            auto& row = rows[static_cast<std::size_t>(r - 1)];
+            row.locked = slate.isLocked(r);
+            for (int i = 0; i < 7; ++i) row.texts[static_cast<std::size_t>(i)] = slate.field(r, i)->text().toStdString();
+        }
+        return rows;
+    }
     void status(const std::string& text) override {
         window_.setStatusText(1, QString::fromStdString(text));
         window_.repaint();
@@ -125,50 +155,24 @@ void CalculationController::run() {
     options_.readControls();
     history_->recheck();  // the draw file may have changed since the last run
     window_.auswertungAktiv = false;
-    window_.maxLaeufe = window_.control<UpDown>(QStringLiteral("UpDown7"))->position() * 1000;
-    const bool saved8 = options.checked(8);
-    const int saved4 = options.position(4), saved5 = options.position(5), saved6 = options.position(6);
+    window_.maxLaeufe = tombolix::runBudget(options);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setRunning(true);
 
     WindowHost host(window_);
-    tombolix::EngineContext context{.options = options,
-                                    .history = *history_,
-                                    .messages = window_.messages(),
-                                    .random = tombolix::zufall(),
-                                    .host = host,
-                                    .current = window_.aktuelleZiehung};
+    tombolix::CalculationRun calculation{.options = options,
+                                         .history = *history_,
+                                         .messages = window_.messages(),
+                                         .random = tombolix::zufall(),
+                                         .current = window_.aktuelleZiehung,
+                                         .listTips = {}};
     bool finished = false;
     bool budgetExhausted = false;
     try {
-        // The draw at the end date and the two before it, selected as the user would.
-        auto* picker = window_.control<DatePicker>(QStringLiteral("DateTimePicker1"));
-        const tombolix::DayNumber remembered = picker->day();
-        CurrentDrawController& draws = window_.currentDraw();
-        draws.selectByDate();
-        context.last.letzte = window_.aktuelleZiehung;
-        draws.previous();
-        context.last.vorletzte = window_.aktuelleZiehung;
-        draws.previous();
-        context.last.vorvorletzte = window_.aktuelleZiehung;
-        picker->setDay(remembered);
-        draws.selectByDate();
-        options_.readControls();
-
-        window_.slate().deleteAll();
-
-        context.maxLaeufe = window_.maxLaeufe;
-        std::array<tombolix::SlateRowInput, 12> slate;
-        for (int r = 1; r <= 12; ++r) {
-            auto& row = slate[static_cast<std::size_t>(r - 1)];
-            row.locked = window_.slate().isLocked(r);
-            for (int i = 0; i < 7; ++i)
-                row.texts[static_cast<std::size_t>(i)] = window_.slate().field(r, i)->text().toStdString();
-        }
         window_.rechnungLaeuft = true;
-        const tombolix::RowPhaseResult result = tombolix::calculateRows(context, slate);
-        lastPool_ = result.pool;
-        if (result.cancelled) {
+        const tombolix::CalculationResult result = tombolix::runCalculation(calculation, host);
+        lastPool_ = result.rows.pool;
+        if (result.rows.cancelled) {
             window_.rechnungLaeuft = false;
             window_.auswertungAktiv = true;
             window_.control<QPushButton>(QStringLiteral("BitBtn4"))->setText(savedCaption_);
@@ -177,7 +181,7 @@ void CalculationController::run() {
             if (window_.closeAfterRun) QTimer::singleShot(0, &window_, &QWidget::close);
             return;
         }
-        budgetExhausted = result.budgetExhausted;
+        budgetExhausted = result.rows.budgetExhausted;
         finished = true;
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
@@ -190,10 +194,6 @@ void CalculationController::run() {
     QApplication::restoreOverrideCursor();
     if (finished)
         window_.setStatusText(1, QString::fromStdString(window_.messages().text(budgetExhausted ? 29 : 30)));
-    options.engineSetChecked(8, saved8);
-    options.engineSetPosition(4, saved4);
-    options.engineSetPosition(5, saved5);
-    options.engineSetPosition(6, saved6);
     window_.rechnungLaeuft = false;
     window_.control<QPushButton>(QStringLiteral("BitBtn4"))->setText(savedCaption_);
     setRunning(false);

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
+#include "calc/calculation_run.h"
 #include "widgets/date_picker.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
@@ -32,7 +33,7 @@ OptionsBinding::OptionsBinding(TForm1& window) : QObject(&window), window_(windo
             [this](const QDate& date) { options_.endDate = dayOfDate(date); });
     // The budget follows the spin button, one change late, as its old position is taken.
     connect(upDown(7), &QSpinBox::valueChanged, this, [this](int value) {
-        window_.maxLaeufe = budgetPosition_ * 1000;
+        window_.maxLaeufe = tombolix::runBudget(budgetPosition_);
         budgetPosition_ = value;
     });
     connect(window.control<QToolButton>(QStringLiteral("SpeedButton13")), &QToolButton::clicked, this,
