@@ -14,17 +14,6 @@ namespace tombolix::reference {
 
 namespace {
 
-// Message-table lines the run shows.
-constexpr std::size_t kMsgPairs = 21;
-constexpr std::size_t kMsgTriples = 22;
-constexpr std::size_t kMsgQuads = 23;
-constexpr std::size_t kMsgFrequency = 24;
-constexpr std::size_t kMsgOverdue = 25;
-constexpr std::size_t kMsgNeighbours = 26;
-constexpr std::size_t kMsgStart = 27;
-constexpr std::size_t kMsgBudget = 29;
-constexpr std::size_t kMsgDone = 30;
-
 constexpr int kBlocked = 999999;
 
 // A candidate with 1-based positions: 1…5 main numbers, 6 and 7 the Euro numbers; index 0 unused.
@@ -45,7 +34,7 @@ struct Run {
     std::vector<std::string> changes;
 
     void status(const std::string& text) { statuses.push_back(text); }
-    void statusMsg(std::size_t line) { status(messages.text(line)); }
+    void statusMsg(Msg line) { status(messages.text(line)); }
 };
 
 DayNumber pickerAccepts(DayNumber date) { return date < kFirstDrawDay ? kFirstDrawDay : date; }
@@ -81,7 +70,7 @@ void append(Run& run, int number, int times) {
     for (int i = 0; i < times; ++i) run.pool.push_back(number);
 }
 
-void groupStep(Run& run, int n, int frequentBox, int rareBox, std::size_t progress) {
+void groupStep(Run& run, int n, int frequentBox, int rareBox, Msg progress) {
     std::vector<int> v;
     auto compute = [&] {
         run.statusMsg(progress);
@@ -128,19 +117,19 @@ void topPasses(Run& run, const std::vector<int>& v, int x, bool firstNarrow) {
 void buildPool(Run& run) {
     Controls& c = run.c;
     run.pool.clear();
-    groupStep(run, 2, 1, 11, kMsgPairs);
-    groupStep(run, 3, 6, 12, kMsgTriples);
-    groupStep(run, 4, 7, 13, kMsgQuads);
+    groupStep(run, 2, 1, 11, Msg::PairsStep);
+    groupStep(run, 3, 6, 12, Msg::TriplesStep);
+    groupStep(run, 4, 7, 13, Msg::QuadsStep);
 
     std::vector<int> freq;
     if (c.checked[2]) {
-        run.statusMsg(kMsgFrequency);
+        run.statusMsg(Msg::FrequencyStep);
         freq = barValues(frequency(run.draws, c.startDate, c.endDate, run.messages));
         topPasses(run, freq, c.position[12], false);
     }
     if (c.checked[14]) {
         if (!c.checked[2]) {
-            run.statusMsg(kMsgFrequency);
+            run.statusMsg(Msg::FrequencyStep);
             freq = barValues(frequency(run.draws, c.startDate, c.endDate, run.messages));
         }
         const int x = c.position[14];
@@ -158,12 +147,12 @@ void buildPool(Run& run) {
                 append(run, k + 1, 1);
     }
     if (c.checked[10]) {
-        run.statusMsg(kMsgOverdue);
+        run.statusMsg(Msg::OverdueStep);
         const std::vector<int> od = barValues(overdue(run.draws, c.startDate, c.endDate, run.messages));
         topPasses(run, od, c.position[13], true);
     }
     if (c.checked[19]) {
-        run.statusMsg(kMsgNeighbours);
+        run.statusMsg(Msg::NeighboursStep);
         for (int i = 0; i < 5; ++i) {
             const int b = run.letzte.main(i);
             if (b > 1 && b <= 51) append(run, b - 1, 4);
@@ -541,7 +530,7 @@ Result run(const Berechnungsoptionen& options, const std::vector<Ziehung>& draws
     buildPool(r);
     const bool poolUsable = distinctNumbers(r.pool) >= 5;
 
-    r.statusMsg(kMsgStart);
+    r.statusMsg(Msg::CalculationStarts);
     r.laufzaehler = 0;
     for (int row = 1; row <= 12; ++row) {
         const auto ri = static_cast<std::size_t>(row - 1);
@@ -569,7 +558,7 @@ Result run(const Berechnungsoptionen& options, const std::vector<Ziehung>& draws
     result.bestCode = evaluation.bestCode;
     result.klassenzaehler = evaluation.counts;
 
-    result.closing = messages.text(r.laufzaehler >= r.maxLaeufe || !poolUsable ? kMsgBudget : kMsgDone);
+    result.closing = messages.text(r.laufzaehler >= r.maxLaeufe || !poolUsable ? Msg::BudgetExhausted : Msg::TipsCalculated);
     r.c.checked[8] = saved8;
     r.c.position[4] = saved4;
     r.c.position[5] = saved5;

@@ -6,6 +6,41 @@
 
 namespace tombolix {
 
+// The lines the program addresses, by meaning; the value is the line's index, which a message file keeps.
+enum class Msg : std::size_t {
+    FrequencyTitle = 6,          // "Zahlenverteilung"
+    DrawsLabel = 7,              // "Ziehungen : "
+    CrossSumLabel = 8,           // "Quersumme: "
+    EuroFrequencyTitle = 9,
+    PairsFound = 15,
+    TriplesFound = 16,
+    ReadDrawsFirst = 17,
+    CrossSumTitle = 18,          // "Quersummenverteilung"
+    QuadsFound = 19,
+    Stop = 20,                   // "Stoppen": the calculate button while a run is active
+    PairsStep = 21,              // progress texts of the pool
+    TriplesStep = 22,
+    QuadsStep = 23,
+    FrequencyStep = 24,
+    OverdueStep = 25,
+    NeighboursStep = 26,
+    CalculationStarts = 27,
+    Tip = 28,                    // "Tipp", in the candidate texts
+    BudgetExhausted = 29,        // closing texts of a run
+    TipsCalculated = 30,
+    OverdueTitle = 34,
+    LuckyNumberCaption = 35,
+    LuckyNumberPrompt = 36,
+    LuckyNumber = 37,
+    LuckyNumberSet = 38,
+    TipFrequencyTitle = 39,
+    NumberChoiceTitle = 50,
+    EditTip = 51,
+    RandomPick = 52,
+    RandomPickStop = 53,
+    EuroOverdueTitle = 54,
+};
+
 class MessageTable {
 public:
     // Holds the built-in German texts (69 lines).
@@ -13,6 +48,7 @@ public:
 
     // Line index, or empty text beyond the end of the table.
     const std::string& text(std::size_t index) const;
+    const std::string& text(Msg id) const { return text(static_cast<std::size_t>(id)); }
     std::size_t size() const { return lines_.size(); }
 
     // Replaces the whole table; every line is cut at 4096 characters.

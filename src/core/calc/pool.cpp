@@ -15,21 +15,13 @@ constexpr std::int32_t kMaxWeight = 100000;
 
 namespace {
 
-// Message-table lines of the progress texts.
-constexpr std::size_t kPairsText = 21;
-constexpr std::size_t kTriplesText = 22;
-constexpr std::size_t kQuadsText = 23;
-constexpr std::size_t kFrequencyText = 24;
-constexpr std::size_t kOverdueText = 25;
-constexpr std::size_t kNeighboursText = 26;
-
 class PoolBuilder {
 public:
     explicit PoolBuilder(EngineContext& context) : c_(context), o_(context.options) {}
 
     std::vector<int> entries;
 
-    void progress(std::size_t line) { c_.host.status(c_.messages.text(line)); }
+    void progress(Msg line) { c_.host.status(c_.messages.text(line)); }
 
     // Every statistic is computed over the window the pickers show right now.
     Statistic groups(int length) {
@@ -84,7 +76,7 @@ public:
         appendNumbers(s, lower, upper, 1);
     }
 
-    void groupStep(int length, int frequentBox, int rareBox, std::size_t progressLine) {
+    void groupStep(int length, int frequentBox, int rareBox, Msg progressLine) {
         std::optional<Statistic> s;
         if (o_.checked(frequentBox)) {
             progress(progressLine);
@@ -108,19 +100,19 @@ public:
     }
 
     void build() {
-        groupStep(2, 1, 11, kPairsText);
-        groupStep(3, 6, 12, kTriplesText);
-        groupStep(4, 7, 13, kQuadsText);
+        groupStep(2, 1, 11, Msg::PairsStep);
+        groupStep(3, 6, 12, Msg::TriplesStep);
+        groupStep(4, 7, 13, Msg::QuadsStep);
 
         std::optional<Statistic> freq;
         if (o_.checked(2)) {
-            progress(kFrequencyText);
+            progress(Msg::FrequencyStep);
             freq = numberFrequency();
             upperPasses(*freq, o_.position(12), false);
         }
         if (o_.checked(14)) {
             if (!o_.checked(2) || !freq) {
-                progress(kFrequencyText);
+                progress(Msg::FrequencyStep);
                 freq = numberFrequency();
             }
             const int x = o_.position(14);
@@ -135,12 +127,12 @@ public:
             appendNumbers(*freq, lower, upper, 1);
         }
         if (o_.checked(10)) {
-            progress(kOverdueText);
+            progress(Msg::OverdueStep);
             const Statistic od = numberOverdue();
             upperPasses(od, o_.position(13), true);
         }
         if (o_.checked(19)) {
-            progress(kNeighboursText);
+            progress(Msg::NeighboursStep);
             for (int i = 0; i < 5; ++i) {
                 const int b = c_.last.letzte.main(i);
                 // A damaged draw's number over 51 has no neighbour among 1…50.

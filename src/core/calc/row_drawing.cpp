@@ -46,7 +46,7 @@ std::string notAnInteger(const std::string& text) { return "'" + text + "' ist k
 
 std::string candidateText(int row, const Kandidat& candidate, const MessageTable& messages) {
     const auto& v = candidate.values;
-    std::string text = std::to_string(row) + "." + messages.text(28) + ":  " + std::to_string(v[0]) + " " +
+    std::string text = std::to_string(row) + "." + messages.text(Msg::Tip) + ":  " + std::to_string(v[0]) + " " +
                        std::to_string(v[1]) + "  " + std::to_string(v[2]) + "  " + std::to_string(v[3]) + "  " +
                        std::to_string(v[4]);
     if (row == 7 || row == 9) text += "  " + std::to_string(v[5]);
@@ -109,7 +109,7 @@ RowPhaseResult calculateRows(EngineContext& context, const std::array<SlateRowIn
     }
     result.pool = std::move(pool.entries);
 
-    context.host.status(context.messages.text(27));
+    context.host.status(context.messages.text(Msg::CalculationStarts));
     context.laufzaehler = 0;
     context.host.showTipOverview();
     // This run's rows follow the list tips.

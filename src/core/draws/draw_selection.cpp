@@ -94,7 +94,7 @@ std::string ziehungsanzeige(const AktuelleZiehung& draw, AnzeigeForm form,
 std::string quersummeText(const AktuelleZiehung& draw, const MessageTable& messages) {
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < 6; ++i) sum += draw.numbers[i];
-    return messages.text(8) + " " + std::to_string(sum);
+    return messages.text(Msg::CrossSumLabel) + " " + std::to_string(sum);
 }
 
 }  // namespace tombolix

@@ -81,7 +81,7 @@ Statistic frequency(const std::vector<Ziehung>& draws, DayNumber start, DayNumbe
     }
     std::optional<std::string> title;  // no draw: the average cannot be formed, the old title stays
     if (n > 0)
-        title = messages.text(6) + "     " + messages.text(7) + std::to_string(n) + "    " + messages.text(8) +
+        title = messages.text(Msg::FrequencyTitle) + "     " + messages.text(Msg::DrawsLabel) + std::to_string(n) + "    " + messages.text(Msg::CrossSumLabel) +
                 std::to_string(averageHalfEven(sum, n));
     return finish(numberBars(count, kHighestNumber, true), true, std::move(title));
 }
@@ -94,7 +94,7 @@ Statistic overdue(const std::vector<Ziehung>& draws, DayNumber start, DayNumber 
         for (int i = 0; i < 5; ++i)
             if (isMainNumber(z.main(i))) gap[z.main(i)] = 1;
     }
-    return finish(numberBars(gap, kHighestNumber, true), true, messages.text(34));
+    return finish(numberBars(gap, kHighestNumber, true), true, messages.text(Msg::OverdueTitle));
 }
 
 Statistic euroFrequency(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int euroMax,
@@ -106,7 +106,7 @@ Statistic euroFrequency(const std::vector<Ziehung>& draws, DayNumber start, DayN
         for (int i = 0; i < 2; ++i)
             if (z.euro(i) >= 1 && z.euro(i) <= euroMax) ++count[z.euro(i)];
     }
-    return finish(numberBars(count, euroMax, false), true, messages.text(9));
+    return finish(numberBars(count, euroMax, false), true, messages.text(Msg::EuroFrequencyTitle));
 }
 
 Statistic euroOverdue(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int euroMax,
@@ -120,7 +120,7 @@ Statistic euroOverdue(const std::vector<Ziehung>& draws, DayNumber start, DayNum
         for (int i = 0; i < 2; ++i)
             if (z.euro(i) >= 1 && z.euro(i) <= euroMax) gap[z.euro(i)] = 1;
     }
-    return finish(numberBars(gap, euroMax, false), true, messages.text(54));
+    return finish(numberBars(gap, euroMax, false), true, messages.text(Msg::EuroOverdueTitle));
 }
 
 Statistic runs(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int length, AktuelleZiehung& current,
@@ -128,7 +128,7 @@ Statistic runs(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end
     length = std::clamp(length, 2, 4);
     const int lastStart = length == 2 ? 49 : 48;  // quads look at 48-49-50-51 too, which never occurs
     const int lastBar = length == 4 ? 50 : lastStart;
-    const std::size_t titleLine = length == 2 ? 15 : length == 3 ? 16 : 19;
+    const Msg titleLine = length == 2 ? Msg::PairsFound : length == 3 ? Msg::TriplesFound : Msg::QuadsFound;
 
     // The row texts of every run: its members, then "0" fields, Euro numbers "0" and "0".
     std::vector<std::array<std::string, 7>> rows;
@@ -156,7 +156,7 @@ Statistic runs(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end
             }
         }
     }
-    std::string title = messages.text(7) + std::to_string(n) + "        " + messages.text(titleLine) + std::to_string(found);
+    std::string title = messages.text(Msg::DrawsLabel) + std::to_string(n) + "        " + messages.text(titleLine) + std::to_string(found);
     return finish(numberBars(count, lastBar, false), length != 4, std::move(title));
 }
 
@@ -181,7 +181,7 @@ Statistic crossSums(const std::vector<Ziehung>& draws, DayNumber start, DayNumbe
     for (int s = lowest; s <= highest; ++s) bars.push_back({s, hist[static_cast<std::size_t>(s)], false});
     std::optional<std::string> title;
     if (n > 0)
-        title = messages.text(18) + "    " + messages.text(7) + std::to_string(n) + "     " + messages.text(8) +
+        title = messages.text(Msg::CrossSumTitle) + "    " + messages.text(Msg::DrawsLabel) + std::to_string(n) + "     " + messages.text(Msg::CrossSumLabel) +
                 std::to_string(averageHalfEven(sum, n));
     return finish(std::move(bars), false, std::move(title));
 }
@@ -197,7 +197,7 @@ Statistic tipDistribution(const SlateTexts& slate, const MessageTable& messages)
             }
         }
     }();
-    return finish(numberBars(count, kHighestNumber, true), true, messages.text(39));
+    return finish(numberBars(count, kHighestNumber, true), true, messages.text(Msg::TipFrequencyTitle));
 }
 
 }  // namespace tombolix

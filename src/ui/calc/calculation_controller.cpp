@@ -28,7 +28,7 @@ public:
     explicit WindowHost(TForm1& window)
         : window_(window),
           calculate_(window.control<QPushButton>(QStringLiteral("BitBtn4"))),
-          stopCaption_(QString::fromStdString(window.messages().text(20))) {
+          stopCaption_(QString::fromStdString(window.messages().text(tombolix::Msg::Stop))) {
         candidateClock_.start();
     }
 
@@ -129,7 +129,7 @@ CalculationController::~CalculationController() = default;
 
 bool CalculationController::captionIsStop() const {
     return window_.control<QPushButton>(QStringLiteral("BitBtn4"))->text() ==
-           QString::fromStdString(window_.messages().text(20));
+           QString::fromStdString(window_.messages().text(tombolix::Msg::Stop));
 }
 
 // While a run works on the slate and the draw file, nothing else may change them.
@@ -146,7 +146,7 @@ void CalculationController::Label28Click() {
         button->setText(savedCaption_);  // the running run notices it at its next check
         return;
     }
-    button->setText(QString::fromStdString(window_.messages().text(20)));
+    button->setText(QString::fromStdString(window_.messages().text(tombolix::Msg::Stop)));
     run();
 }
 
@@ -193,7 +193,7 @@ void CalculationController::run() {
     if (finished) window_.Komplettcheck();
     QApplication::restoreOverrideCursor();
     if (finished)
-        window_.setStatusText(1, QString::fromStdString(window_.messages().text(budgetExhausted ? 29 : 30)));
+        window_.setStatusText(1, QString::fromStdString(window_.messages().text(budgetExhausted ? tombolix::Msg::BudgetExhausted : tombolix::Msg::TipsCalculated)));
     window_.rechnungLaeuft = false;
     window_.control<QPushButton>(QStringLiteral("BitBtn4"))->setText(savedCaption_);
     setRunning(false);

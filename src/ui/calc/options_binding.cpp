@@ -98,8 +98,8 @@ bool OptionsBinding::eventFilter(QObject* watched, QEvent* event) {
 void OptionsBinding::SpeedButton13Click() {
     const tombolix::MessageTable& m = window_.messages();
     const QString proposed = QString::number(tombolix::Zufallszahl(99999));
-    const QString answer = window_.seam().inputBox(&window_, QString::fromStdString(m.text(35)),
-                                                   QString::fromStdString(m.text(36)), proposed);
+    const QString answer = window_.seam().inputBox(&window_, QString::fromStdString(m.text(tombolix::Msg::LuckyNumberCaption)),
+                                                   QString::fromStdString(m.text(tombolix::Msg::LuckyNumberPrompt)), proposed);
     const auto number = tombolix::toInt(answer.toStdString());
     if (!number) {
         tombolix::zufall().seedFromClock();
@@ -107,7 +107,7 @@ void OptionsBinding::SpeedButton13Click() {
     }
     tombolix::zufall().setSeed(static_cast<std::uint32_t>(*number));
     window_.setStatusText(1, QStringLiteral("%1 %2 %3")
-                                 .arg(QString::fromStdString(m.text(37)))
+                                 .arg(QString::fromStdString(m.text(tombolix::Msg::LuckyNumber)))
                                  .arg(*number)
-                                 .arg(QString::fromStdString(m.text(38))));
+                                 .arg(QString::fromStdString(m.text(tombolix::Msg::LuckyNumberSet))));
 }

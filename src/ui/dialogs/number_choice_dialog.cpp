@@ -68,8 +68,8 @@ TForm6::TForm6(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& m
 }
 
 void TForm6::setRowEditMode() {
-    idleCaption_ = QString::fromStdString(messages_.text(52));
-    runningSuffix_ = QString::fromStdString(messages_.text(53));
+    idleCaption_ = QString::fromStdString(messages_.text(tombolix::Msg::RandomPick));
+    runningSuffix_ = QString::fromStdString(messages_.text(tombolix::Msg::RandomPickStop));
     zufall_->setText(idleCaption_);
     rechnen_->hide();
     ok_->show();
@@ -83,9 +83,9 @@ void TForm6::setCalculationMode() {
     ok_->hide();  // "&Rechnen" takes the place of OK
     zufall_->hide();
     for (int n = 1; n <= 50; ++n) setMarked(n, false);
-    setWindowTitle(QString::fromStdString(messages_.text(50)));
-    idleCaption_ = QString::fromStdString(messages_.text(52));
-    runningSuffix_ = QString::fromStdString(messages_.text(53));
+    setWindowTitle(QString::fromStdString(messages_.text(tombolix::Msg::NumberChoiceTitle)));
+    idleCaption_ = QString::fromStdString(messages_.text(tombolix::Msg::RandomPick));
+    runningSuffix_ = QString::fromStdString(messages_.text(tombolix::Msg::RandomPickStop));
     zufall_->setText(idleCaption_);
 }
 

@@ -53,7 +53,7 @@ void CurrentDrawController::selectByDate() {
     const tombolix::DrawFile file = window_.drawFile();
     // Only where nothing has the name: a file that cannot be read is reported below, never replaced.
     if (file.missing()) {
-        window_.seam().message(&window_, window_.windowTitle(), QString::fromStdString(window_.messages().text(17)),
+        window_.seam().message(&window_, window_.windowTitle(), QString::fromStdString(window_.messages().text(tombolix::Msg::ReadDrawsFirst)),
                                MessageKind::Information);
         window_.guard([&] { file.create({}); });
         return;

@@ -114,7 +114,7 @@ void SlateController::showEvaluation(const tombolix::SlateEvaluation& evaluation
 
 void SlateController::editRow(int row) {
     TForm6& dialog = window_.numberChoice();
-    dialog.setWindowTitle(QStringLiteral("%1.").arg(row) + QString::fromStdString(window_.messages().text(51)));
+    dialog.setWindowTitle(QStringLiteral("%1.").arg(row) + QString::fromStdString(window_.messages().text(tombolix::Msg::EditTip)));
     const int first = tombolix::slateRows()[static_cast<std::size_t>(row - 1)].firstMainEdit;
     TippEdit(first, first + 4);
     QLineEdit* euro1 = field(row, 5);
@@ -144,7 +144,7 @@ void SlateController::TippEdit(int first, int last) {
 }
 
 void SlateController::deleteAll() {
-    const QString stop = QString::fromStdString(window_.messages().text(20));
+    const QString stop = QString::fromStdString(window_.messages().text(tombolix::Msg::Stop));
     if (window_.control<QPushButton>(QStringLiteral("BitBtn4"))->text() != stop &&
         !window_.seam().question(&window_, QStringLiteral("Delete"), QStringLiteral("Alle Tipps löschen? Delete all the tips?")))
         return;
