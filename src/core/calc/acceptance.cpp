@@ -59,9 +59,11 @@ bool overlapFails(const EngineContext& context, const Kandidat& candidate) {
         hmin = std::min(hmin, h);
     }
     const Berechnungsoptionen& o = context.options;
-    if (o.checked(3) && hmin > o.position(3)) return true;
-    if (o.checked(24) && hmax < o.position(9)) return true;
-    if (o.checked(27) && (hmax > o.position(3) || hmin < o.position(9))) return true;
+    if (o.checked(Check::OverlapMaximum) && hmin > o.position(Spin::OverlapMaximum)) return true;
+    if (o.checked(Check::OverlapMinimum) && hmax < o.position(Spin::OverlapMinimum)) return true;
+    if (o.checked(Check::OverlapWithEveryTip) &&
+        (hmax > o.position(Spin::OverlapMaximum) || hmin < o.position(Spin::OverlapMinimum)))
+        return true;
     return false;
 }
 
@@ -71,12 +73,12 @@ bool consecutive(const Kandidat& c, int i) {
 
 // Rules 5 to 7: hits with one of the last three draws, Euro numbers included when CheckBox31 is ticked.
 bool lastDrawFails(const EngineContext& context, const Kandidat& candidate, const AktuelleZiehung& draw,
-                   int checkBox, int upDown) {
+                   Check checkBox, Spin upDown) {
     const Berechnungsoptionen& o = context.options;
     if (!o.checked(checkBox) || o.position(upDown) <= 0) return false;
     const std::array<int, 5> mainNumbers{draw.main(0), draw.main(1), draw.main(2), draw.main(3), draw.main(4)};
     int k = commonNumbers(candidate, mainNumbers);
-    if (o.checked(31)) {
+    if (o.checked(Check::EuroNumbersCount)) {
         for (int e = 5; e <= 6; ++e) {
             const int v = candidate.values[static_cast<std::size_t>(e)];
             if (v == draw.euro(0) || v == draw.euro(1)) ++k;
@@ -169,15 +171,15 @@ bool isTipPrime(int v) {
 bool Secheroderfuenfer(EngineContext& context, const Kandidat& candidate) {
     const Berechnungsoptionen& o = context.options;
     const DrawWindowTable& table = windowTable(context.knownWindow, context.history, o.startDate, o.endDate);
-    return !windowReaches(table, candidate, o.position(6), o.checked(31));
+    return !windowReaches(table, candidate, o.position(Spin::HistoryHits), o.checked(Check::EuroNumbersCount));
 }
 
 bool dreierodervierer(EngineContext& context, const Kandidat& candidate) {
     const Berechnungsoptionen& o = context.options;
     // N stands for N fortnights, not for N draws.
-    const DayNumber start = o.endDate - 14.0 * o.position(18);
+    const DayNumber start = o.endDate - 14.0 * o.position(Spin::RecentDraws);
     const DrawWindowTable& table = windowTable(context.recentWindow, context.history, start, o.endDate);
-    return !windowReaches(table, candidate, o.position(17), o.checked(31));
+    return !windowReaches(table, candidate, o.position(Spin::RecentHits), o.checked(Check::EuroNumbersCount));
 }
 
 int primzahlen(const Kandidat& candidate) { return countIf(candidate, isTipPrime); }
@@ -189,35 +191,41 @@ bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row)
     if (row >= 2 && overlapFails(context, candidate)) return false;
 
     // 2. Forced pair.
-    if (o.checked(8) && !(consecutive(candidate, 0) || consecutive(candidate, 1) || consecutive(candidate, 2) ||
-                          consecutive(candidate, 3)))
+    if (o.checked(Check::ForcedPair) && !(consecutive(candidate, 0) || consecutive(candidate, 1) ||
+                                          consecutive(candidate, 2) || consecutive(candidate, 3)))
         return false;
 
     // 3. No three consecutive numbers.
-    if (o.checked(18) && ((consecutive(candidate, 0) && consecutive(candidate, 1)) ||
-                          (consecutive(candidate, 1) && consecutive(candidate, 2)) ||
-                          (consecutive(candidate, 2) && consecutive(candidate, 3))))
+    if (o.checked(Check::NoRunOfThree) && ((consecutive(candidate, 0) && consecutive(candidate, 1)) ||
+                                           (consecutive(candidate, 1) && consecutive(candidate, 2)) ||
+                                           (consecutive(candidate, 2) && consecutive(candidate, 3))))
         return false;
 
     // 4. Cross sum, always.
     const int qs = candidate.crossSum();
-    if (qs < o.position(1) || qs > o.position(2)) return false;
+    if (qs < o.position(Spin::CrossSumLowest) || qs > o.position(Spin::CrossSumHighest)) return false;
 
     // 5. to 7. The last three draws.
-    if (lastDrawFails(context, candidate, context.last.letzte, 4, 4)) return false;
-    if (lastDrawFails(context, candidate, context.last.vorletzte, 5, 5)) return false;
-    if (lastDrawFails(context, candidate, context.last.vorvorletzte, 23, 11)) return false;
+    const LastDraws& last = context.last;
+    if (lastDrawFails(context, candidate, last.letzte, Check::LastDrawLimit, Spin::LastDrawLimit)) return false;
+    if (lastDrawFails(context, candidate, last.vorletzte, Check::DrawBeforeLimit, Spin::DrawBeforeLimit)) return false;
+    if (lastDrawFails(context, candidate, last.vorvorletzte, Check::ThirdLastDrawLimit, Spin::ThirdLastDrawLimit))
+        return false;
 
     // 8. and 9. Even and odd numbers.
-    if (o.checked(25) && countIf(candidate, [](int v) { return v % 2 == 0; }) < o.position(15)) return false;
-    if (o.checked(26) && countIf(candidate, [](int v) { return v % 2 != 0; }) < o.position(16)) return false;
+    if (o.checked(Check::MinimumEven) &&
+        countIf(candidate, [](int v) { return v % 2 == 0; }) < o.position(Spin::MinimumEven))
+        return false;
+    if (o.checked(Check::MinimumOdd) &&
+        countIf(candidate, [](int v) { return v % 2 != 0; }) < o.position(Spin::MinimumOdd))
+        return false;
 
     // 10. and 11. The history.
-    if (o.checked(9) && !Secheroderfuenfer(context, candidate)) return false;
-    if (o.checked(28) && !dreierodervierer(context, candidate)) return false;
+    if (o.checked(Check::HistoryRule) && !Secheroderfuenfer(context, candidate)) return false;
+    if (o.checked(Check::RecentRule) && !dreierodervierer(context, candidate)) return false;
 
     // 12. Primes.
-    if (o.checked(22) && primzahlen(candidate) < o.position(10)) return false;
+    if (o.checked(Check::MinimumPrimes) && primzahlen(candidate) < o.position(Spin::MinimumPrimes)) return false;
 
     return true;
 }

@@ -9,15 +9,15 @@ class RelaxedOptionsRestore {
 public:
     explicit RelaxedOptionsRestore(Berechnungsoptionen& options)
         : options_(options),
-          forcedPair_(options.checked(8)),
-          lastDraw_(options.position(4)),
-          drawBefore_(options.position(5)),
-          history_(options.position(6)) {}
+          forcedPair_(options.checked(Check::ForcedPair)),
+          lastDraw_(options.position(Spin::LastDrawLimit)),
+          drawBefore_(options.position(Spin::DrawBeforeLimit)),
+          history_(options.position(Spin::HistoryHits)) {}
     ~RelaxedOptionsRestore() {
-        options_.engineSetChecked(8, forcedPair_);
-        options_.engineSetPosition(4, lastDraw_);
-        options_.engineSetPosition(5, drawBefore_);
-        options_.engineSetPosition(6, history_);
+        options_.engineSetChecked(Check::ForcedPair, forcedPair_);
+        options_.engineSetPosition(Spin::LastDrawLimit, lastDraw_);
+        options_.engineSetPosition(Spin::DrawBeforeLimit, drawBefore_);
+        options_.engineSetPosition(Spin::HistoryHits, history_);
     }
     RelaxedOptionsRestore(const RelaxedOptionsRestore&) = delete;
     RelaxedOptionsRestore& operator=(const RelaxedOptionsRestore&) = delete;

@@ -11,7 +11,7 @@ namespace tombolix {
 // Budget runs of one calculation: the position of UpDown7 counts thousands.
 inline constexpr int kBudgetRunsPerStep = 1000;
 inline int runBudget(int upDown7Position) { return upDown7Position * kBudgetRunsPerStep; }
-inline int runBudget(const Berechnungsoptionen& options) { return runBudget(options.position(7)); }
+inline int runBudget(const Berechnungsoptionen& options) { return runBudget(options.position(Spin::Budget)); }
 
 // What a front does in the steps that touch its own state; the engine's calls come from EngineHost.
 class CalculationHost : public EngineHost {

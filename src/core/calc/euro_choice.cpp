@@ -116,7 +116,8 @@ void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
     do {
         first = pick(context, 1, fr, frMin, longest1);
         // Drawn in the last UpDown19 draws: not this one.
-        if (options.checked(16) && options.position(19) >= valueOf(od, first)) {
+        if (options.checked(Check::FirstEuroNotRecent) &&
+            options.position(Spin::FirstEuroRecentDraws) >= valueOf(od, first)) {
             setValue(fr, first, kBlocked);
             first = 0;
             frMin = smallest(fr);
@@ -140,7 +141,8 @@ void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
     second = 0;
     do {
         second = pick(context, 2, fr, frMin, longest2);
-        if (options.checked(17) && options.position(20) >= valueOf(od, second)) {
+        if (options.checked(Check::SecondEuroNotRecent) &&
+            options.position(Spin::SecondEuroRecentDraws) >= valueOf(od, second)) {
             setValue(fr, second, kBlocked);
             second = 0;
             frMin = smallest(fr);

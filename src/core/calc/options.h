@@ -18,7 +18,12 @@ public:
     bool checked(int checkBox) const { return checked_[static_cast<std::size_t>(checkBox)]; }
     void setChecked(int checkBox, bool value) { checked_[static_cast<std::size_t>(checkBox)] = value; }
 
+    bool checked(Check box) const { return checked(static_cast<int>(box)); }
+    void setChecked(Check box, bool value) { setChecked(static_cast<int>(box), value); }
+
     int position(int upDown) const { return spins_[static_cast<std::size_t>(upDown)].position; }
+    int position(Spin spin) const { return position(static_cast<int>(spin)); }
+    void setPosition(Spin spin, int value) { setPosition(static_cast<int>(spin), value); }
     int minimum(int upDown) const { return spins_[static_cast<std::size_t>(upDown)].minimum; }
     int maximum(int upDown) const { return spins_[static_cast<std::size_t>(upDown)].maximum; }
     // Clamped to the spin button's current range, as any position.
@@ -37,6 +42,8 @@ public:
     // Changes made by the engine during a run: the value is set, then the listener hears the control's name.
     void engineSetChecked(int checkBox, bool value);
     void engineSetPosition(int upDown, int value);
+    void engineSetChecked(Check box, bool value) { engineSetChecked(static_cast<int>(box), value); }
+    void engineSetPosition(Spin spin, int value) { engineSetPosition(static_cast<int>(spin), value); }
     std::function<void(const std::string& controlName)> onEngineChange;
 
 private:

@@ -76,7 +76,7 @@ public:
         appendNumbers(s, lower, upper, 1);
     }
 
-    void groupStep(int length, int frequentBox, int rareBox, Msg progressLine) {
+    void groupStep(int length, Check frequentBox, Check rareBox, Msg progressLine) {
         std::optional<Statistic> s;
         if (o_.checked(frequentBox)) {
             progress(progressLine);
@@ -100,22 +100,22 @@ public:
     }
 
     void build() {
-        groupStep(2, 1, 11, Msg::PairsStep);
-        groupStep(3, 6, 12, Msg::TriplesStep);
-        groupStep(4, 7, 13, Msg::QuadsStep);
+        groupStep(2, Check::FrequentPairs, Check::RarePairs, Msg::PairsStep);
+        groupStep(3, Check::FrequentTriples, Check::RareTriples, Msg::TriplesStep);
+        groupStep(4, Check::FrequentQuads, Check::RareQuads, Msg::QuadsStep);
 
         std::optional<Statistic> freq;
-        if (o_.checked(2)) {
+        if (o_.checked(Check::FrequentNumbers)) {
             progress(Msg::FrequencyStep);
             freq = numberFrequency();
-            upperPasses(*freq, o_.position(12), false);
+            upperPasses(*freq, o_.position(Spin::FrequentPercent), false);
         }
-        if (o_.checked(14)) {
-            if (!o_.checked(2) || !freq) {
+        if (o_.checked(Check::RareNumbers)) {
+            if (!o_.checked(Check::FrequentNumbers) || !freq) {
                 progress(Msg::FrequencyStep);
                 freq = numberFrequency();
             }
-            const int x = o_.position(14);
+            const int x = o_.position(Spin::RarePercent);
             const std::int64_t min = freq->minimum;
             const std::int64_t span = freq->maximum - min;
             const int lower = freq->minimum;
@@ -126,12 +126,12 @@ public:
             threshold(lower, upper);
             appendNumbers(*freq, lower, upper, 1);
         }
-        if (o_.checked(10)) {
+        if (o_.checked(Check::OverdueNumbers)) {
             progress(Msg::OverdueStep);
             const Statistic od = numberOverdue();
-            upperPasses(od, o_.position(13), true);
+            upperPasses(od, o_.position(Spin::OverduePercent), true);
         }
-        if (o_.checked(19)) {
+        if (o_.checked(Check::Neighbours)) {
             progress(Msg::NeighboursStep);
             for (int i = 0; i < 5; ++i) {
                 const int b = c_.last.letzte.main(i);
@@ -140,7 +140,7 @@ public:
                 if (b < 50) entries.insert(entries.end(), 4, b + 1);
             }
         }
-        if (!o_.checked(15)) {
+        if (!o_.checked(Check::PreferredOnly)) {
             for (int n = 1; n <= 50; ++n) entries.push_back(n);
             entries.push_back(1);
         }
@@ -155,13 +155,14 @@ public:
                 for (int m = 0; m < 5; ++m)
                     if (entries[i] == draw.main(m)) removed[i] = true;
         };
-        if (o_.checked(4) && o_.position(4) == 0) removeDraw(c_.last.letzte);
-        if (o_.checked(5) && o_.position(5) == 0) removeDraw(c_.last.vorletzte);
-        if (o_.checked(23) && o_.position(11) == 0) removeDraw(c_.last.vorvorletzte);
-        if (o_.checked(29))
+        auto noneAllowed = [&](Check box, Spin limit) { return o_.checked(box) && o_.position(limit) == 0; };
+        if (noneAllowed(Check::LastDrawLimit, Spin::LastDrawLimit)) removeDraw(c_.last.letzte);
+        if (noneAllowed(Check::DrawBeforeLimit, Spin::DrawBeforeLimit)) removeDraw(c_.last.vorletzte);
+        if (noneAllowed(Check::ThirdLastDrawLimit, Spin::ThirdLastDrawLimit)) removeDraw(c_.last.vorvorletzte);
+        if (o_.checked(Check::AvoidMonths))
             for (std::size_t i = 0; i < entries.size(); ++i)
                 if (entries[i] < 13) removed[i] = true;
-        if (o_.checked(30)) {
+        if (o_.checked(Check::FewerDays)) {
             for (int v = 1; v <= 31; ++v) {
                 for (std::size_t i = 0; i < entries.size(); ++i) {
                     if (!removed[i] && entries[i] == v) {
@@ -248,7 +249,7 @@ PoolResult buildPool(EngineContext& context) {
     PoolBuilder builder(context);
     builder.build();
     PoolResult result;
-    if (context.options.checked(20)) result.cancelled = !builder.choose();
+    if (context.options.checked(Check::ShowNumberChoice)) result.cancelled = !builder.choose();
     result.entries = std::move(builder.entries);
     return result;
 }

@@ -29,14 +29,14 @@ void loosen(EngineContext& context, int row) {
     if (row < 3) return;
     Berechnungsoptionen& o = context.options;
     const int n = context.laufzaehler;
-    if (n == context.maxLaeufe - 20000) o.engineSetPosition(6, 6);
+    if (n == context.maxLaeufe - 20000) o.engineSetPosition(Spin::HistoryHits, 6);
     if (n == context.maxLaeufe - 10000) {
-        o.engineSetPosition(5, 2);
-        o.engineSetPosition(4, 1);
+        o.engineSetPosition(Spin::DrawBeforeLimit, 2);
+        o.engineSetPosition(Spin::LastDrawLimit, 1);
     }
     if (n == context.maxLaeufe - 5000) {
-        o.engineSetPosition(5, 3);
-        o.engineSetPosition(4, 2);
+        o.engineSetPosition(Spin::DrawBeforeLimit, 3);
+        o.engineSetPosition(Spin::LastDrawLimit, 2);
     }
 }
 
@@ -72,7 +72,7 @@ Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row) 
         // Half the budget gone (exactly half: an odd budget has no such count): the forced pair is
         // given up for the rest of the run.
         if (2 * static_cast<long long>(context.laufzaehler) == context.maxLaeufe)
-            context.options.engineSetChecked(8, false);
+            context.options.engineSetChecked(Check::ForcedPair, false);
         loosen(context, row);
 
         while (candidate.values[4] == 0 && k <= 5) {
@@ -127,7 +127,7 @@ RowPhaseResult calculateRows(EngineContext& context, const std::array<SlateRowIn
                 values[i] = *value;
             }
         } else {
-            const bool empty = !drawable || r > context.options.position(8) ||
+            const bool empty = !drawable || r > context.options.position(Spin::Rows) ||
                                (r >= 2 && context.laufzaehler >= context.maxLaeufe);
             if (!empty) values = fillRow(context, result.pool, r).values;
             crossSum = std::to_string(values[0] + values[1] + values[2] + values[3] + values[4]);
