@@ -9,8 +9,12 @@ DEMO  ?= $(BUILD)/demo
 deps:
 	@scripts/install-deps.sh
 
+# The window program and the tests are required here (a plain cmake skips what it cannot find): after
+# install-deps.sh a missing package is an error, never a `make test` that quietly runs fewer tests.
+REQUIRED_PARTS = -DTOMBOLIX_UI=ON -DTOMBOLIX_TESTS=ON
+
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REQUIRED_PARTS) -DTOMBOLIX_BENCHMARKS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
@@ -26,7 +30,7 @@ test: build
 # AddressSanitizer, LeakSanitizer and UBSan, benchmarks left out; any report fails its test.
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTOMBOLIX_SANITIZE=ON -DTOMBOLIX_BENCHMARKS=OFF >/dev/null
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTOMBOLIX_SANITIZE=ON $(REQUIRED_PARTS) -DTOMBOLIX_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
