@@ -11,8 +11,8 @@
 #include "app/settings_store.h"
 #include "app/window_state.h"
 #include "calc/headless_run.h"
+#include "draws/euro_range.h"
 #include "program_folder.h"
-#include "stats_command.h"
 
 namespace tombolix::cli {
 
@@ -140,7 +140,7 @@ void printText(const HeadlessRunResult& r, std::ostream& out) {
 int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) {
     // Everything the command line says is checked before anything is read.
     const DayNumber now = today();
-    int euroMax = defaultEuroMax(now);
+    int euroMax = eurozahlMaxOn(now);
     if (request.euroMax) {
         euroMax = wholeNumber("--euromax", *request.euroMax);
         if (euroMax != 8 && euroMax != 10) bad("option --euromax needs 8 or 10, not \"" + *request.euroMax + "\"");

@@ -10,6 +10,7 @@
 #include "app/settings_store.h"
 #include "app/window_state.h"
 #include "draws/draw_file.h"
+#include "draws/euro_range.h"
 #include "calc_command.h"
 #include "program_folder.h"
 #include "stats_command.h"
@@ -137,7 +138,7 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
 
     const DayNumber now = today();
     const DayNumber end = a.end ? dateOption("--end", *a.end) : now;
-    int euroMax = defaultEuroMax(now);
+    int euroMax = eurozahlMaxOn(now);
     if (a.euroMax) {
         const auto value = toInt(*a.euroMax);
         if (!value || (*value != 8 && *value != 10))

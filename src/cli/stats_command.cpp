@@ -36,8 +36,6 @@ std::string statisticKindNames() {
     return names;
 }
 
-int defaultEuroMax(DayNumber today) { return today < dayNumber(2014, 10, 10) - 6 ? 8 : 10; }
-
 Statistic computeStatistic(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end,
                            int euroMax, const MessageTable& messages) {
     // The run statistics compare through the current draw; here nothing else looks at it.

@@ -20,9 +20,6 @@ std::optional<StatisticKind> statisticKind(std::string_view name);
 // The names in the order the usage text lists them, separated by ", ".
 std::string statisticKindNames();
 
-// Highest Euro number assumed on that day: 8 until shortly before 10.10.2014, then 10.
-int defaultEuroMax(DayNumber today);
-
 Statistic computeStatistic(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end,
                            int euroMax, const MessageTable& messages);
 
