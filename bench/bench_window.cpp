@@ -39,8 +39,9 @@ void historyScanningRunInTheWindow(benchmark::State& state) {
     options.settingsFile = dir.path() + QStringLiteral("/bench.conf");
     options.today = tombolix::dayNumber(2026, 12, 12);
     auto window = startProgram(options, seam);
-    auto box = [&](int n) { return window->control<QCheckBox>(QStringLiteral("CheckBox%1").arg(n)); };
-    auto spin = [&](int n) { return window->control<UpDown>(QStringLiteral("UpDown%1").arg(n)); };
+    QWidget* pages = window->centralWidget();
+    auto box = [&](int n) { return pages->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)); };
+    auto spin = [&](int n) { return pages->findChild<UpDown*>(QStringLiteral("UpDown%1").arg(n)); };
     // Never succeeds, and scans the history for every candidate.
     box(9)->setChecked(true);
     box(31)->setChecked(true);
@@ -48,10 +49,10 @@ void historyScanningRunInTheWindow(benchmark::State& state) {
     spin(6)->setPosition(3);
     box(28)->setChecked(true);
     spin(17)->setPosition(2);
-    window->control<RadioGroup>(QStringLiteral("RadioGroup1"))->setItemIndex(1);
-    window->control<RadioGroup>(QStringLiteral("RadioGroup2"))->setItemIndex(2);
+    pages->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(1);
+    pages->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(2);
     spin(7)->setPosition(static_cast<int>(state.range(0)));
-    auto* calculate = window->control<QPushButton>(QStringLiteral("BitBtn4"));
+    auto* calculate = pages->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
     for (auto _ : state) calculate->click();
     const double budget = static_cast<double>(state.range(0)) * 1000.0;
     state.counters["budget_runs_per_s"] =

@@ -154,7 +154,8 @@ TEST(EngineOptions, PositionsStayInsideTheRange) {
 TEST(EngineOptions, EngineChangesAreClampedAndAnnouncedByControlName) {
     Berechnungsoptionen o;
     std::vector<std::pair<std::string, int>> heard;  // name and the value seen at that moment
-    o.onEngineChange = [&](const std::string& name) {
+    o.onEngineChange = [&](const OptionControl& control) {
+        const std::string name = control.name();
         heard.emplace_back(name, name == "CheckBox8" ? int(o.checked(8)) : o.position(std::stoi(name.substr(6))));
     };
     o.setChecked(8, true);

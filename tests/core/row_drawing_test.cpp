@@ -169,7 +169,8 @@ TEST(RowDrawingTest, BudgetStepsHappenAtTheExactCounts) {
         e.options.setRange(6, 3, c.upDown6Maximum);
         e.context.maxLaeufe = 50000;
         std::vector<std::string> changes;
-        e.options.onEngineChange = [&](const std::string& name) {
+        e.options.onEngineChange = [&](const OptionControl& control) {
+        const std::string name = control.name();
             const int value = name == "CheckBox8" ? e.options.checked(8) : e.options.position(std::stoi(name.substr(6)));
             changes.push_back(std::to_string(e.context.laufzaehler) + " " + name + "=" + std::to_string(value));
         };
@@ -187,7 +188,8 @@ TEST(RowDrawingTest, SmallBudgetsSkipTheEarlyRelaxations) {
     e.hopeless();
     e.context.maxLaeufe = 10000;
     std::vector<std::string> changes;
-    e.options.onEngineChange = [&](const std::string& name) {
+    e.options.onEngineChange = [&](const OptionControl& control) {
+        const std::string name = control.name();
         changes.push_back(std::to_string(e.context.laufzaehler) + " " + name);
     };
     fillRow(e.context, basePool(), 3);

@@ -16,6 +16,9 @@
 #include "dialogs/number_choice_dialog.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
+#include "calc/calculation_controller.h"
+#include "draws/current_draw_controller.h"
+#include "slate/slate_controller.h"
 #include "slate/slate_controller.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
@@ -37,7 +40,7 @@ private slots:
     void spinButtonsKeepTheirLimitsConsistent();
 
 private:
-    TForm1& w() { return p->window(); }
+    MainWindow& w() { return p->window(); }
     QPushButton* calculate() { return p->find<QPushButton>("BitBtn4"); }
     UpDown* spin(int n) { return p->find<UpDown>(QStringLiteral("UpDown%1").arg(n)); }
     QCheckBox* box(int n) { return p->find<QCheckBox>(QStringLiteral("CheckBox%1").arg(n)); }
@@ -73,8 +76,8 @@ void CalculationTest::defaultRunFillsTheRequestedRows() {
     calculate()->click();
     QCOMPARE(w().statusText(1), QStringLiteral("Tipps wurden neu berechnet"));
     QCOMPARE(calculate()->text(), QStringLiteral("Tipps berechnen"));
-    QVERIFY(w().auswertungAktiv);
-    QVERIFY(!w().rechnungLaeuft);
+    QVERIFY(w().slate().evaluationActive());
+    QVERIFY(!w().calculation().isRunning());
     for (int r = 1; r <= 5; ++r) {
         const QStringList texts = row(r);
         QList<int> numbers;
@@ -148,7 +151,7 @@ void CalculationTest::cancelledNumberChoiceEndsTheRun() {
     box(20)->setChecked(true);
     bool calculationMode = false;
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TForm6&>(d);
+        auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
         calculationMode = dialog.rechnenButton()->isVisibleTo(&dialog) && dialog.isChecked(50) &&
                           dialog.weight(1) == QStringLiteral("2");
         return int(QDialog::Rejected);
@@ -157,10 +160,10 @@ void CalculationTest::cancelledNumberChoiceEndsTheRun() {
     QVERIFY(calculationMode);
     QCOMPARE(row(1), QStringList(7, QString()));
     QCOMPARE(calculate()->text(), QStringLiteral("Tipps berechnen"));
-    QVERIFY(w().auswertungAktiv);
+    QVERIFY(w().slate().evaluationActive());
 
     // "&Rechnen" without changes keeps every number and adds one entry to each.
-    p->seam.dialogHandlers.enqueue([](QDialog&) { return int(TForm6::kRechnen); });
+    p->seam.dialogHandlers.enqueue([](QDialog&) { return int(NumberChoiceDialog::kRechnen); });
     calculate()->click();
     const std::vector<int>& pool = w().calculation().lastPool();
     QCOMPARE(std::count(pool.begin(), pool.end(), 1), 3L);

@@ -1,5 +1,7 @@
 // The chart page of the real main window: every toolbar statistic on a small history.
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
@@ -150,12 +152,19 @@ void ChartTest::routinesSwitchToTheChartPageAsTheyShould() {
         click(QLatin1String(c.button));
         QCOMPARE(currentPage(), c.switches ? 2 : c.fromPage);
     }
-    // The Euro overdue chart stays off screen while a calculation runs.
-    pages->setCurrentIndex(3);
-    p->window().rechnungLaeuft = true;
-    click("Button8");
-    QCOMPARE(currentPage(), 3);
-    p->window().rechnungLaeuft = false;
+    // The Euro overdue chart stays off screen while a calculation runs: clicked while the run waits in
+    // the number-choice dialog.
+    p->find<QCheckBox>("CheckBox20")->setChecked(true);
+    int pageDuringRun = -1;
+    p->seam.dialogHandlers.enqueue([&](QDialog&) {
+        pages->setCurrentIndex(3);
+        click("Button8");
+        pageDuringRun = currentPage();
+        return int(QDialog::Rejected);
+    });
+    click("BitBtn4");
+    QCOMPARE(pageDuringRun, 3);
+    p->find<QCheckBox>("CheckBox20")->setChecked(false);
 
     // The distribution of the slate: rows 1 and 2 full, row 3 empty.
     const QStringList row1 = {"1", "2", "3", "4", "5"}, row2 = {"5", "6", "7", "8", "9"};

@@ -7,6 +7,9 @@
 
 #include "dialogs/draw_entry_dialog.h"
 #include "program_fixture.h"
+#include "calc/calculation_controller.h"
+#include "draws/current_draw_controller.h"
+#include "slate/slate_controller.h"
 #include "widgets/date_picker.h"
 
 class CurrentDrawTest : public QObject {
@@ -55,40 +58,40 @@ void CurrentDrawTest::drawTextFollowsTheOperation() {
     QFETCH(QDate, picked);
     QFETCH(QString, step);
     QFETCH(QString, text);
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     p->find<DatePicker>("DateTimePicker1")->setDate(picked);
     click("SpeedButton5");
     if (!step.isEmpty()) click(step.toLatin1().constData());
     QCOMPARE(drawText(), text);
     QCOMPARE(p->find<QLabel>("Label29")->text(), text);
-    QCOMPARE(p->find<DatePicker>("DateTimePicker1")->day(), w.aktuelleZiehung.date);
+    QCOMPARE(p->find<DatePicker>("DateTimePicker1")->day(), w.currentDraw().draw().date);
 }
 
 void CurrentDrawTest::stepsStopAtBothEnds() {
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     // Start-up selects today's date: the last draw.
-    QCOMPARE(w.aktuelleZiehung.date, tombolix::dayNumber(2015, 6, 19));
+    QCOMPARE(w.currentDraw().draw().date, tombolix::dayNumber(2015, 6, 19));
     click("SpeedButton7");
-    QCOMPARE(w.aktuelleZiehung.date, tombolix::dayNumber(2015, 6, 19));
-    QCOMPARE(w.aktuelleZiehung.position, 2);
+    QCOMPARE(w.currentDraw().draw().date, tombolix::dayNumber(2015, 6, 19));
+    QCOMPARE(w.currentDraw().draw().position, 2);
     for (int i = 0; i < 3; ++i) click("SpeedButton6");
-    QCOMPARE(w.aktuelleZiehung.position, 0);
+    QCOMPARE(w.currentDraw().draw().position, 0);
     QCOMPARE(drawText(), QStringLiteral("Fri 05.06.15    1  7  12  33  40   S: 4 S: 9"));
     QCOMPARE(p->find<QLabel>("Label13")->text(), QStringLiteral("Quersumme:  93"));
 }
 
 void CurrentDrawTest::deletingTheLastDrawMakesTheNewLastCurrent() {
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     click("BitBtn6");
     QCOMPARE(p->storedDraws().size(), std::size_t(2));
-    QCOMPARE(w.aktuelleZiehung.date, tombolix::dayNumber(2015, 6, 12));
+    QCOMPARE(w.currentDraw().draw().date, tombolix::dayNumber(2015, 6, 12));
     QCOMPARE(p->find<DatePicker>("DateTimePicker1")->date(), QDate(2015, 6, 12));
     QCOMPARE(p->seam.count("question"), 0);  // no question before deleting
 }
 
 void CurrentDrawTest::enterDraw(const QDate& date, std::array<int, 7> numbers) {
     p->seam.dialogHandlers.enqueue([=](QDialog& dialog) {
-        auto& entry = dynamic_cast<TForm3&>(dialog);
+        auto& entry = dynamic_cast<DrawEntryDialog&>(dialog);
         entry.datePicker()->setDate(date);
         for (int i = 0; i < 7; ++i) entry.spin(i)->setValue(numbers[static_cast<std::size_t>(i)]);
         entry.accept();
@@ -100,11 +103,11 @@ void CurrentDrawTest::enterDraw(const QDate& date, std::array<int, 7> numbers) {
 
 void CurrentDrawTest::manualEntryOnAnEmptyFileWritesOneSortedDraw() {
     p->writeDraws({});
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     QCOMPARE(p->seam.count("message"), 0);
     tombolix::EnteredDraw offered{};
     p->seam.dialogHandlers.enqueue([&](QDialog& dialog) {
-        offered = dynamic_cast<TForm3&>(dialog).entry();
+        offered = dynamic_cast<DrawEntryDialog&>(dialog).entry();
         return int(QDialog::Rejected);
     });
     click("BitBtn8");
@@ -117,7 +120,7 @@ void CurrentDrawTest::manualEntryOnAnEmptyFileWritesOneSortedDraw() {
     const auto draws = p->storedDraws();
     QCOMPARE(draws.size(), std::size_t(1));
     QCOMPARE(draws[0].numbers, (std::array<std::uint8_t, 8>{1, 7, 12, 33, 40, 0, 5, 2}));
-    QCOMPARE(w.aktuelleZiehung.date, tombolix::dayNumber(2015, 6, 5));
+    QCOMPARE(w.currentDraw().draw().date, tombolix::dayNumber(2015, 6, 5));
     QCOMPARE(drawText(), QStringLiteral("Fri 05.06.15    1  7  12  33  40     S: 5 S: 2"));
 }
 

@@ -4,6 +4,9 @@
 #include <QTest>
 
 #include "program_fixture.h"
+#include "calc/calculation_controller.h"
+#include "draws/current_draw_controller.h"
+#include "slate/slate_controller.h"
 #include "slate/slate_controller.h"
 #include <QLineEdit>
 
@@ -16,12 +19,12 @@ private slots:
         const tombolix::DrawFile draws(p.folder().toStdString());
         draws.createEmpty();
         draws.append(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
-        TForm1& w = p.start(tombolix::dayNumber(2026, 12, 12));
-        const auto& last = w.aktuelleZiehung;
+        MainWindow& w = p.start(tombolix::dayNumber(2026, 12, 12));
+        const auto& last = w.currentDraw().draw();
         const QStringList row = {QString::number(last.main(0)), QString::number(last.main(1)), "3", "4", "5",
                                  QString::number(last.euro(0)), "9"};
         for (int i = 0; i < 7; ++i) w.slate().field(1, i)->setText(row[i]);
-        w.Komplettcheck();
+        w.slate().evaluate();
         auto* pages = p.find<QTabWidget>(QStringLiteral("PageControl1"));
         auto* sub = p.find<QTabWidget>(QStringLiteral("PageControl2"));
         const QString out = QDir::currentPath() + QStringLiteral("/pictures");

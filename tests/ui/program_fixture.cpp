@@ -34,7 +34,7 @@ std::vector<tombolix::Ziehung> ProgramFixture::storedDraws() const {
     return tombolix::DrawFile(folder().toStdString()).read().draws;
 }
 
-TForm1& ProgramFixture::start(tombolix::DayNumber today) {
+MainWindow& ProgramFixture::start(tombolix::DayNumber today) {
     StartOptions options;
     options.folder = folder();
     options.settingsFile = settingsFile();
@@ -50,7 +50,7 @@ void ProgramFixture::close() {
     window_.reset();
 }
 
-TForm1& ProgramFixture::restart() {
+MainWindow& ProgramFixture::restart() {
     close();
     return start();
 }

@@ -27,22 +27,24 @@ public:
     // Writes values before the next start.
     void writeSettings(const std::function<void(tombolix::SettingsStore&)>& write);
 
-    TForm1& start(tombolix::DayNumber today = tombolix::today());
+    MainWindow& start(tombolix::DayNumber today = tombolix::today());
     // Closes the window as the user does (which stores the settings).
     void close();
-    TForm1& restart();
+    MainWindow& restart();
 
-    TForm1& window() { return *window_; }
+    MainWindow& window() { return *window_; }
     ScriptedSeam seam;
 
     // A control of the main window: the pages first (the dialogs reuse some names), then the rest.
     template <class T>
     T* find(const QString& name) const {
-        if (T* onPage = window_->control<T>(name)) return onPage;
+        QWidget* pages = window_->centralWidget();
+        if (pages->objectName() == name) return qobject_cast<T*>(pages);
+        if (T* onPage = pages->findChild<T*>(name)) return onPage;
         return window_->findChild<T*>(name);
     }
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };

@@ -10,6 +10,9 @@
 #include "app/random.h"
 #include "dialogs/number_choice_dialog.h"
 #include "program_fixture.h"
+#include "calc/calculation_controller.h"
+#include "draws/current_draw_controller.h"
+#include "slate/slate_controller.h"
 #include "slate/slate_controller.h"
 
 class SlateTest : public QObject {
@@ -88,7 +91,7 @@ void SlateTest::euroFieldsFollowTheLargestEuroNumber() {
 }
 
 void SlateTest::rowLabelTogglesTheLock() {
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     auto* label = p->find<QLabel>("Label30");
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!w.slate().isLocked(2));
@@ -100,14 +103,14 @@ void SlateTest::rowLabelTogglesTheLock() {
 }
 
 void SlateTest::evaluationMarksHitsAndReturnsTheBestCode() {
-    TForm1& w = p->start();  // the current draw: 1 7 12 33 40, Euro 4 and 9
+    MainWindow& w = p->start();  // the current draw: 1 7 12 33 40, Euro 4 and 9
     setRow(1, {"40", "12", "3", "25", "49", "9", "5"});
     setRow(2, {"1", "7", "12", "33", "41", "1", "2"});
     setRow(3, {"2", "6", "8", "10", "11", "", ""});
     setRow(4, {"1", "7", "", "", "", "4", "9"});
     p->window().slate().crossSumLabel(4)->setText(QStringLiteral("alt"));
 
-    QCOMPARE(w.Komplettcheck(), 400);
+    QCOMPARE(w.slate().evaluate(), 400);
     SlateController& s = w.slate();
     QCOMPARE(rowTexts(1), (QStringList{"3", "12", "25", "40", "49", "9", "5"}));
     QCOMPARE(s.hitsLabel(1)->text(), QStringLiteral("2 + S1"));
@@ -125,36 +128,36 @@ void SlateTest::evaluationMarksHitsAndReturnsTheBestCode() {
     QVERIFY(!SlateController::isHit(s.field(4, 5)));
     QCOMPARE(s.crossSumLabel(4)->text(), QStringLiteral("alt"));
 
-    QCOMPARE(w.klassenzaehler.at(2, 1), 1);
-    QCOMPARE(w.klassenzaehler.at(4, 0), 1);
-    QCOMPARE(w.klassenzaehler.at(0, 0), 1);
+    QCOMPARE(w.slate().classCounts().at(2, 1), 1);
+    QCOMPARE(w.slate().classCounts().at(4, 0), 1);
+    QCOMPARE(w.slate().classCounts().at(0, 0), 1);
     QCOMPARE(p->seam.count("sound"), 2);  // one per winning row
     QVERIFY(p->seam.texts("sound").first().endsWith("yippee.wav"));
 }
 
 void SlateTest::leavingAFieldEvaluatesOnlyWhenActive() {
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     setRow(1, {"40", "33", "12", "7", "1", "4", "9"});
     QFocusEvent out(QEvent::FocusOut);
-    w.auswertungAktiv = false;
+    w.slate().setEvaluationActive(false);
     QCoreApplication::sendEvent(field("Edit1"), &out);
     QCOMPARE(w.slate().hitsLabel(1)->text(), QString());
     QCOMPARE(field("Edit1")->text(), QStringLiteral("40"));
 
-    w.auswertungAktiv = true;
+    w.slate().setEvaluationActive(true);
     QCoreApplication::sendEvent(field("Edit1"), &out);
     QCOMPARE(w.slate().hitsLabel(1)->text(), QStringLiteral("5 + S1 + S2"));
     QCOMPARE(field("Edit1")->text(), QStringLiteral("1"));
 }
 
 void SlateTest::rowEditWritesTheCheckedNumbers() {
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     setRow(5, {"8", "9", "10", "44", "45", "3", "4"});
     QString caption;
     QList<int> marked;
     bool rowEditMode = false;
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TForm6&>(d);
+        auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
         caption = dialog.windowTitle();
         for (int n = 1; n <= 50; ++n)
             if (dialog.isChecked(n) && dialog.isMarked(n)) marked << n;
@@ -173,7 +176,7 @@ void SlateTest::rowEditWritesTheCheckedNumbers() {
     QCOMPARE(w.numberChoice().windowTitle(), QStringLiteral("Zahlen für Berechnung wählen"));
 
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TForm6&>(d);
+        auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
         for (int n : {1, 3, 5, 7, 9, 11, 13}) dialog.setChecked(n, true);
         return int(QDialog::Accepted);
     });
@@ -181,7 +184,7 @@ void SlateTest::rowEditWritesTheCheckedNumbers() {
     QCOMPARE(rowTexts(5), (QStringList{"1", "2", "3", "5", "7", "3", "4"}));
 
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
-        dynamic_cast<TForm6&>(d).clearAll();
+        dynamic_cast<NumberChoiceDialog&>(d).clearAll();
         return int(QDialog::Rejected);
     });
     QTest::mouseClick(p->find<QToolButton>("Tipp5Edit"), Qt::LeftButton);
@@ -189,7 +192,7 @@ void SlateTest::rowEditWritesTheCheckedNumbers() {
 }
 
 void SlateTest::rowEditCompletesMissingEuroNumbers() {
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     for (int seed : {1, 2, 3, 4711, 99}) {
         setRow(12, {"1", "2", "3", "4", "5", "", "6"});
         tombolix::zufall().setSeed(static_cast<std::uint32_t>(seed));
@@ -214,7 +217,7 @@ void SlateTest::randomPickTakesSixPressesForFiveDistinctNumbers() {
     QString idleCaption;
     bool stillPicking = true;
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TForm6&>(d);
+        auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
         for (int press = 1; press <= 6; ++press) {
             dialog.zufallClick();
             if (dialog.isPicking()) {
@@ -240,8 +243,8 @@ void SlateTest::randomPickTakesSixPressesForFiveDistinctNumbers() {
 }
 
 void SlateTest::numberListsAreSavedAndLoaded() {
-    TForm1& w = p->start();
-    TForm6& dialog = w.numberChoice();
+    MainWindow& w = p->start();
+    NumberChoiceDialog& dialog = w.numberChoice();
     dialog.clearAll();
     dialog.setChecked(7, true);
     dialog.setWeight(7, QString());
@@ -269,10 +272,10 @@ void SlateTest::numberListsAreSavedAndLoaded() {
 }
 
 void SlateTest::deleteAllAsksAndKeepsLockedRows() {
-    TForm1& w = p->start();
+    MainWindow& w = p->start();
     setRow(1, {"1", "2", "3", "4", "5", "1", "2"});
     setRow(2, {"6", "7", "8", "9", "10", "3", "4"});
-    w.Komplettcheck();
+    w.slate().evaluate();
     QTest::mouseClick(p->find<QLabel>("Label30"), Qt::LeftButton);  // lock row 2
 
     p->seam.questionAnswers.enqueue(false);

@@ -18,6 +18,9 @@
 #include "app/window_state.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
+#include "calc/calculation_controller.h"
+#include "draws/current_draw_controller.h"
+#include "slate/slate_controller.h"
 #include "widgets/date_picker.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
@@ -52,7 +55,7 @@ private slots:
 
 void StartupTest::firstStartShowsDesignDefaults() {
     ProgramFixture p;
-    TForm1& w = p.start();
+    MainWindow& w = p.start();
 
     QCOMPARE(w.windowTitle(), QStringLiteral("Varnholts RavaDerizad"));
     auto* pages = p.find<QTabWidget>(QStringLiteral("PageControl1"));
@@ -75,8 +78,8 @@ void StartupTest::firstStartShowsDesignDefaults() {
     QCOMPARE(p.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("80"));
     QCOMPARE(p.find<DatePicker>("DateTimePicker2")->day(), tombolix::kFirstDrawDay);
     QCOMPARE(p.find<DatePicker>("DateTimePicker1")->day(), w.today());
-    QVERIFY(w.auswertungAktiv);
-    QCOMPARE(w.maxLaeufe, 50000);
+    QVERIFY(w.slate().evaluationActive());
+    QCOMPARE(w.calculation().maxLaeufe(), 50000);
     QCOMPARE(w.eurozahlMax(), 10);
     QVERIFY(w.programFolder().endsWith(QLatin1Char('/')));
     // Without a draw file the user is asked to load the draws, and an empty file is made.
@@ -106,11 +109,11 @@ void StartupTest::changedValuesComeBackAfterRestart() {
     p.find<QLineEdit>("ProxyPortEdit")->setText(QStringLiteral("3128"));
     p.find<DatePicker>("DateTimePicker2")->setDay(tombolix::dayNumber(2015, 5, 31));
 
-    TForm1& w = p.restart();
+    MainWindow& w = p.restart();
     QVERIFY(p.find<QCheckBox>("CheckBox2")->isChecked());
     QVERIFY(!p.find<QCheckBox>("CheckBox14")->isChecked());
     QCOMPARE(p.find<UpDown>("UpDown7")->position(), 120);
-    QCOMPARE(w.maxLaeufe, 120000);
+    QCOMPARE(w.calculation().maxLaeufe(), 120000);
     QCOMPARE(p.find<UpDown>("UpDown18")->position(), 64);
     QCOMPARE(p.find<RadioGroup>("RadioGroup2")->itemIndex(), 2);
     QCOMPARE(p.find<QLineEdit>("Edit1")->text(), QStringLiteral("17"));
@@ -158,14 +161,14 @@ void StartupTest::unreadableRadioGroupIsResetAndStartUpCompletes() {
         s.writeInt("UpDown7", 100);
         s.writeText("ProxyHostEdit", "proxy");
     });
-    TForm1& w = p.start();
+    MainWindow& w = p.start();
     QCOMPARE(p.find<RadioGroup>("RadioGroup1")->itemIndex(), 0);
     QCOMPARE(p.find<RadioGroup>("RadioGroup2")->itemIndex(), 2);
     QCOMPARE(p.seam.count("message"), 2);
     QVERIFY(p.seam.texts("message").first().contains("RadioGroup1"));
     // Everything after the unreadable value still ran.
-    QVERIFY(w.auswertungAktiv);
-    QCOMPARE(w.maxLaeufe, 100000);
+    QVERIFY(w.slate().evaluationActive());
+    QCOMPARE(w.calculation().maxLaeufe(), 100000);
     QCOMPARE(p.find<QLineEdit>("ProxyHostEdit")->text(), QStringLiteral("proxy"));
     QCOMPARE(p.find<DatePicker>("DateTimePicker1")->day(), w.today());
 }
@@ -215,7 +218,7 @@ void StartupTest::maximisedWindowKeepsStoredSize() {
         s.writeInt("height", 700);
         s.writeInt("width", 900);
     });
-    TForm1& w = p.start();
+    MainWindow& w = p.start();
     QCOMPARE(w.size(), QSize(900, 700));
     w.showMaximized();
     QTRY_VERIFY(w.isMaximized());
@@ -223,7 +226,7 @@ void StartupTest::maximisedWindowKeepsStoredSize() {
     QCOMPARE(p.storedSettings().readInt("height").value, 700);
     QCOMPARE(p.storedSettings().readInt("width").value, 900);
 
-    TForm1& again = p.start();
+    MainWindow& again = p.start();
     again.resize(950, 650);
     p.close();
     QCOMPARE(p.storedSettings().readInt("height").value, 650);
@@ -232,14 +235,14 @@ void StartupTest::maximisedWindowKeepsStoredSize() {
 
 void StartupTest::storedHeightScalesPagesOnce() {
     ProgramFixture p;
-    p.writeSettings([](SettingsStore& s) { s.writeInt("height", 2 * TForm1::kDesignHeight); });
-    TForm1& w = p.start();
-    QCOMPARE(w.height(), 2 * TForm1::kDesignHeight);
+    p.writeSettings([](SettingsStore& s) { s.writeInt("height", 2 * MainWindow::kDesignHeight); });
+    MainWindow& w = p.start();
+    QCOMPARE(w.height(), 2 * MainWindow::kDesignHeight);
     QCOMPARE(w.pageScale(), 2.0);
     w.resize(w.width() + 100, w.height());
     QTest::qWait(10);
     QCOMPARE(w.pageScale(), 2.0);
-    w.resize(w.width(), TForm1::kDesignHeight);
+    w.resize(w.width(), MainWindow::kDesignHeight);
     QTRY_COMPARE(w.pageScale(), 1.0);
 }
 
@@ -381,7 +384,7 @@ void StartupTest::anUnreadableDrawFileIsReportedAndNotReplaced() {
 
 void StartupTest::linksAndHintsGoThroughTheSeam() {
     ProgramFixture p;
-    TForm1& w = p.start();
+    MainWindow& w = p.start();
     auto* link = p.find<QLabel>("Label52");
     QCOMPARE(link->property("tag").toInt(), 8);
     p.find<QTabWidget>("PageControl1")->setCurrentIndex(4);
@@ -397,7 +400,7 @@ void StartupTest::linksAndHintsGoThroughTheSeam() {
 
 void StartupTest::menuCarriesItsShortcuts() {
     ProgramFixture p;
-    TForm1& w = p.start();
+    MainWindow& w = p.start();
     const QList<QPair<QString, QString>> expected = {
         {"Aktualisieren1", "Ctrl+A"}, {"Berechnen1", "Ctrl+R"}, {"Abgeben1", "Ctrl+G"}};
     for (const auto& [name, keys] : expected) {

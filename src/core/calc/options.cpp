@@ -30,12 +30,12 @@ void Berechnungsoptionen::setRange(int upDown, int minimum, int maximum) {
 
 void Berechnungsoptionen::engineSetChecked(int checkBox, bool value) {
     setChecked(checkBox, value);
-    if (onEngineChange) onEngineChange(checkBoxName(checkBox));
+    if (onEngineChange) onEngineChange({.checkBox = true, .number = checkBox});
 }
 
 void Berechnungsoptionen::engineSetPosition(int upDown, int value) {
     setPosition(upDown, value);
-    if (onEngineChange) onEngineChange(upDownName(upDown));
+    if (onEngineChange) onEngineChange({.checkBox = false, .number = upDown});
 }
 
 }  // namespace tombolix

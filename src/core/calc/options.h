@@ -10,6 +10,13 @@
 
 namespace tombolix {
 
+// A control the engine changed: CheckBox<number> or UpDown<number>.
+struct OptionControl {
+    bool checkBox = false;
+    int number = 0;
+    std::string name() const { return checkBox ? checkBoxName(number) : upDownName(number); }
+};
+
 class Berechnungsoptionen {
 public:
     // First-start state: the design defaults, UpDown6 limited to 5.
@@ -39,12 +46,12 @@ public:
     DayNumber endDate = kFirstDrawDay;    // DateTimePicker1
     int eurozahlMax = 10;
 
-    // Changes made by the engine during a run: the value is set, then the listener hears the control's name.
+    // Changes made by the engine during a run: the value is set, then the listener hears which control it was.
     void engineSetChecked(int checkBox, bool value);
     void engineSetPosition(int upDown, int value);
     void engineSetChecked(Check box, bool value) { engineSetChecked(static_cast<int>(box), value); }
     void engineSetPosition(Spin spin, int value) { engineSetPosition(static_cast<int>(spin), value); }
-    std::function<void(const std::string& controlName)> onEngineChange;
+    std::function<void(const OptionControl& control)> onEngineChange;
 
 private:
     struct Spin {

@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "app/languages.h"
 #include "app/modal_seam.h"
@@ -21,7 +23,7 @@
 #include "dialogs/dialog_shells.h"
 #include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw_controller.h"
-#include "draws/draw_file.h"
+#include "draws/draw_file_access.h"
 #include "eval/slate_evaluation.h"
 #include "pages/calculation_pages.h"
 #include "pages/simple_pages.h"
@@ -49,8 +51,11 @@ std::filesystem::path toPath(const QString& path) { return std::filesystem::path
 
 }  // namespace
 
-TForm1::TForm1(const StartOptions& options, ModalSeam& seam, QWidget* parent)
-    : QMainWindow(parent), seam_(seam), today_(options.today) {
+MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* parent)
+    : QMainWindow(parent),
+      seam_(seam),
+      today_(options.today),
+      eurozahlMax_(today_ < tombolix::dayNumber(2014, 10, 10) - 6 ? 8 : 10) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
     resize(kDesignWidth, kDesignHeight);
@@ -59,81 +64,20 @@ TForm1::TForm1(const StartOptions& options, ModalSeam& seam, QWidget* parent)
     settingsLoadError_ = QString::fromStdString(store->loadError());
     store_ = std::move(store);
     instance_ = std::make_unique<tombolix::InstanceLock>(toPath(folder_));
+    draws_ = std::make_unique<DrawFileAccess>(folder_, seam_, this);
 
     buildMenu();
     buildPages();
     buildStatusBar();
     connectLinks();
     installHints();
-    slate_ = new SlateController(*this);
-    currentDraw_ = new CurrentDrawController(*this);
-    statistics_ = new StatisticsController(*this);
-    options_ = new OptionsBinding(*this);
-    calculation_ = new CalculationController(*this, *options_);
+    buildControllers();
     formCreate();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QString TForm1::drawFilePath() const { return folder_ + QLatin1String(tombolix::DrawFile::kFileName); }
-
-tombolix::DrawFile TForm1::drawFile() const { return tombolix::DrawFile(toPath(folder_)); }
-
-bool TForm1::guard(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& e) {
-        seam_.message(this, kTitle, QString::fromStdString(e.what()), MessageKind::Error);
-        return false;
-    }
-}
-
-bool TForm1::readDraws(std::vector<tombolix::Ziehung>& draws) {
-    tombolix::DrawFileContent content;
-    if (!guard([&] { content = drawFile().read(); })) return false;
-    draws = std::move(content.draws);
-    // Told once per damage, not on every step through the draws.
-    const std::uintmax_t size = draws.size() * tombolix::Ziehung::kSize + content.strayBytes;
-    if (content.strayBytes > 0 && size != reportedDamage_) {
-        reportedDamage_ = size;
-        seam_.message(this, kTitle,
-                      QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Bytes am Ende ergeben keine ganze "
-                                     "Ziehung und werden nicht gelesen.")
-                          .arg(drawFilePath())
-                          .arg(content.strayBytes),
-                      MessageKind::Warning);
-    }
-    if (content.undatedDraws > 0 && !reportedUndated_) {
-        reportedUndated_ = true;
-        seam_.message(this, kTitle,
-                      QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Ziehungen haben kein gültiges Datum; "
-                                     "statt ihres Datums stehen Fragezeichen.")
-                          .arg(drawFilePath())
-                          .arg(content.undatedDraws),
-                      MessageKind::Warning);
-    }
-    return true;
-}
-
-QString TForm1::soundFile() const {
-    const QString name = QStringLiteral("yippee.wav");
-    if (QFileInfo::exists(folder_ + name)) return folder_ + name;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-}
-
-int TForm1::Komplettcheck() {
-    const tombolix::SlateEvaluation result = tombolix::Komplettcheck(slate_->texts(), aktuelleZiehung, auswertungAktiv);
-    klassenzaehler = result.counts;
-    if (!result.ran) return 0;
-    slate_->showEvaluation(result);
-    for (int i = 0; i < result.winningRows; ++i) seam_.playSound(soundFile());
-    return result.bestCode;
-}
-
-void TForm1::evaluate() { Komplettcheck(); }
-
-void TForm1::buildMenu() {
+void MainWindow::buildMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("Datei1"));
     // Their actions arrive with their features; the shortcuts are fixed already.
@@ -152,6 +96,7 @@ void TForm1::buildMenu() {
         action->setObjectName(QLatin1String(item.name));
         action->setShortcut(item.shortcut);
         action->setEnabled(false);
+        if (std::string_view(item.name) == "Berechnen1") calculateItem_ = action;
     }
     file->addSeparator();
     QAction* close = file->addAction(QStringLiteral("&Schließen"));
@@ -172,20 +117,25 @@ void TForm1::buildMenu() {
     }
 }
 
-void TForm1::buildPages() {
+void MainWindow::buildPages() {
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
-    pages_->addTab(buildTipOverviewPage(pages_), QStringLiteral("Tipp-Übersicht"));
-    pages_->addTab(buildCalculationPage(pages_), QStringLiteral("Berechnung"));
-    pages_->addTab(buildChartPage(pages_, seam_), QStringLiteral("Diagramm"));
-    pages_->addTab(buildDatabasePage(pages_), QStringLiteral("Datenbank"));
-    pages_->addTab(buildInternetPage(pages_), QStringLiteral("Internet-Optionen"));
+    tipOverview_ = buildTipOverviewPage(pages_);
+    calculationPage_ = buildCalculationPage(pages_);
+    chartPage_ = buildChartPage(pages_, seam_);
+    databasePage_ = buildDatabasePage(pages_);
+    internetPage_ = buildInternetPage(pages_);
+    pages_->addTab(tipOverview_.page, QStringLiteral("Tipp-Übersicht"));
+    pages_->addTab(calculationPage_.page, QStringLiteral("Berechnung"));
+    pages_->addTab(chartPage_.page, QStringLiteral("Diagramm"));
+    pages_->addTab(databasePage_.page, QStringLiteral("Datenbank"));
+    pages_->addTab(internetPage_.page, QStringLiteral("Internet-Optionen"));
     for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
     setCentralWidget(pages_);
     basePointSize_ = pages_->font().pointSizeF();
 }
 
-void TForm1::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     auto* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
@@ -202,38 +152,88 @@ void TForm1::buildStatusBar() {
     bar->addWidget(panels_[1], 1);
 }
 
-QString TForm1::statusText(int panel) const { return panels_[panel]->text(); }
-void TForm1::setStatusText(int panel, const QString& text) { panels_[panel]->setText(text); }
+QString MainWindow::statusText(int panel) const { return panels_[panel]->text(); }
+void MainWindow::setStatusText(int panel, const QString& text) { panels_[panel]->setText(text); }
 
-void TForm1::connectLinks() {
-    for (const char* name : {"Label52", "Label53", "Label54"})
-        if (auto* link = control<ClickLabel>(QLatin1String(name)))
-            connect(link, &ClickLabel::clicked, this, [this, link] { seam_.openExternal(link->text()); });
-    for (const char* name : {"Label43", "Label44"})
-        if (auto* banner = control<ClickLabel>(QLatin1String(name)))
-            connect(banner, &ClickLabel::clicked, this,
-                    [this] { seam_.openExternal(QLatin1String(tombolix::kDefaultHomePage)); });
+// Each controller gets the widgets it works on and the parts it calls, not the window.
+void MainWindow::buildControllers() {
+    const TipOverviewPage& tips = tipOverview_;
+    currentDraw_ = new CurrentDrawController(
+        {.picker = databasePage_.drawDate,
+         .show = databasePage_.showDraw,
+         .previous = tips.previousDraw,
+         .next = tips.nextDraw,
+         .deleteDraw = databasePage_.deleteDraw,
+         .enterDraw = databasePage_.enterDraw,
+         .drawText = databasePage_.drawText,
+         .drawTextTop = tips.drawText,
+         .crossSum = tips.drawCrossSum},
+        *draws_, seam_, messages_, eurozahlMax_, this);
+    slate_ = new SlateController(
+        {.rows = tips.rows, .deleteAll = tips.deleteAll, .tipList = tips.tipList, .winnings = tips.winnings,
+         .calculate = tips.calculate},
+        seam_,
+        messages_, currentDraw_->draw(), eurozahlMax_, folder_, this);
+    connect(currentDraw_, &CurrentDrawController::drawChanged, slate_, [this] { slate_->evaluate(); });
+    statistics_ = new StatisticsController({.chartPage = chartPage_,
+                                            .databasePage = databasePage_,
+                                            .shortcuts = calculationPage_.shortcuts,
+                                            .tipDistribution = tips.distribution,
+                                            .pages = pages_,
+                                            .endDate = databasePage_.drawDate},
+                                           *draws_, messages_, currentDraw_->draw(), *slate_, eurozahlMax_,
+                                           [this] { return calculation_ && calculation_->isRunning(); }, this);
+    OptionWidgets options = calculationPage_.options;
+    options.upDowns[static_cast<std::size_t>(tombolix::Spin::Rows)] = tips.rowCount;
+    options.checkBoxes[21] = tips.linkPage;
+    options_ = new OptionsBinding({.options = options,
+                                   .startDate = chartPage_.startDate,
+                                   .endDate = databasePage_.drawDate,
+                                   .luckyNumber = tips.luckyNumber,
+                                   .statusPanel = panels_[1]},
+                                  seam_, messages_, eurozahlMax_, this);
+    calculation_ = new CalculationController(
+        {.calculate = tips.calculate,
+         .menuItem = calculateItem_,
+         .budget = options.spin(tombolix::Spin::Budget),
+         .lockedWhileRunning = {databasePage_.deleteDraw, databasePage_.enterDraw, tips.deleteAll,
+                                databasePage_.showDraw, tips.previousDraw, tips.nextDraw},
+         .statusPanel = panels_[1],
+         .pages = pages_,
+         .tipOverview = tips.page},
+        {.options = *options_,
+         .draws = *draws_,
+         .currentDraw = *currentDraw_,
+         .slate = *slate_,
+         .statistics = *statistics_,
+         .seam = seam_,
+         .messages = messages_},
+        this);
+}
+
+void MainWindow::connectLinks() {
+    for (ClickLabel* link : internetPage_.links)
+        connect(link, &ClickLabel::clicked, this, [this, link] { seam_.openExternal(link->text()); });
+    for (ClickLabel* banner : tipOverview_.banners)
+        connect(banner, &ClickLabel::clicked, this,
+                [this] { seam_.openExternal(QLatin1String(tombolix::kDefaultHomePage)); });
 }
 
 // A control's hint shows in panel 1 while the mouse is over it.
-void TForm1::installHints() {
+void MainWindow::installHints() {
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->toolTip().isEmpty()) w->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (auto* w = qobject_cast<QWidget*>(watched)) setStatusText(1, w->toolTip());
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::formCreate() {
+void MainWindow::formCreate() {
     // Formats: every date and number text goes through the core's fixed formats.
-    eurozahlMax_ = today_ < tombolix::dayNumber(2014, 10, 10) - 6 ? 8 : 10;
-    maxLaeufe = 100000;
-    auswertungAktiv = false;
-    rechnungLaeuft = false;
 
     tombolix::RestoreOutcome restored = tombolix::restoreWindowState(*store_, today_);
     state_ = restored.state;
@@ -262,17 +262,17 @@ void TForm1::formCreate() {
                                      "Fenster, das zuletzt geschlossen wird.")
                           .arg(QDir::toNativeSeparators(folder_)),
                       MessageKind::Warning);
-    auswertungAktiv = true;
-    maxLaeufe = tombolix::runBudget(control<UpDown>(QStringLiteral("UpDown7"))->position());
+    slate_->setEvaluationActive(true);
+    calculation_->takeBudget();
 
     migrateDrawFile();
     tombolix::zufall().seedFromClock();
-    control<DatePicker>(QStringLiteral("DateTimePicker1"))->setDay(today_);
+    databasePage_.drawDate->setDay(today_);
     options_->readControls();
     loadTipList();
 }
 
-void TForm1::migrateDrawFile() {
+void MainWindow::migrateDrawFile() {
     try {
         tombolix::DrawFile(toPath(folder_)).migrateOldFile();
     } catch (const std::exception& e) {
@@ -281,17 +281,17 @@ void TForm1::migrateDrawFile() {
     }
 }
 
-void TForm1::afterStart() {
+void MainWindow::afterStart() {
     for (QAction* action : languages_->actions())
         if (action->data().toInt() == state_.sprache) action->setChecked(true);
     currentDraw_->selectByDate();
-    statistics_->SpeedButton2Click();
+    statistics_->showFrequency();
 }
 
-void TForm1::loadTipList() {
-    auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
+void MainWindow::loadTipList() {
+    QListWidget* list = tipOverview_.tipList;
     const QString file = folder_ + QLatin1String(tombolix::kTipListTextFile);
-    if (!list || list->isHidden() || !QFileInfo::exists(file)) return;
+    if (list->isHidden() || !QFileInfo::exists(file)) return;
     try {
         for (const std::string& line : tombolix::readTextLines(toPath(file))) list->addItem(QString::fromStdString(line));
     } catch (const std::exception& e) {
@@ -299,22 +299,21 @@ void TForm1::loadTipList() {
     }
 }
 
-void TForm1::saveTipList() {
-    auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
+void MainWindow::saveTipList() {
+    const QListWidget* list = tipOverview_.tipList;
     std::vector<std::string> lines;
     for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
     tombolix::saveTipList(toPath(folder_), lines);
 }
 
-void TForm1::storeSettings() {
+void MainWindow::storeSettings() {
     try {
         state_ = collectWindowState(pages_, state_);
         if (windowState() == Qt::WindowNoState) {
             state_.height = height();
             state_.width = width();
         }
-        const auto* list = control<QListWidget>(QStringLiteral("Gewinnzahlen"));
-        if (list && list->count() > 0 &&
+        if (tipOverview_.tipList->count() > 0 &&
             (state_.listView || seam_.question(this, QStringLiteral("Save"),
                                                QStringLiteral("Tipp-Liste speichern? Should I save the Tip List")))) {
             try {
@@ -330,11 +329,10 @@ void TForm1::storeSettings() {
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (calculation_->isRunning()) {
         // The run is on the call stack below this event: stop it, and close once it has ended.
-        closeAfterRun = true;
-        calculation_->Label28Click();
+        calculation_->stopAndClose();
         event->ignore();
         return;
     }
@@ -342,7 +340,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (height() != rememberedHeight_ && rememberedHeight_ > 0) {
         scalePages(static_cast<double>(height()) / rememberedHeight_);
@@ -350,23 +348,25 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void TForm1::scalePages(double factor) {
+void MainWindow::scalePages(double factor) {
     pageScale_ *= factor;
     QFont font = pages_->font();
     font.setPointSizeF(std::max(1.0, basePointSize_ * pageScale_));
     pages_->setFont(font);
 }
 
-void TForm1::createDialogs() {
+void MainWindow::createDialogs() {
     // The manual draw entry is made anew for each entry.
-    new TForm5(this);
-    numberChoice_ = new TForm6(this, seam_, messages_);
-    new TAbgabeForm(this);
-    new TVKSForm(this);
+    new TicketNumberDialog(this);
+    numberChoice_ = new NumberChoiceDialog(this, seam_, messages_);
+    slate_->setNumberChoice(numberChoice_);
+    calculation_->setNumberChoice(numberChoice_);
+    new HandOverDialog(this);
+    new ClickScriptDialog(this);
 }
 
-std::unique_ptr<TForm1> startProgram(const StartOptions& options, ModalSeam& seam) {
-    auto form = std::make_unique<TForm1>(options, seam);
+std::unique_ptr<MainWindow> startProgram(const StartOptions& options, ModalSeam& seam) {
+    auto form = std::make_unique<MainWindow>(options, seam);
     form->createDialogs();
     form->afterStart();
     return form;

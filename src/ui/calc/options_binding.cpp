@@ -2,73 +2,57 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QLabel>
 #include <QToolButton>
 
 #include "app/convert.h"
-#include "app/main_window.h"
+#include "app/message_table.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
-#include "calc/calculation_run.h"
 #include "widgets/date_picker.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
 
-OptionsBinding::OptionsBinding(TForm1& window) : QObject(&window), window_(window) {
-    for (int n = 1; n <= tombolix::kCheckBoxCount; ++n) {
-        if (auto* box = window.control<QCheckBox>(QString::fromStdString(tombolix::checkBoxName(n))))
-            connect(box, &QCheckBox::toggled, this, [this, n](bool on) { options_.setChecked(n, on); });
-    }
+OptionsBinding::OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& seam,
+                               const tombolix::MessageTable& messages, int eurozahlMax, QWidget* window)
+    : QObject(window), w_(widgets), seam_(seam), messages_(messages), eurozahlMax_(eurozahlMax), window_(window) {
+    for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
+        connect(w_.options.checkBoxes[static_cast<std::size_t>(n)], &QCheckBox::toggled, this,
+                [this, n](bool on) { options_.setChecked(n, on); });
     for (int n = 1; n <= tombolix::kSpinCount; ++n) {
         UpDown* spin = upDown(n);
         connect(spin, &QSpinBox::valueChanged, this, [this, n](int value) { options_.setPosition(n, value); });
         spin->installEventFilter(this);
     }
-    for (int group = 1; group <= 2; ++group) {
-        auto* radio = window.control<RadioGroup>(QStringLiteral("RadioGroup%1").arg(group));
-        connect(radio, &RadioGroup::itemIndexChanged, this, [this, group](int index) { options_.setRadio(group, index); });
-    }
-    connect(window.control<DatePicker>(QStringLiteral("DateTimePicker2")), &QDateEdit::dateChanged, this,
-            [this](const QDate& date) { options_.startDate = dayOfDate(date); });
-    connect(window.control<DatePicker>(QStringLiteral("DateTimePicker1")), &QDateEdit::dateChanged, this,
-            [this](const QDate& date) { options_.endDate = dayOfDate(date); });
-    // The budget follows the spin button, one change late, as its old position is taken.
-    connect(upDown(7), &QSpinBox::valueChanged, this, [this](int value) {
-        window_.maxLaeufe = tombolix::runBudget(budgetPosition_);
-        budgetPosition_ = value;
-    });
-    connect(window.control<QToolButton>(QStringLiteral("SpeedButton13")), &QToolButton::clicked, this,
-            &OptionsBinding::SpeedButton13Click);
-    options_.onEngineChange = [this](const std::string& name) { showEngineChange(name); };
-}
-
-UpDown* OptionsBinding::upDown(int number) const {
-    return window_.control<UpDown>(QString::fromStdString(tombolix::upDownName(number)));
+    for (int group = 1; group <= 2; ++group)
+        connect(w_.options.euroOptions[static_cast<std::size_t>(group - 1)], &RadioGroup::itemIndexChanged, this,
+                [this, group](int index) { options_.setRadio(group, index); });
+    connect(w_.startDate, &QDateEdit::dateChanged, this, [this](const QDate& date) { options_.startDate = dayOfDate(date); });
+    connect(w_.endDate, &QDateEdit::dateChanged, this, [this](const QDate& date) { options_.endDate = dayOfDate(date); });
+    connect(w_.luckyNumber, &QToolButton::clicked, this, &OptionsBinding::chooseLuckyNumber);
+    options_.onEngineChange = [this](const tombolix::OptionControl& control) { showEngineChange(control); };
 }
 
 void OptionsBinding::readControls() {
     for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
-        if (auto* box = window_.control<QCheckBox>(QString::fromStdString(tombolix::checkBoxName(n))))
-            options_.setChecked(n, box->isChecked());
+        options_.setChecked(n, w_.options.checkBoxes[static_cast<std::size_t>(n)]->isChecked());
     for (int n = 1; n <= tombolix::kSpinCount; ++n) {
         UpDown* spin = upDown(n);
         options_.setRange(n, spin->minimum(), spin->maximum());
         options_.setPosition(n, spin->position());
     }
     for (int group = 1; group <= 2; ++group)
-        options_.setRadio(group, window_.control<RadioGroup>(QStringLiteral("RadioGroup%1").arg(group))->itemIndex());
-    options_.startDate = window_.control<DatePicker>(QStringLiteral("DateTimePicker2"))->day();
-    options_.endDate = window_.control<DatePicker>(QStringLiteral("DateTimePicker1"))->day();
-    options_.eurozahlMax = window_.eurozahlMax();
-    budgetPosition_ = upDown(7)->position();
+        options_.setRadio(group, w_.options.euroOptions[static_cast<std::size_t>(group - 1)]->itemIndex());
+    options_.startDate = w_.startDate->day();
+    options_.endDate = w_.endDate->day();
+    options_.eurozahlMax = eurozahlMax_;
 }
 
-void OptionsBinding::showEngineChange(const std::string& name) {
-    const QString control = QString::fromStdString(name);
-    if (auto* box = window_.control<QCheckBox>(control)) {
-        box->setChecked(options_.checked(std::stoi(name.substr(8))));
-    } else if (auto* spin = window_.control<UpDown>(control)) {
-        spin->setPosition(options_.position(std::stoi(name.substr(6))));
-    }
+void OptionsBinding::showEngineChange(const tombolix::OptionControl& control) {
+    if (control.checkBox)
+        w_.options.checkBoxes[static_cast<std::size_t>(control.number)]->setChecked(options_.checked(control.number));
+    else
+        upDown(control.number)->setPosition(options_.position(control.number));
 }
 
 // Pressing and releasing the spin buttons keeps related limits consistent.
@@ -95,19 +79,19 @@ bool OptionsBinding::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void OptionsBinding::SpeedButton13Click() {
-    const tombolix::MessageTable& m = window_.messages();
+void OptionsBinding::chooseLuckyNumber() {
     const QString proposed = QString::number(tombolix::Zufallszahl(99999));
-    const QString answer = window_.seam().inputBox(&window_, QString::fromStdString(m.text(tombolix::Msg::LuckyNumberCaption)),
-                                                   QString::fromStdString(m.text(tombolix::Msg::LuckyNumberPrompt)), proposed);
+    const QString answer =
+        seam_.inputBox(window_, QString::fromStdString(messages_.text(tombolix::Msg::LuckyNumberCaption)),
+                       QString::fromStdString(messages_.text(tombolix::Msg::LuckyNumberPrompt)), proposed);
     const auto number = tombolix::toInt(answer.toStdString());
     if (!number) {
         tombolix::zufall().seedFromClock();
         return;
     }
     tombolix::zufall().setSeed(static_cast<std::uint32_t>(*number));
-    window_.setStatusText(1, QStringLiteral("%1 %2 %3")
-                                 .arg(QString::fromStdString(m.text(tombolix::Msg::LuckyNumber)))
-                                 .arg(*number)
-                                 .arg(QString::fromStdString(m.text(tombolix::Msg::LuckyNumberSet))));
+    w_.statusPanel->setText(QStringLiteral("%1 %2 %3")
+                                .arg(QString::fromStdString(messages_.text(tombolix::Msg::LuckyNumber)))
+                                .arg(*number)
+                                .arg(QString::fromStdString(messages_.text(tombolix::Msg::LuckyNumberSet))));
 }

@@ -1,34 +1,53 @@
 #pragma once
 // Keeps the engine's option record equal to what the calculation controls show, in both directions:
 // the user's changes reach the record at once, the engine's changes reach the controls at once.
-// Also the small rules of the option controls: spin limits on press and release, the budget, the lucky number.
+// Also the small rules of the option controls: spin limits on press and release, the lucky number.
 #include <QObject>
 
 #include "calc/options.h"
+#include "pages/calculation_pages.h"
 
-class TForm1;
-class UpDown;
+class DatePicker;
+class ModalSeam;
+class QLabel;
+class QToolButton;
+namespace tombolix {
+class MessageTable;
+}
+
+struct OptionBindingWidgets {
+    OptionWidgets options;                 // every CheckBox<n>, UpDown<n> and both radio groups
+    DatePicker* startDate = nullptr;       // DateTimePicker2
+    DatePicker* endDate = nullptr;         // DateTimePicker1
+    QToolButton* luckyNumber = nullptr;    // SpeedButton13
+    QLabel* statusPanel = nullptr;         // the status bar's text panel
+};
 
 class OptionsBinding : public QObject {
     Q_OBJECT
 public:
-    explicit OptionsBinding(TForm1& window);
+    OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
+                   int eurozahlMax, QWidget* window);
 
     tombolix::Berechnungsoptionen& options() { return options_; }
     // Reads every control into the record (at start-up after the restore, and before a run).
     void readControls();
 
 public slots:
-    void SpeedButton13Click();  // lucky number
+    // Asks for a lucky number and seeds the generator with it; no number seeds it from the clock.
+    void chooseLuckyNumber();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    UpDown* upDown(int number) const;
-    void showEngineChange(const std::string& controlName);
+    UpDown* upDown(int number) const { return w_.options.upDowns[static_cast<std::size_t>(number)]; }
+    void showEngineChange(const tombolix::OptionControl& control);
 
-    TForm1& window_;
+    OptionBindingWidgets w_;
+    ModalSeam& seam_;
+    const tombolix::MessageTable& messages_;
+    int eurozahlMax_;
+    QWidget* window_;
     tombolix::Berechnungsoptionen options_;
-    int budgetPosition_ = 0;  // UpDown7 before its latest change
 };

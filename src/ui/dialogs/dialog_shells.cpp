@@ -8,8 +8,8 @@ void setUp(QDialog* dialog, const char* name, const QString& caption) {
 }
 }  // namespace
 
-TForm5::TForm5(QWidget* parent) : QDialog(parent) { setUp(this, "Form5", QStringLiteral("Losnummer")); }
-TAbgabeForm::TAbgabeForm(QWidget* parent) : QDialog(parent) {
+TicketNumberDialog::TicketNumberDialog(QWidget* parent) : QDialog(parent) { setUp(this, "Form5", QStringLiteral("Losnummer")); }
+HandOverDialog::HandOverDialog(QWidget* parent) : QDialog(parent) {
     setUp(this, "AbgabeForm", QStringLiteral("Tipps abgeben"));
 }
-TVKSForm::TVKSForm(QWidget* parent) : QDialog(parent) { setUp(this, "VKSForm", QStringLiteral("Klickskript")); }
+ClickScriptDialog::ClickScriptDialog(QWidget* parent) : QDialog(parent) { setUp(this, "VKSForm", QStringLiteral("Klickskript")); }

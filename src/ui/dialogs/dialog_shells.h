@@ -3,22 +3,22 @@
 #include <QDialog>
 
 // Ticket number for the shopping-cart hand-over.
-class TForm5 : public QDialog {
+class TicketNumberDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent);
+    explicit TicketNumberDialog(QWidget* parent);
 };
 
 // Hand-over of the tips to a portal.
-class TAbgabeForm : public QDialog {
+class HandOverDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAbgabeForm(QWidget* parent);
+    explicit HandOverDialog(QWidget* parent);
 };
 
 // Click-script choice of the hand-over.
-class TVKSForm : public QDialog {
+class ClickScriptDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TVKSForm(QWidget* parent);
+    explicit ClickScriptDialog(QWidget* parent);
 };

@@ -11,7 +11,7 @@
 #include "app/window_state.h"
 #include "widgets/date_picker.h"
 
-TForm3::TForm3(QWidget* parent, ModalSeam& seam, int euroMax) : QDialog(parent), seam_(seam), euroMax_(euroMax) {
+DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax) : QDialog(parent), seam_(seam), euroMax_(euroMax) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Zahlen der Ziehung eingeben"));
     setModal(true);
@@ -42,13 +42,13 @@ TForm3::TForm3(QWidget* parent, ModalSeam& seam, int euroMax) : QDialog(parent),
     setFixedSize(sizeHint());
 }
 
-void TForm3::offer(const tombolix::Ziehung& draw) {
+void DrawEntryDialog::offer(const tombolix::Ziehung& draw) {
     if (!date_->setDay(draw.date)) date_->setDay(tombolix::kFirstDrawDay);
     for (int i = 0; i < 5; ++i) spin(i)->setValue(draw.main(i));
     for (int i = 0; i < 2; ++i) spin(5 + i)->setValue(draw.euro(i));
 }
 
-tombolix::EnteredDraw TForm3::entry() const {
+tombolix::EnteredDraw DrawEntryDialog::entry() const {
     tombolix::EnteredDraw e{};
     e.date = date_->day();
     for (int i = 0; i < 5; ++i) e.main[static_cast<std::size_t>(i)] = spin(i)->value();
@@ -56,7 +56,7 @@ tombolix::EnteredDraw TForm3::entry() const {
     return e;
 }
 
-void TForm3::accept() {
+void DrawEntryDialog::accept() {
     const std::string problem = tombolix::checkEnteredDraw(entry(), euroMax_);
     if (!problem.empty()) {
         seam_.message(this, windowTitle(), QString::fromStdString(problem), MessageKind::Warning);

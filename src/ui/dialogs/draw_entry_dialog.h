@@ -9,10 +9,10 @@ class DatePicker;
 class ModalSeam;
 class QSpinBox;
 
-class TForm3 : public QDialog {
+class DrawEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm3(QWidget* parent, ModalSeam& seam, int euroMax);
+    DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax);
 
     void offer(const tombolix::Ziehung& draw);
     tombolix::EnteredDraw entry() const;

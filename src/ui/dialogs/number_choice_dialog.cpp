@@ -17,13 +17,13 @@ namespace {
 const QString kListFilter = QStringLiteral("Werteliste (*.vlw)");
 }
 
-TForm6::TForm6(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages)
+NumberChoiceDialog::NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages)
     : QDialog(parent), seam_(seam), messages_(messages), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Welche Zahlen für die Berechnung"));
     setModal(true);
     timer_->setInterval(25);
-    connect(timer_, &QTimer::timeout, this, &TForm6::timerTick);
+    connect(timer_, &QTimer::timeout, this, &NumberChoiceDialog::timerTick);
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -57,9 +57,9 @@ TForm6::TForm6(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& m
     abort_ = button("BitBtn2", QStringLiteral("Abbrechen"), QString());
     layout->addLayout(panel);
 
-    connect(save_, &QPushButton::clicked, this, &TForm6::saveList);
-    connect(load_, &QPushButton::clicked, this, &TForm6::loadList);
-    connect(zufall_, &QPushButton::clicked, this, &TForm6::zufallClick);
+    connect(save_, &QPushButton::clicked, this, &NumberChoiceDialog::saveList);
+    connect(load_, &QPushButton::clicked, this, &NumberChoiceDialog::loadList);
+    connect(zufall_, &QPushButton::clicked, this, &NumberChoiceDialog::zufallClick);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(rechnen_, &QPushButton::clicked, this, [this] { done(kRechnen); });
     connect(abort_, &QPushButton::clicked, this, &QDialog::reject);
@@ -67,7 +67,7 @@ TForm6::TForm6(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& m
     setFixedSize(sizeHint());
 }
 
-void TForm6::setRowEditMode() {
+void NumberChoiceDialog::setRowEditMode() {
     idleCaption_ = QString::fromStdString(messages_.text(tombolix::Msg::RandomPick));
     runningSuffix_ = QString::fromStdString(messages_.text(tombolix::Msg::RandomPickStop));
     zufall_->setText(idleCaption_);
@@ -78,7 +78,7 @@ void TForm6::setRowEditMode() {
     numberRange = 50;
 }
 
-void TForm6::setCalculationMode() {
+void NumberChoiceDialog::setCalculationMode() {
     rechnen_->show();
     ok_->hide();  // "&Rechnen" takes the place of OK
     zufall_->hide();
@@ -89,31 +89,31 @@ void TForm6::setCalculationMode() {
     zufall_->setText(idleCaption_);
 }
 
-bool TForm6::isChecked(int number) const { return box(number)->isChecked(); }
-void TForm6::setChecked(int number, bool checked) { box(number)->setChecked(checked); }
+bool NumberChoiceDialog::isChecked(int number) const { return box(number)->isChecked(); }
+void NumberChoiceDialog::setChecked(int number, bool checked) { box(number)->setChecked(checked); }
 
-void TForm6::setMarked(int number, bool marked) {
+void NumberChoiceDialog::setMarked(int number, bool marked) {
     QCheckBox* b = box(number);
     QPalette p = b->palette();
     p.setColor(QPalette::Window, marked ? QColor(Qt::yellow) : palette().color(QPalette::ToolTipBase));
     b->setPalette(p);
 }
 
-bool TForm6::isMarked(int number) const { return box(number)->palette().color(QPalette::Window) == QColor(Qt::yellow); }
+bool NumberChoiceDialog::isMarked(int number) const { return box(number)->palette().color(QPalette::Window) == QColor(Qt::yellow); }
 
-void TForm6::clearAll() {
+void NumberChoiceDialog::clearAll() {
     for (int n = 1; n <= 50; ++n) {
         setChecked(n, false);
         setMarked(n, false);
     }
 }
 
-QString TForm6::weight(int number) const { return box(number)->toolTip(); }
-void TForm6::setWeight(int number, const QString& weight) { box(number)->setToolTip(weight); }
+QString NumberChoiceDialog::weight(int number) const { return box(number)->toolTip(); }
+void NumberChoiceDialog::setWeight(int number, const QString& weight) { box(number)->setToolTip(weight); }
 
-bool TForm6::isPicking() const { return timer_->isActive(); }
+bool NumberChoiceDialog::isPicking() const { return timer_->isActive(); }
 
-void TForm6::zufallClick() {
+void NumberChoiceDialog::zufallClick() {
     if (!timer_->isActive()) {
         clearAll();
         picks_.fill(0);
@@ -126,7 +126,7 @@ void TForm6::zufallClick() {
     }
 }
 
-void TForm6::timerTick() {
+void NumberChoiceDialog::timerTick() {
     zufall_->setText(QStringLiteral("%1 %2").arg(pickIndex_).arg(runningSuffix_));
     for (int n = 1; n <= numberRange; ++n) {
         setChecked(n, false);
@@ -147,18 +147,18 @@ void TForm6::timerTick() {
     }
 }
 
-void TForm6::stopPicking() {
+void NumberChoiceDialog::stopPicking() {
     timer_->stop();
     zufall_->setText(idleCaption_);
     pickIndex_ = 1;
 }
 
-void TForm6::done(int result) {
+void NumberChoiceDialog::done(int result) {
     stopPicking();
     QDialog::done(result);
 }
 
-void TForm6::saveList() {
+void NumberChoiceDialog::saveList() {
     const QString proposed = QString::fromStdString(tombolix::formatFileDate(tombolix::today())) + QStringLiteral(".vlw");
     QString file = seam_.saveFileName(this, QStringLiteral("Liste speichern"), proposed, kListFilter);
     if (file.isEmpty()) return;
@@ -175,7 +175,7 @@ void TForm6::saveList() {
     }
 }
 
-void TForm6::loadList() {
+void NumberChoiceDialog::loadList() {
     const QString proposed = QString::fromStdString(tombolix::formatFileDate(tombolix::today())) + QStringLiteral(".vlw");
     const QString file = seam_.openFileName(this, QStringLiteral("Liste laden"), proposed, kListFilter);
     if (file.isEmpty()) return;

@@ -11,13 +11,13 @@ class QCheckBox;
 class QPushButton;
 class QTimer;
 
-class TForm6 : public QDialog {
+class NumberChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     // Result of "&Rechnen" in calculation mode.
     static constexpr int kRechnen = 2;
 
-    TForm6(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages);
+    NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages);
 
     void setRowEditMode();
     void setCalculationMode();

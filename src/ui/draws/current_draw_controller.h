@@ -1,18 +1,43 @@
 #pragma once
-// Selecting, stepping, deleting and entering draws; shows the current draw and evaluates after each change.
+// Selecting, stepping, deleting and entering draws; shows the current draw and reports each change.
 #include <QObject>
 #include <vector>
 
+#include "draws/current_draw.h"
 #include "draws/draw_selection.h"
 
-class QLabel;
 class DatePicker;
-class TForm1;
+class DrawFileAccess;
+class ModalSeam;
+class QLabel;
+class QPushButton;
+class QToolButton;
+namespace tombolix {
+class MessageTable;
+}
+
+struct CurrentDrawWidgets {
+    DatePicker* picker = nullptr;        // DateTimePicker1
+    QToolButton* show = nullptr;         // SpeedButton5
+    QToolButton* previous = nullptr;     // SpeedButton6
+    QToolButton* next = nullptr;         // SpeedButton7
+    QPushButton* deleteDraw = nullptr;   // BitBtn6
+    QPushButton* enterDraw = nullptr;    // BitBtn8
+    QLabel* drawText = nullptr;          // Label29
+    QLabel* drawTextTop = nullptr;       // Label35
+    QLabel* crossSum = nullptr;          // Label13
+};
 
 class CurrentDrawController : public QObject {
     Q_OBJECT
 public:
-    explicit CurrentDrawController(TForm1& window);
+    CurrentDrawController(const CurrentDrawWidgets& widgets, DrawFileAccess& draws, ModalSeam& seam,
+                          const tombolix::MessageTable& messages, int eurozahlMax, QWidget* window);
+
+    // The current draw. The calculation and the group statistics select it anew or leave numbers in it.
+    const tombolix::AktuelleZiehung& draw() const { return current_; }
+    tombolix::AktuelleZiehung& draw() { return current_; }
+    DatePicker* picker() const { return w_.picker; }
 
 public slots:
     void selectByDate();   // SpeedButton5
@@ -21,15 +46,21 @@ public slots:
     void deleteCurrent();  // BitBtn6
     void enterDraw();      // BitBtn8
 
+signals:
+    // After every selection, step, deletion or entry: the slate is evaluated against the draw.
+    void drawChanged();
+
 private:
     void show(const tombolix::DrawSelection& selection);
     void finish();
     void setPickerDate(tombolix::DayNumber day);
     void step(bool forward);
 
-    TForm1& window_;
-    DatePicker* picker_;
-    QLabel* drawText_;      // Label29
-    QLabel* drawTextTop_;   // Label35
-    QLabel* crossSum_;      // Label13
+    CurrentDrawWidgets w_;
+    DrawFileAccess& draws_;
+    ModalSeam& seam_;
+    const tombolix::MessageTable& messages_;
+    int eurozahlMax_;
+    QWidget* window_;
+    tombolix::AktuelleZiehung current_;
 };

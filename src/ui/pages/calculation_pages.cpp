@@ -13,31 +13,31 @@ QStringList euroOptionTexts() {
 
 namespace {
 
-QWidget* statisticalPage(QWidget* parent) {
+QWidget* statisticalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page);
+    OptionPageBuilder b(page, w.options);
     const QString percentHint = QStringLiteral("Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");
     b.heading(QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen"));
     b.check(2, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"),
             QStringLiteral("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
     b.spin(12, percentHint);
-    b.chartButton("SpeedButton26");
+    w.shortcuts.frequency = b.chartButton("SpeedButton26");
     b.check(14, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
             QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen"));
     b.spin(14, percentHint);
     b.check(10, QStringLiteral("Zahlen die am längsten überfällig sind"),
             QStringLiteral("die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
     b.spin(13, percentHint);
-    b.chartButton("SpeedButton22");
+    w.shortcuts.overdue = b.chartButton("SpeedButton22");
     b.check(1, QStringLiteral("Zahlen mit einer häufigen Paarebildung bevorzugen"));
     b.check(11, QStringLiteral("seltensten"), {}, true);
-    b.chartButton("SpeedButton23");
+    w.shortcuts.pairs = b.chartButton("SpeedButton23");
     b.check(6, QStringLiteral("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen"));
     b.check(12, QStringLiteral("seltensten"), {}, true);
-    b.chartButton("SpeedButton24");
+    w.shortcuts.triples = b.chartButton("SpeedButton24");
     b.check(7, QStringLiteral("Zahlen mit einer häufigen Viergruppenbildung bevorzugen"));
     b.check(13, QStringLiteral("seltensten"), {}, true);
-    b.chartButton("SpeedButton25");
+    w.shortcuts.quads = b.chartButton("SpeedButton25");
     b.check(19, QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"));
     b.help(QStringLiteral("Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für die Tippberechnung verwendet werden"));
     b.help(QStringLiteral("Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis 30% vom Maximum)"));
@@ -45,9 +45,9 @@ QWidget* statisticalPage(QWidget* parent) {
     return page;
 }
 
-QWidget* slipOptimisationPage(QWidget* parent) {
+QWidget* slipOptimisationPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page);
+    OptionPageBuilder b(page, w.options);
     const QString lastDrawHint = QStringLiteral("Übereinstimmung mit Zahlen aus vorhergehender Ziehung");
     const QString historyHint = QStringLiteral(
         "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer Diagrammübersicht");
@@ -77,9 +77,9 @@ QWidget* slipOptimisationPage(QWidget* parent) {
     return page;
 }
 
-QWidget* mathematicalPage(QWidget* parent) {
+QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page);
+    OptionPageBuilder b(page, w.options);
     b.heading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
     // The two fields stand in the gaps of the sentence.
     b.text(QStringLiteral("Quersummen von"), true);
@@ -97,38 +97,46 @@ QWidget* mathematicalPage(QWidget* parent) {
     b.check(18, QStringLiteral("keine Dreier, Vierer... Gruppen"));
     b.help(QStringLiteral("Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder 39-41-43-46-47-49"));
     b.help(QStringLiteral("Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer 130. (Datumstipper)"));
-    b.link("Label89", QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
-    b.link("Label91", QStringLiteral("Dreier, "));
-    b.link("Label90", QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier ganz "
+    w.shortcuts.pairsLink = b.link("Label89", QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
+    w.shortcuts.triplesLink = b.link("Label91", QStringLiteral("Dreier, "));
+    w.shortcuts.quadsLink = b.link("Label90", QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier ganz "
                                      "verhindert werden"),
            false);
-    b.link("Label88", QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
+    w.shortcuts.crossSumsLink = b.link("Label88", QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
     b.finish();
     return page;
 }
 
-QWidget* euroPage(QWidget* parent) {
+QWidget* euroPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page);
+    OptionPageBuilder b(page, w.options);
     b.heading(QStringLiteral("Berechnungsoptionen für  den 1. Eurozahl"));
-    b.addWidget(new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page));
-    b.chartButton("Superselten", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
-    b.chartButton("SuperAus", QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
+    w.options.euroOptions[0] =
+        new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page);
+    b.addWidget(w.options.euroOptions[0]);
+    w.shortcuts.euroFrequency[0] =
+        b.chartButton("Superselten", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
+    w.shortcuts.euroOverdue[0] =
+        b.chartButton("SuperAus", QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
     b.check(16, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
     b.spin(19);
     b.heading(QStringLiteral("Berechnungsoptionen für  den 2. Eurozahl"));
-    b.addWidget(new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page));
-    b.chartButton("SpeedButton18", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
-    b.chartButton("SpeedButton17", QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
+    w.options.euroOptions[1] =
+        new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page);
+    b.addWidget(w.options.euroOptions[1]);
+    w.shortcuts.euroFrequency[1] =
+        b.chartButton("SpeedButton18", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
+    w.shortcuts.euroOverdue[1] =
+        b.chartButton("SpeedButton17", QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
     b.check(17, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
     b.spin(20);
     b.finish();
     return page;
 }
 
-QWidget* generalPage(QWidget* parent) {
+QWidget* generalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page);
+    OptionPageBuilder b(page, w.options);
     b.heading(QStringLiteral("Allgemeine Berechnungsoptionen"));
     b.check(15, QStringLiteral("für den Tipp nur bevorzugte Zahlen verwenden!"));
     b.check(20, QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"));
@@ -143,18 +151,20 @@ QWidget* generalPage(QWidget* parent) {
 
 }  // namespace
 
-QWidget* buildCalculationPage(QWidget* parent) {
+CalculationPage buildCalculationPage(QWidget* parent) {
+    CalculationPage w;
     auto* page = new QWidget(parent);
+    w.page = page;
     auto* layout = new QVBoxLayout(page);
     auto* tabs = new QTabWidget(page);
     tabs->setObjectName(QStringLiteral("PageControl2"));
-    tabs->addTab(statisticalPage(tabs), QStringLiteral("Statistisch"));
-    tabs->addTab(slipOptimisationPage(tabs), QStringLiteral("Schein Optimierung"));
-    tabs->addTab(mathematicalPage(tabs), QStringLiteral("Mathematisch"));
-    tabs->addTab(euroPage(tabs), QStringLiteral("Eurozahlen"));
-    tabs->addTab(generalPage(tabs), QStringLiteral("Allgemein"));
+    tabs->addTab(statisticalPage(tabs, w), QStringLiteral("Statistisch"));
+    tabs->addTab(slipOptimisationPage(tabs, w), QStringLiteral("Schein Optimierung"));
+    tabs->addTab(mathematicalPage(tabs, w), QStringLiteral("Mathematisch"));
+    tabs->addTab(euroPage(tabs, w), QStringLiteral("Eurozahlen"));
+    tabs->addTab(generalPage(tabs, w), QStringLiteral("Allgemein"));
     const char* sheetNames[] = {"TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
     for (int i = 0; i < tabs->count(); ++i) tabs->widget(i)->setObjectName(QLatin1String(sheetNames[i]));
     layout->addWidget(tabs);
-    return page;
+    return w;
 }

@@ -7,10 +7,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "pages/calculation_pages.h"
 #include "widgets/click_label.h"
 #include "widgets/up_down.h"
 
-OptionPageBuilder::OptionPageBuilder(QWidget* page) : page_(page), lines_(new QVBoxLayout(page)) {}
+OptionPageBuilder::OptionPageBuilder(QWidget* page, OptionWidgets& widgets)
+    : page_(page), widgets_(widgets), lines_(new QVBoxLayout(page)) {}
 
 QHBoxLayout* OptionPageBuilder::newLine() {
     if (current_) current_->addStretch(1);
@@ -37,6 +39,7 @@ QCheckBox* OptionPageBuilder::check(int number, const QString& caption, const QS
     auto* box = new QCheckBox(caption, page_);
     box->setObjectName(QStringLiteral("CheckBox%1").arg(number));
     box->setChecked(tombolix::checkBoxDefault(number));
+    widgets_.checkBoxes[static_cast<std::size_t>(number)] = box;
     if (!hint.isEmpty()) box->setToolTip(hint);
     (sameLine && current_ ? current_ : newLine())->addWidget(box);
     return box;
@@ -44,6 +47,7 @@ QCheckBox* OptionPageBuilder::check(int number, const QString& caption, const QS
 
 UpDown* OptionPageBuilder::spin(int number, const QString& hint) {
     auto* updown = new UpDown(tombolix::spinControl(number), page_);
+    widgets_.upDowns[static_cast<std::size_t>(number)] = updown;
     if (!hint.isEmpty()) {
         updown->setToolTip(hint);
         updown->edit()->setToolTip(hint);

@@ -10,10 +10,12 @@ class QLabel;
 class QVBoxLayout;
 class QWidget;
 class UpDown;
+struct OptionWidgets;
 
 class OptionPageBuilder {
 public:
-    explicit OptionPageBuilder(QWidget* page);
+    // The check boxes and spin buttons made are recorded in `widgets`.
+    OptionPageBuilder(QWidget* page, OptionWidgets& widgets);
 
     void heading(const QString& text);
     void help(const QString& text);
@@ -34,6 +36,7 @@ private:
     QHBoxLayout* newLine();
 
     QWidget* page_;
+    OptionWidgets& widgets_;
     QVBoxLayout* lines_;
     QHBoxLayout* current_ = nullptr;
 };

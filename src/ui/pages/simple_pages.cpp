@@ -33,36 +33,46 @@ QPushButton* pushButton(QWidget* page, const char* name, const QString& text, co
 
 }  // namespace
 
-QWidget* buildChartPage(QWidget* parent, ModalSeam& seam) {
+ChartPage buildChartPage(QWidget* parent, ModalSeam& seam) {
+    ChartPage w;
     auto* page = new QWidget(parent);
+    w.page = page;
     auto* layout = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
-    auto* frequency = toolButton(page, "SpeedButton2", QString(), QStringLiteral("Verteilung der gezogenen Zahlen"));
-    frequency->setIcon(page->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    bar->addWidget(frequency);
-    bar->addWidget(toolButton(page, "SpeedButton9", QStringLiteral("QS")));
-    bar->addWidget(toolButton(page, "SpeedButton1", QStringLiteral("2er")));
-    bar->addWidget(toolButton(page, "SpeedButton3", QStringLiteral("3er")));
-    bar->addWidget(toolButton(page, "SpeedButton12", QStringLiteral("4er")));
-    bar->addWidget(toolButton(page, "SpeedButton19", QStringLiteral("Ausstehende")));
-    bar->addWidget(toolButton(page, "SpeedButton20", QStringLiteral("Eurozahl")));
-    bar->addWidget(toolButton(page, "SpeedButton21", QStringLiteral("Eurozahl offen"),
-                              QStringLiteral("wie lange sind die einzelnen Sternzahlen überfällig")));
+    w.frequency = toolButton(page, "SpeedButton2", QString(), QStringLiteral("Verteilung der gezogenen Zahlen"));
+    w.frequency->setIcon(page->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    w.crossSums = toolButton(page, "SpeedButton9", QStringLiteral("QS"));
+    w.pairs = toolButton(page, "SpeedButton1", QStringLiteral("2er"));
+    w.triples = toolButton(page, "SpeedButton3", QStringLiteral("3er"));
+    w.quads = toolButton(page, "SpeedButton12", QStringLiteral("4er"));
+    w.overdue = toolButton(page, "SpeedButton19", QStringLiteral("Ausstehende"));
+    w.euroFrequency = toolButton(page, "SpeedButton20", QStringLiteral("Eurozahl"));
+    w.euroOverdue = toolButton(page, "SpeedButton21", QStringLiteral("Eurozahl offen"),
+                               QStringLiteral("wie lange sind die einzelnen Sternzahlen überfällig"));
+    for (QToolButton* b : {w.frequency, w.crossSums, w.pairs, w.triples, w.quads, w.overdue, w.euroFrequency,
+                           w.euroOverdue})
+        bar->addWidget(b);
     bar->addWidget(new QLabel(QStringLiteral("Ziehungen ab:"), page));
-    bar->addWidget(new DatePicker(QStringLiteral("DateTimePicker2"), tombolix::kFirstDrawDay, page));
+    w.startDate = new DatePicker(QStringLiteral("DateTimePicker2"), tombolix::kFirstDrawDay, page);
+    bar->addWidget(w.startDate);
     bar->addStretch(1);
     layout->addLayout(bar);
-    layout->addWidget(new ChartPanel(seam, page), 1);
-    return page;
+    w.chart = new ChartPanel(seam, page);
+    layout->addWidget(w.chart, 1);
+    return w;
 }
 
-QWidget* buildDatabasePage(QWidget* parent) {
+DatabasePage buildDatabasePage(QWidget* parent) {
+    DatabasePage w;
     auto* page = new QWidget(parent);
+    w.page = page;
     auto* layout = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Ziehung vom:"), page));
-    bar->addWidget(new DatePicker(QStringLiteral("DateTimePicker1"), tombolix::kFirstDrawDay, page));
+    w.drawDate = new DatePicker(QStringLiteral("DateTimePicker1"), tombolix::kFirstDrawDay, page);
+    bar->addWidget(w.drawDate);
     auto* select = new QToolButton(page);
+    w.showDraw = select;
     select->setObjectName(QStringLiteral("SpeedButton5"));
     select->setText(QStringLiteral("Anzeigen"));
     select->setToolTip(QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"));
@@ -70,9 +80,9 @@ QWidget* buildDatabasePage(QWidget* parent) {
     bar->addStretch(1);
     layout->addLayout(bar);
 
-    auto* draw = new QLabel(page);
-    draw->setObjectName(QStringLiteral("Label29"));
-    layout->addWidget(draw);
+    w.drawText = new QLabel(page);
+    w.drawText->setObjectName(QStringLiteral("Label29"));
+    layout->addWidget(w.drawText);
 
     auto* edit = new QHBoxLayout;
     auto button = [&](const char* name, const QString& caption, const QString& hint) {
@@ -80,31 +90,35 @@ QWidget* buildDatabasePage(QWidget* parent) {
         b->setObjectName(QLatin1String(name));
         b->setToolTip(hint);
         edit->addWidget(b);
+        return b;
     };
-    button("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
-    button("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
+    w.deleteDraw = button("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
+    w.enterDraw = button("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
     edit->addStretch(1);
     layout->addLayout(edit);
 
     auto* statistics = new QHBoxLayout;
-    statistics->addWidget(pushButton(page, "Button2", QStringLiteral("Paare suchen"),
-                                     QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen")));
-    statistics->addWidget(pushButton(page, "Button3", QStringLiteral("Dreier suchen"),
-                                     QStringLiteral("Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen")));
-    statistics->addWidget(pushButton(page, "Button4", QStringLiteral("Vierer suchen"),
-                                     QStringLiteral("Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen")));
-    statistics->addWidget(pushButton(page, "Button5", QStringLiteral("Ausstehende"),
-                                     QStringLiteral("Erzeugt die Grafik für die Ausstehenden Zahlen")));
-    statistics->addWidget(pushButton(page, "Button8", QStringLiteral("Sternzahl ausstehende"),
-                                     QStringLiteral("Welche Sternzahl ist am länsten überfällig")));
+    w.pairs = pushButton(page, "Button2", QStringLiteral("Paare suchen"),
+                         QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen"));
+    w.triples = pushButton(page, "Button3", QStringLiteral("Dreier suchen"),
+                           QStringLiteral("Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"));
+    w.quads = pushButton(page, "Button4", QStringLiteral("Vierer suchen"),
+                         QStringLiteral("Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"));
+    w.overdue = pushButton(page, "Button5", QStringLiteral("Ausstehende"),
+                           QStringLiteral("Erzeugt die Grafik für die Ausstehenden Zahlen"));
+    w.euroOverdue = pushButton(page, "Button8", QStringLiteral("Sternzahl ausstehende"),
+                               QStringLiteral("Welche Sternzahl ist am länsten überfällig"));
+    for (QPushButton* b : {w.pairs, w.triples, w.quads, w.overdue, w.euroOverdue}) statistics->addWidget(b);
     statistics->addStretch(1);
     layout->addLayout(statistics);
     layout->addStretch(1);
-    return page;
+    return w;
 }
 
-QWidget* buildInternetPage(QWidget* parent) {
+InternetPage buildInternetPage(QWidget* parent) {
+    InternetPage w;
     auto* page = new QWidget(parent);
+    w.page = page;
     auto* layout = new QVBoxLayout(page);
     auto* form = new QFormLayout;
     auto addField = [&](const char* name, const QString& label, const QString& text, const QString& hint) {
@@ -112,11 +126,12 @@ QWidget* buildInternetPage(QWidget* parent) {
         edit->setObjectName(QLatin1String(name));
         edit->setToolTip(hint);
         form->addRow(label, edit);
+        return edit;
     };
-    addField("ProxyHostEdit", QStringLiteral("Proxy-Server:"), QString(),
+    w.proxyHost = addField("ProxyHostEdit", QStringLiteral("Proxy-Server:"), QString(),
              QStringLiteral("Name oder Adresse des Proxy-Servers, leer ohne Proxy"));
-    addField("ProxyPortEdit", QStringLiteral("Proxy-Port:"), QStringLiteral("80"), QStringLiteral("Port des Proxy-Servers"));
-    addField(tombolix::kDrawServerSetting, QStringLiteral("Ziehungsserver:"), QLatin1String(tombolix::kDefaultDrawServer),
+    w.proxyPort = addField("ProxyPortEdit", QStringLiteral("Proxy-Port:"), QStringLiteral("80"), QStringLiteral("Port des Proxy-Servers"));
+    w.drawServer = addField(tombolix::kDrawServerSetting, QStringLiteral("Ziehungsserver:"), QLatin1String(tombolix::kDefaultDrawServer),
              QStringLiteral("Server, von dem die Ziehungsdaten und Quoten geladen werden"));
     layout->addLayout(form);
 
@@ -126,8 +141,9 @@ QWidget* buildInternetPage(QWidget* parent) {
         {"Label53", "https://www.varnholt.example/tombolix/"},
         {"Label54", "https://www.ravaderizad.example/"},
     };
-    for (const auto& link : links) {
-        auto* label = new ClickLabel(QLatin1String(link[0]), QLatin1String(link[1]), page);
+    for (std::size_t i = 0; i < w.links.size(); ++i) {
+        auto* label = new ClickLabel(QLatin1String(links[i][0]), QLatin1String(links[i][1]), page);
+        w.links[i] = label;
         label->setProperty("tag", 8);  // the language files leave web addresses alone
         QFont underlined = label->font();
         underlined.setUnderline(true);
@@ -136,5 +152,5 @@ QWidget* buildInternetPage(QWidget* parent) {
         layout->addWidget(label);
     }
     layout->addStretch(1);
-    return page;
+    return w;
 }

@@ -25,7 +25,7 @@ QLineEdit* slateField(const std::string& name, QWidget* parent) {
     return edit;
 }
 
-QLabel* banner(const QString& name, QWidget* parent) {
+ClickLabel* banner(const QString& name, QWidget* parent) {
     auto* label = new ClickLabel(name, QStringLiteral("Tombolix\n\nTipps\nStatistik\nAuswertung"), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
@@ -34,7 +34,7 @@ QLabel* banner(const QString& name, QWidget* parent) {
     return label;
 }
 
-QWidget* slateGrid(QWidget* parent) {
+QWidget* slateGrid(QWidget* parent, std::array<SlateRowWidgets, 12>& rows) {
     auto* grid = new QWidget(parent);
     grid->setObjectName(QStringLiteral("Tippschein"));
     auto* layout = new QGridLayout(grid);
@@ -43,11 +43,15 @@ QWidget* slateGrid(QWidget* parent) {
         const auto& controls = tombolix::slateRows()[static_cast<std::size_t>(row - 1)];
         const auto names = tombolix::slateRowFieldNames(row);
         const int r = row - 1;
+        SlateRowWidgets& widgets = rows[static_cast<std::size_t>(r)];
         auto* label = new ClickLabel(QLatin1String(controls.rowLabel), QStringLiteral("%1. Tipp").arg(row), grid);
         label->setToolTip(lockHint);
         layout->addWidget(label, r, 0);
-        for (int i = 0; i < 5; ++i) layout->addWidget(slateField(names[static_cast<std::size_t>(i)], grid), r, 1 + i);
+        widgets.label = label;
+        for (std::size_t i = 0; i < 7; ++i) widgets.fields[i] = slateField(names[i], grid);
+        for (int i = 0; i < 5; ++i) layout->addWidget(widgets.fields[static_cast<std::size_t>(i)], r, 1 + i);
         auto* edit = new QToolButton(grid);
+        widgets.edit = edit;
         edit->setObjectName(QLatin1String(controls.editButton));
         edit->setText(QStringLiteral("…"));
         edit->setToolTip(row >= 5 && row <= 8
@@ -56,13 +60,15 @@ QWidget* slateGrid(QWidget* parent) {
                              : QStringLiteral("Klicken Sie hier um den Tipp zu ändern oder per Zufallsgenerator "
                                               "erzeugen wollen"));
         layout->addWidget(edit, r, 6);
-        layout->addWidget(slateField(names[5], grid), r, 7);
-        layout->addWidget(slateField(names[6], grid), r, 8);
+        layout->addWidget(widgets.fields[5], r, 7);
+        layout->addWidget(widgets.fields[6], r, 8);
         auto* hits = new QLabel(grid);
+        widgets.hits = hits;
         hits->setObjectName(QLatin1String(controls.hitsLabel));
         hits->setMinimumWidth(60);
         layout->addWidget(hits, r, 9);
         auto* crossSum = new QLabel(grid);
+        widgets.crossSum = crossSum;
         crossSum->setObjectName(QLatin1String(controls.crossSumLabel));
         crossSum->setMinimumWidth(40);
         layout->addWidget(crossSum, r, 10);
@@ -72,7 +78,7 @@ QWidget* slateGrid(QWidget* parent) {
 }
 
 // Controls that only carry stored values: fee fields, the link switch, the home-page address.
-void addHiddenFields(QWidget* page) {
+QCheckBox* addHiddenFields(QWidget* page) {
     auto hide = [](QWidget* w) {
         w->hide();
         return w;
@@ -90,6 +96,7 @@ void addHiddenFields(QWidget* page) {
     url->setObjectName(QStringLiteral("URLEdit"));
     url->setEnabled(false);
     hide(url);
+    return links;
 }
 
 QToolButton* toolButton(const char* name, const QString& text, const QString& hint, QWidget* parent) {
@@ -101,10 +108,12 @@ QToolButton* toolButton(const char* name, const QString& text, const QString& hi
 }
 
 // The current draw between its two step buttons, and its cross sum.
-QHBoxLayout* currentDrawBar(QWidget* page) {
+QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
-    bar->addWidget(toolButton("SpeedButton6", QStringLiteral("◀"), QStringLiteral("vorhergehende Ziehung anzeigen"), page));
+    w.previousDraw = toolButton("SpeedButton6", QStringLiteral("◀"), QStringLiteral("vorhergehende Ziehung anzeigen"), page);
+    bar->addWidget(w.previousDraw);
     auto* draw = new QLabel(page);
+    w.drawText = draw;
     draw->setObjectName(QStringLiteral("Label35"));
     QFont bold = draw->font();
     bold.setBold(true);
@@ -115,36 +124,43 @@ QHBoxLayout* currentDrawBar(QWidget* page) {
     draw->setMinimumWidth(260);
     draw->setMargin(3);
     bar->addWidget(draw);
-    bar->addWidget(toolButton("SpeedButton7", QStringLiteral("▶"), QStringLiteral("nächste Ziehung anzeigen"), page));
-    auto* crossSum = new QLabel(QStringLiteral("Quersumme"), page);
-    crossSum->setObjectName(QStringLiteral("Label13"));
-    bar->addWidget(crossSum);
+    w.nextDraw = toolButton("SpeedButton7", QStringLiteral("▶"), QStringLiteral("nächste Ziehung anzeigen"), page);
+    bar->addWidget(w.nextDraw);
+    w.drawCrossSum = new QLabel(QStringLiteral("Quersumme"), page);
+    w.drawCrossSum->setObjectName(QStringLiteral("Label13"));
+    bar->addWidget(w.drawCrossSum);
     bar->addStretch(1);
-    auto* ticket = new QLabel(page);
-    ticket->setObjectName(QStringLiteral("Losnummer"));
-    bar->addWidget(ticket);
+    w.ticketNumber = new QLabel(page);
+    w.ticketNumber->setObjectName(QStringLiteral("Losnummer"));
+    bar->addWidget(w.ticketNumber);
     return bar;
 }
 
 // Row count, calculation, evaluation and delete-all.
-QHBoxLayout* actionBar(QWidget* page) {
+QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Anzahl der Tipps:"), page));
-    bar->addWidget(new UpDown(tombolix::spinControl(8), page));
+    w.rowCount = new UpDown(tombolix::spinControl(8), page);
+    bar->addWidget(w.rowCount);
     auto* calculate = new QPushButton(QStringLiteral("Tipps berechnen"), page);
+    w.calculate = calculate;
     calculate->setObjectName(QStringLiteral("BitBtn4"));
     calculate->setToolTip(QStringLiteral("Starten Sie hier die Berechnung der Tippreihen."));
     bar->addWidget(calculate);
-    bar->addWidget(toolButton("SpeedButton13", QStringLiteral("Glückszahl"),
-                              QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
-                              page));
+    w.luckyNumber = toolButton("SpeedButton13", QStringLiteral("Glückszahl"),
+                               QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
+                               page);
+    bar->addWidget(w.luckyNumber);
     auto* evaluation = new QPushButton(QStringLiteral("Auswertung"), page);
+    w.evaluation = evaluation;
     evaluation->setObjectName(QStringLiteral("auswertung"));
     evaluation->setToolTip(QStringLiteral("Auswertung und Ermittlung der Gewinnsumme"));
     evaluation->setEnabled(false);  // opens the winnings dialog, which arrives later
     bar->addWidget(evaluation);
-    bar->addWidget(toolButton("SpeedButton11", QStringLiteral("Löschen"), QStringLiteral("Löschen aller Tipps"), page));
+    w.deleteAll = toolButton("SpeedButton11", QStringLiteral("Löschen"), QStringLiteral("Löschen aller Tipps"), page);
+    bar->addWidget(w.deleteAll);
     auto* distribution = new QPushButton(QStringLiteral("Verteilung der Tipps"), page);
+    w.distribution = distribution;
     distribution->setObjectName(QStringLiteral("Button6"));
     distribution->setToolTip(QStringLiteral("Wie oft jede Zahl in den Tipps vorkommt"));
     bar->addWidget(distribution);
@@ -154,16 +170,19 @@ QHBoxLayout* actionBar(QWidget* page) {
 
 }  // namespace
 
-QWidget* buildTipOverviewPage(QWidget* parent) {
+TipOverviewPage buildTipOverviewPage(QWidget* parent) {
+    TipOverviewPage w;
     auto* page = new QWidget(parent);
+    w.page = page;
     auto* outer = new QHBoxLayout(page);
-    outer->addWidget(banner(QStringLiteral("Label43"), page));
+    w.banners[0] = banner(QStringLiteral("Label43"), page);
+    outer->addWidget(w.banners[0]);
 
     auto* centre = new QVBoxLayout;
-    centre->addLayout(currentDrawBar(page));
-    centre->addLayout(actionBar(page));
+    centre->addLayout(currentDrawBar(page, w));
+    centre->addLayout(actionBar(page, w));
 
-    centre->addWidget(slateGrid(page));
+    centre->addWidget(slateGrid(page, w.rows));
     // The list view replaces the slate; it is shown by the list-view switch.
     auto* listRow = new QHBoxLayout;
     auto* tipList = new QListWidget(page);
@@ -176,6 +195,9 @@ QWidget* buildTipOverviewPage(QWidget* parent) {
     listEdit->setObjectName(QStringLiteral("SpeedButton28"));
     listEdit->setToolTip(QStringLiteral("Tippliste bearbeiten"));
     listEdit->hide();
+    w.tipList = tipList;
+    w.winnings = results;
+    w.listEdit = listEdit;
     listRow->addWidget(tipList, 1);
     listRow->addWidget(results);
     listRow->addWidget(listEdit);
@@ -183,7 +205,8 @@ QWidget* buildTipOverviewPage(QWidget* parent) {
     centre->addStretch(1);
     outer->addLayout(centre, 1);
 
-    outer->addWidget(banner(QStringLiteral("Label44"), page));
-    addHiddenFields(page);
-    return page;
+    w.banners[1] = banner(QStringLiteral("Label44"), page);
+    outer->addWidget(w.banners[1]);
+    w.linkPage = addHiddenFields(page);
+    return w;
 }

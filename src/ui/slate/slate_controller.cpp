@@ -1,6 +1,8 @@
 #include "slate/slate_controller.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,12 +10,14 @@
 #include <QToolButton>
 
 #include "app/convert.h"
-#include "app/main_window.h"
+#include "app/message_table.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
 #include "dialogs/number_choice_dialog.h"
+#include "draws/current_draw.h"
 #include "slate/slate_layout.h"
 #include "slate/slate_rules.h"
+#include "widgets/click_label.h"
 
 namespace {
 
@@ -27,40 +31,39 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-SlateController::SlateController(TForm1& window) : QObject(&window), window_(window) {
+SlateController::SlateController(const SlateWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
+                                 const tombolix::AktuelleZiehung& currentDraw, int eurozahlMax,
+                                 const QString& programFolder, QWidget* window)
+    : QObject(window),
+      w_(widgets),
+      seam_(seam),
+      messages_(messages),
+      currentDraw_(currentDraw),
+      eurozahlMax_(eurozahlMax),
+      folder_(programFolder),
+      window_(window) {
     for (int r = 1; r <= tombolix::kSlateRows; ++r) {
-        const auto& controls = tombolix::slateRows()[static_cast<std::size_t>(r - 1)];
-        const auto names = tombolix::slateRowFieldNames(r);
-        Row& row = rows_[static_cast<std::size_t>(r - 1)];
-        row.label = window.control<QLabel>(QLatin1String(controls.rowLabel));
-        row.hits = window.control<QLabel>(QLatin1String(controls.hitsLabel));
-        row.crossSum = window.control<QLabel>(QLatin1String(controls.crossSumLabel));
-        row.edit = window.control<QToolButton>(QLatin1String(controls.editButton));
+        SlateRowWidgets& row = w_.rows[static_cast<std::size_t>(r - 1)];
         for (std::size_t i = 0; i < 7; ++i) {
-            QLineEdit* f = window.control<QLineEdit>(QString::fromStdString(names[i]));
-            row.fields[i] = f;
+            QLineEdit* f = row.fields[i];
             f->setAutoFillBackground(true);
             // Main numbers 1 … 50, Euro numbers 1 … EurozahlMax, checked on every keystroke.
-            const bool euro = i >= 5;
-            connect(f, &QLineEdit::textChanged, this,
-                    [this, f, euro] { normalise(f, euro ? window_.eurozahlMax() : 50); });
+            const int maximum = i >= 5 ? eurozahlMax_ : 50;
+            connect(f, &QLineEdit::textChanged, this, [this, f, maximum] { normalise(f, maximum); });
             f->installEventFilter(this);
         }
         row.label->setCursor(Qt::PointingHandCursor);
         row.label->installEventFilter(this);
         connect(row.edit, &QToolButton::clicked, this, [this, r] { editRow(r); });
     }
-    connect(window.control<QToolButton>(QStringLiteral("SpeedButton11")), &QToolButton::clicked, this,
-            &SlateController::deleteAll);
+    connect(w_.deleteAll, &QToolButton::clicked, this, &SlateController::deleteAll);
 }
 
 QLineEdit* SlateController::field(int row, int index) const {
-    return rows_[static_cast<std::size_t>(row - 1)].fields[static_cast<std::size_t>(index)];
+    return w_.rows[static_cast<std::size_t>(row - 1)].fields[static_cast<std::size_t>(index)];
 }
 
-QLineEdit* SlateController::fieldByNumber(int editNumber) const {
-    return window_.control<QLineEdit>(QStringLiteral("Edit%1").arg(editNumber));
-}
+QLabel* SlateController::rowLabel(int row) const { return w_.rows[static_cast<std::size_t>(row - 1)].label; }
 
 void SlateController::normalise(QLineEdit* field, int maximum) {
     const QString text = QString::fromStdString(tombolix::normaliseField(field->text().toStdString(), maximum));
@@ -69,7 +72,7 @@ void SlateController::normalise(QLineEdit* field, int maximum) {
 
 bool SlateController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
-        if (window_.auswertungAktiv) window_.Komplettcheck();
+        if (evaluationActive_) evaluate();
     } else if (event->type() == QEvent::MouseButtonRelease) {
         for (int r = 1; r <= tombolix::kSlateRows; ++r)
             if (watched == rowLabel(r)) toggleLock(r);
@@ -79,8 +82,8 @@ bool SlateController::eventFilter(QObject* watched, QEvent* event) {
 
 tombolix::SlateTexts SlateController::texts() const {
     tombolix::SlateTexts texts;
-    for (std::size_t r = 0; r < rows_.size(); ++r)
-        for (std::size_t i = 0; i < 7; ++i) texts[r][i] = rows_[r].fields[i]->text().toStdString();
+    for (std::size_t r = 0; r < w_.rows.size(); ++r)
+        for (std::size_t i = 0; i < 7; ++i) texts[r][i] = w_.rows[r].fields[i]->text().toStdString();
     return texts;
 }
 
@@ -92,14 +95,29 @@ bool SlateController::isLocked(int row) const { return isRed(rowLabel(row)); }
 
 void SlateController::toggleLock(int row) {
     QLabel* label = rowLabel(row);
-    setColour(label, QPalette::WindowText, isRed(label) ? window_.palette().color(QPalette::WindowText) : QColor(Qt::red));
+    setColour(label, QPalette::WindowText, isRed(label) ? window_->palette().color(QPalette::WindowText) : QColor(Qt::red));
+}
+
+QString SlateController::soundFile() const {
+    const QString name = QStringLiteral("yippee.wav");
+    if (QFileInfo::exists(folder_ + name)) return folder_ + name;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+int SlateController::evaluate() {
+    const tombolix::SlateEvaluation result = tombolix::Komplettcheck(texts(), currentDraw_, evaluationActive_);
+    classCounts_ = result.counts;
+    if (!result.ran) return 0;
+    showEvaluation(result);
+    for (int i = 0; i < result.winningRows; ++i) seam_.playSound(soundFile());
+    return result.bestCode;
 }
 
 void SlateController::showEvaluation(const tombolix::SlateEvaluation& evaluation) {
-    const QColor window = window_.palette().color(QPalette::Base);
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const QColor window = window_->palette().color(QPalette::Base);
+    for (std::size_t r = 0; r < w_.rows.size(); ++r) {
         const tombolix::RowEvaluation& e = evaluation.rows[r];
-        Row& row = rows_[r];
+        SlateRowWidgets& row = w_.rows[r];
         for (std::size_t i = 0; i < 7; ++i) {
             const QString text = QString::fromStdString(e.fields[i]);
             if (e.complete && row.fields[i]->text() != text) row.fields[i]->setText(text);
@@ -113,10 +131,22 @@ void SlateController::showEvaluation(const tombolix::SlateEvaluation& evaluation
 }
 
 void SlateController::editRow(int row) {
-    TForm6& dialog = window_.numberChoice();
-    dialog.setWindowTitle(QStringLiteral("%1.").arg(row) + QString::fromStdString(window_.messages().text(tombolix::Msg::EditTip)));
-    const int first = tombolix::slateRows()[static_cast<std::size_t>(row - 1)].firstMainEdit;
-    TippEdit(first, first + 4);
+    NumberChoiceDialog& dialog = *numberChoice_;
+    dialog.setWindowTitle(QStringLiteral("%1.").arg(row) + QString::fromStdString(messages_.text(tombolix::Msg::EditTip)));
+    dialog.setRowEditMode();
+    dialog.clearAll();
+    for (int i = 0; i < 5; ++i) {
+        const auto number = tombolix::toInt(field(row, i)->text().toStdString());
+        if (!number || *number < 1 || *number > 50) break;
+        dialog.setChecked(*number, true);
+        dialog.setMarked(*number, true);
+    }
+    if (seam_.runDialog(dialog) == QDialog::Accepted) {
+        int target = 0;
+        for (int number = 1; number <= 50 && target < 5; ++number)
+            if (dialog.isChecked(number)) field(row, target++)->setText(QString::number(number));
+    }
+    dialog.setCalculationMode();
     QLineEdit* euro1 = field(row, 5);
     if (euro1->text().isEmpty() && !field(row, 4)->text().isEmpty()) {
         const auto euro = tombolix::completeEuroNumbers(tombolix::zufall());
@@ -125,41 +155,26 @@ void SlateController::editRow(int row) {
     }
 }
 
-void SlateController::TippEdit(int first, int last) {
-    TForm6& dialog = window_.numberChoice();
-    dialog.setRowEditMode();
-    dialog.clearAll();
-    for (int n = first; n <= last; ++n) {
-        const auto number = tombolix::toInt(fieldByNumber(n)->text().toStdString());
-        if (!number || *number < 1 || *number > 50) break;
-        dialog.setChecked(*number, true);
-        dialog.setMarked(*number, true);
-    }
-    if (window_.seam().runDialog(dialog) == QDialog::Accepted) {
-        int target = first;
-        for (int number = 1; number <= 50 && target <= last; ++number)
-            if (dialog.isChecked(number)) fieldByNumber(target++)->setText(QString::number(number));
-    }
-    dialog.setCalculationMode();
+void SlateController::deleteAll() {
+    const QString stop = QString::fromStdString(messages_.text(tombolix::Msg::Stop));
+    if (w_.calculate->text() != stop &&
+        !seam_.question(window_, QStringLiteral("Delete"), QStringLiteral("Alle Tipps löschen? Delete all the tips?")))
+        return;
+    clearUnlocked();
 }
 
-void SlateController::deleteAll() {
-    const QString stop = QString::fromStdString(window_.messages().text(tombolix::Msg::Stop));
-    if (window_.control<QPushButton>(QStringLiteral("BitBtn4"))->text() != stop &&
-        !window_.seam().question(&window_, QStringLiteral("Delete"), QStringLiteral("Alle Tipps löschen? Delete all the tips?")))
-        return;
-    auto* list = window_.control<QListWidget>(QStringLiteral("Gewinnzahlen"));
-    if (!list->isHidden()) {
-        list->clear();
-        window_.control<QListWidget>(QStringLiteral("Gewinne"))->clear();
+void SlateController::clearUnlocked() {
+    if (!w_.tipList->isHidden()) {
+        w_.tipList->clear();
+        w_.winnings->clear();
         return;
     }
     for (int r = 1; r <= tombolix::kSlateRows; ++r)
-        if (!isLocked(r)) clearRow(rows_[static_cast<std::size_t>(r - 1)]);
+        if (!isLocked(r)) clearRow(w_.rows[static_cast<std::size_t>(r - 1)]);
 }
 
-void SlateController::clearRow(Row& row) {
-    const QColor window = window_.palette().color(QPalette::Base);
+void SlateController::clearRow(SlateRowWidgets& row) {
+    const QColor window = window_->palette().color(QPalette::Base);
     for (QLineEdit* f : row.fields) {
         f->clear();
         setColour(f, QPalette::Base, window);

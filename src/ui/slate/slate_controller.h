@@ -1,57 +1,89 @@
 #pragma once
-// The twelve tip rows on the screen: input rules, row locks, row edit, delete-all and showing an evaluation.
+// The twelve tip rows on the screen: input rules, row locks, row edit, delete-all and the evaluation.
 #include <QObject>
+#include <QString>
 #include <array>
 
+#include "eval/matching.h"
 #include "eval/slate_evaluation.h"
+#include "pages/tip_overview_page.h"
 
+class ModalSeam;
+class NumberChoiceDialog;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QToolButton;
-class TForm1;
-class TForm6;
+namespace tombolix {
+class MessageTable;
+struct AktuelleZiehung;
+}
+
+struct SlateWidgets {
+    std::array<SlateRowWidgets, 12> rows{};
+    QToolButton* deleteAll = nullptr;    // SpeedButton11
+    QListWidget* tipList = nullptr;      // Gewinnzahlen: delete-all empties it in the list view
+    QListWidget* winnings = nullptr;     // Gewinne
+    QPushButton* calculate = nullptr;    // BitBtn4: while it reads "Stoppen", delete-all does not ask
+};
 
 class SlateController : public QObject {
     Q_OBJECT
 public:
-    explicit SlateController(TForm1& window);
+    SlateController(const SlateWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
+                    const tombolix::AktuelleZiehung& currentDraw, int eurozahlMax, const QString& programFolder,
+                    QWidget* window);
+
+    // The dialog exists only after the main window; it is handed over once it does.
+    void setNumberChoice(NumberChoiceDialog* dialog) { numberChoice_ = dialog; }
 
     // Row r (1-based): field 0…4 main numbers, 5 and 6 the Euro numbers.
     QLineEdit* field(int row, int index) const;
-    QLabel* rowLabel(int row) const { return rows_[static_cast<std::size_t>(row - 1)].label; }
-    QLabel* hitsLabel(int row) const { return rows_[static_cast<std::size_t>(row - 1)].hits; }
-    QLabel* crossSumLabel(int row) const { return rows_[static_cast<std::size_t>(row - 1)].crossSum; }
+    QLabel* rowLabel(int row) const;
+    QLabel* hitsLabel(int row) const { return w_.rows[static_cast<std::size_t>(row - 1)].hits; }
+    QLabel* crossSumLabel(int row) const { return w_.rows[static_cast<std::size_t>(row - 1)].crossSum; }
 
     tombolix::SlateTexts texts() const;
     bool isLocked(int row) const;
     void toggleLock(int row);
-    void showEvaluation(const tombolix::SlateEvaluation& evaluation);
+
+    // The evaluation against the current draw (when it is switched on): marks hits, counts the classes,
+    // plays the sound for winning rows and returns the best result code.
+    int evaluate();
+    bool evaluationActive() const { return evaluationActive_; }
+    void setEvaluationActive(bool active) { evaluationActive_ = active; }
+    const tombolix::Klassenzaehler& classCounts() const { return classCounts_; }
 
     // Row edit through the number-choice dialog, then the Euro completion.
     void editRow(int row);
-    // The number-choice dialog for the main-number fields Edit<first> … Edit<last>.
-    void TippEdit(int first, int last);
-    void deleteAll();
+    // Empties the unlocked rows (or the tip lists in the list view) without asking.
+    void clearUnlocked();
 
     static bool isHit(const QLineEdit* field);
     static bool isRed(const QLabel* label);
+
+public slots:
+    // Asks first (unless a run is on), then empties the unlocked rows.
+    void deleteAll();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Row {
-        QLabel* label = nullptr;
-        std::array<QLineEdit*, 7> fields{};
-        QLabel* hits = nullptr;
-        QLabel* crossSum = nullptr;
-        QToolButton* edit = nullptr;
-    };
-
-    QLineEdit* fieldByNumber(int editNumber) const;
     void normalise(QLineEdit* field, int maximum);
-    void clearRow(Row& row);
+    void clearRow(SlateRowWidgets& row);
+    void showEvaluation(const tombolix::SlateEvaluation& evaluation);
+    QString soundFile() const;
 
-    TForm1& window_;
-    std::array<Row, 12> rows_{};
+    SlateWidgets w_;
+    ModalSeam& seam_;
+    const tombolix::MessageTable& messages_;
+    const tombolix::AktuelleZiehung& currentDraw_;
+    int eurozahlMax_;
+    QString folder_;
+    QWidget* window_;
+    NumberChoiceDialog* numberChoice_ = nullptr;
+    bool evaluationActive_ = false;
+    tombolix::Klassenzaehler classCounts_{};
 };

@@ -1,148 +1,128 @@
 #include "stats/statistics_controller.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
-#include "app/main_window.h"
+#include "draws/draw_file_access.h"
 #include "slate/slate_controller.h"
 #include "stats/chart_panel.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/click_label.h"
 #include "widgets/date_picker.h"
 
-StatisticsController::StatisticsController(TForm1& window)
-    : QObject(&window), window_(window), chart_(window.control<ChartPanel>(QStringLiteral("Chart1"))) {
-    const std::pair<const char*, void (StatisticsController::*)()> bindings[] = {
-        {"SpeedButton2", &StatisticsController::SpeedButton2Click},
-        {"Button5", &StatisticsController::Button5Click},
-        {"SpeedButton19", &StatisticsController::Button5Click},
-        {"SpeedButton20", &StatisticsController::SuperseltenClick},
-        {"Button8", &StatisticsController::Button8Click},
-        {"SpeedButton21", &StatisticsController::Button8Click},
-        {"Button2", &StatisticsController::Button2Click},
-        {"SpeedButton1", &StatisticsController::Button2Click},
-        {"Button3", &StatisticsController::Button3Click},
-        {"SpeedButton3", &StatisticsController::Button3Click},
-        {"Button4", &StatisticsController::Button4Click},
-        {"SpeedButton12", &StatisticsController::Button4Click},
-        {"SpeedButton9", &StatisticsController::SpeedButton9Click},
-        {"Button6", &StatisticsController::Button6Click},
-        {"SpeedButton26", &StatisticsController::SpeedButton26Click},
-        {"SpeedButton22", &StatisticsController::Button5Click},
-        {"SpeedButton23", &StatisticsController::Label89Click},
-        {"Label89", &StatisticsController::Label89Click},
-        {"SpeedButton24", &StatisticsController::Label91Click},
-        {"Label91", &StatisticsController::Label91Click},
-        {"SpeedButton25", &StatisticsController::Label90Click},
-        {"Label90", &StatisticsController::Label90Click},
-        {"Label88", &StatisticsController::Label88Click},
-        {"Superselten", &StatisticsController::SuperseltenClick},
-        {"SpeedButton18", &StatisticsController::SuperseltenClick},
-        {"SuperAus", &StatisticsController::SuperAusClick},
-        {"SpeedButton17", &StatisticsController::SuperAusClick},
-    };
-    for (const auto& [name, slot] : bindings) {
-        if (auto* button = window.control<QAbstractButton>(QLatin1String(name)))
-            connect(button, &QAbstractButton::clicked, this, slot);
-        else if (auto* label = window.control<ClickLabel>(QLatin1String(name)))
-            connect(label, &ClickLabel::clicked, this, slot);
-    }
+StatisticsController::StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws,
+                                           const tombolix::MessageTable& messages,
+                                           tombolix::AktuelleZiehung& currentDraw, const SlateController& slate,
+                                           int eurozahlMax, std::function<bool()> calculationRunning, QObject* parent)
+    : QObject(parent),
+      w_(widgets),
+      draws_(draws),
+      messages_(messages),
+      currentDraw_(currentDraw),
+      slate_(slate),
+      eurozahlMax_(eurozahlMax),
+      calculationRunning_(std::move(calculationRunning)) {
+    const ChartPage& chart = w_.chartPage;
+    connect(chart.frequency, &QToolButton::clicked, this, &StatisticsController::showFrequency);
+    connect(chart.overdue, &QToolButton::clicked, this, &StatisticsController::showOverdue);
+    connect(chart.euroFrequency, &QToolButton::clicked, this, [this] {
+        showChartPage();
+        showEuroFrequency();
+    });
+    connect(chart.euroOverdue, &QToolButton::clicked, this, &StatisticsController::showEuroOverdue);
+    connect(chart.pairs, &QToolButton::clicked, this, &StatisticsController::showPairs);
+    connect(chart.triples, &QToolButton::clicked, this, &StatisticsController::showTriples);
+    connect(chart.quads, &QToolButton::clicked, this, &StatisticsController::showQuads);
+    connect(chart.crossSums, &QToolButton::clicked, this, &StatisticsController::showCrossSums);
+
+    const DatabasePage& database = w_.databasePage;
+    connect(database.pairs, &QPushButton::clicked, this, &StatisticsController::showPairs);
+    connect(database.triples, &QPushButton::clicked, this, &StatisticsController::showTriples);
+    connect(database.quads, &QPushButton::clicked, this, &StatisticsController::showQuads);
+    connect(database.overdue, &QPushButton::clicked, this, &StatisticsController::showOverdue);
+    connect(database.euroOverdue, &QPushButton::clicked, this, &StatisticsController::showEuroOverdue);
+    connect(w_.tipDistribution, &QPushButton::clicked, this, &StatisticsController::showTipDistribution);
+
+    const ChartShortcuts& s = w_.shortcuts;
+    onChartPage(s.frequency, &StatisticsController::showFrequency);
+    connect(s.overdue, &QToolButton::clicked, this, &StatisticsController::showOverdue);
+    onChartPage(s.pairs, &StatisticsController::showPairs);
+    onChartPage(s.pairsLink, &StatisticsController::showPairs);
+    onChartPage(s.triples, &StatisticsController::showTriples);
+    onChartPage(s.triplesLink, &StatisticsController::showTriples);
+    onChartPage(s.quads, &StatisticsController::showQuads);
+    onChartPage(s.quadsLink, &StatisticsController::showQuads);
+    onChartPage(s.crossSumsLink, &StatisticsController::showCrossSums);
+    for (QToolButton* b : s.euroFrequency) onChartPage(b, &StatisticsController::showEuroFrequency);
+    for (QToolButton* b : s.euroOverdue) connect(b, &QToolButton::clicked, this, &StatisticsController::showEuroOverdue);
+}
+
+template <class Button>
+void StatisticsController::onChartPage(Button* button, void (StatisticsController::*show)()) {
+    connect(button, &Button::clicked, this, [this, show] {
+        showChartPage();
+        (this->*show)();
+    });
 }
 
 bool StatisticsController::runOnHistory(const DrawStatistic& statistic) {
     BusyCursor busy;
     std::vector<tombolix::Ziehung> draws;
-    if (!window_.readDraws(draws)) return false;
-    const tombolix::DayNumber start = window_.control<DatePicker>(QStringLiteral("DateTimePicker2"))->day();
-    const tombolix::DayNumber end = window_.control<DatePicker>(QStringLiteral("DateTimePicker1"))->day();
-    chart_->showStatistic(statistic(draws, start, end));
+    if (!draws_.read(draws)) return false;
+    chart().showStatistic(statistic(draws, w_.chartPage.startDate->day(), w_.endDate->day()));
     return true;
 }
 
-void StatisticsController::showChartPage() {
-    auto* pages = window_.control<QTabWidget>(QStringLiteral("PageControl1"));
-    pages->setCurrentWidget(window_.control<QWidget>(QStringLiteral("TabSheet3")));
-}
+void StatisticsController::showChartPage() { w_.pages->setCurrentWidget(w_.chartPage.page); }
 
-void StatisticsController::SpeedButton2Click() {
+void StatisticsController::showFrequency() {
     runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::frequency(draws, start, end, window_.messages());
+        return tombolix::frequency(draws, start, end, messages_);
     });
 }
 
-void StatisticsController::Button5Click() {
+void StatisticsController::showOverdue() {
     if (runOnHistory([this](const auto& draws, auto start, auto end) {
-            return tombolix::overdue(draws, start, end, window_.messages());
+            return tombolix::overdue(draws, start, end, messages_);
         }))
         showChartPage();
 }
 
-void StatisticsController::SpeedButton3Click() {
+void StatisticsController::showEuroFrequency() {
     runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::euroFrequency(draws, start, end, window_.eurozahlMax(), window_.messages());
+        return tombolix::euroFrequency(draws, start, end, eurozahlMax_, messages_);
     });
 }
 
-void StatisticsController::SuperseltenClick() {
-    showChartPage();
-    SpeedButton3Click();
-}
-
-void StatisticsController::Button8Click() {
+void StatisticsController::showEuroOverdue() {
     const bool shown = runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::euroOverdue(draws, start, end, window_.eurozahlMax(), window_.messages());
+        return tombolix::euroOverdue(draws, start, end, eurozahlMax_, messages_);
     });
-    if (shown && !window_.rechnungLaeuft) showChartPage();
+    if (shown && !calculationRunning_()) showChartPage();
 }
 
-void StatisticsController::runs(int length) {
+void StatisticsController::showRuns(int length) {
     if (runOnHistory([this, length](const auto& draws, auto start, auto end) {
-            return tombolix::runs(draws, start, end, length, window_.aktuelleZiehung, window_.messages());
+            return tombolix::runs(draws, start, end, length, currentDraw_, messages_);
         }))
         showChartPage();
 }
 
-void StatisticsController::Button2Click() { runs(2); }
-void StatisticsController::Button3Click() { runs(3); }
-void StatisticsController::Button4Click() { runs(4); }
+void StatisticsController::showPairs() { showRuns(2); }
+void StatisticsController::showTriples() { showRuns(3); }
+void StatisticsController::showQuads() { showRuns(4); }
 
-void StatisticsController::SpeedButton9Click() {
+void StatisticsController::showCrossSums() {
     runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::crossSums(draws, start, end, window_.messages());
+        return tombolix::crossSums(draws, start, end, messages_);
     });
 }
 
-void StatisticsController::SpeedButton26Click() {
-    showChartPage();
-    SpeedButton2Click();
-}
-
-void StatisticsController::Label88Click() {
-    showChartPage();
-    SpeedButton9Click();
-}
-
-void StatisticsController::Label89Click() {
-    showChartPage();
-    Button2Click();
-}
-
-void StatisticsController::Label90Click() {
-    showChartPage();
-    Button4Click();
-}
-
-void StatisticsController::Label91Click() {
-    showChartPage();
-    Button3Click();
-}
-
-void StatisticsController::SuperAusClick() { Button8Click(); }
-
-void StatisticsController::Button6Click() {
+void StatisticsController::showTipDistribution() {
     {
         BusyCursor busy;
-        chart_->showStatistic(tombolix::tipDistribution(window_.slate().texts(), window_.messages()));
+        chart().showStatistic(tombolix::tipDistribution(slate_.texts(), messages_));
     }
     showChartPage();
 }

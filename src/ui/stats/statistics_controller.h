@@ -3,45 +3,66 @@
 #include <QObject>
 #include <functional>
 
+#include "pages/calculation_pages.h"
+#include "pages/simple_pages.h"
 #include "stats/statistics.h"
 
 class ChartPanel;
-class TForm1;
+class DatePicker;
+class DrawFileAccess;
+class QPushButton;
+class QTabWidget;
+class SlateController;
+namespace tombolix {
+class MessageTable;
+struct AktuelleZiehung;
+}
+
+struct StatisticsWidgets {
+    ChartPage chartPage;
+    DatabasePage databasePage;         // the group statistics and the overdue buttons
+    ChartShortcuts shortcuts;          // of the calculation pages
+    QPushButton* tipDistribution = nullptr;  // Button6
+    QTabWidget* pages = nullptr;       // PageControl1
+    DatePicker* endDate = nullptr;     // DateTimePicker1
+};
 
 class StatisticsController : public QObject {
     Q_OBJECT
 public:
-    explicit StatisticsController(TForm1& window);
+    StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws, const tombolix::MessageTable& messages,
+                         tombolix::AktuelleZiehung& currentDraw, const SlateController& slate, int eurozahlMax,
+                         std::function<bool()> calculationRunning, QObject* parent);
 
-    ChartPanel& chart() const { return *chart_; }
+    ChartPanel& chart() const { return *w_.chartPage.chart; }
     void showChartPage();
 
 public slots:
-    void SpeedButton2Click();   // frequency; stays on the current page
-    void Button5Click();        // overdue, then the chart page
-    void SpeedButton3Click();   // Euro frequency; stays on the current page
-    void SuperseltenClick();    // the chart page, then the Euro frequency
-    void Button8Click();        // Euro overdue, then the chart page unless a calculation runs
-    void Button2Click();        // pairs
-    void Button3Click();        // triples
-    void Button4Click();        // quads
-    void SpeedButton9Click();   // cross sums; stays on the current page
-    void Button6Click();        // distribution of the slate's numbers
-    // Shortcuts of the calculation pages: the chart page first, then the statistic.
-    void SpeedButton26Click();
-    void Label88Click();
-    void Label89Click();
-    void Label90Click();
-    void Label91Click();
-    void SuperAusClick();
+    void showFrequency();       // stays on the current page
+    void showOverdue();         // then the chart page
+    void showEuroFrequency();   // stays on the current page
+    void showEuroOverdue();     // then the chart page, unless a calculation runs
+    void showPairs();           // then the chart page
+    void showTriples();
+    void showQuads();
+    void showCrossSums();       // stays on the current page
+    void showTipDistribution(); // the numbers of the slate, then the chart page
 
 private:
     using DrawStatistic = std::function<tombolix::Statistic(const std::vector<tombolix::Ziehung>&, tombolix::DayNumber,
                                                             tombolix::DayNumber)>;
     // Reads the draws, shows the statistic; false when the draws could not be read.
     bool runOnHistory(const DrawStatistic& statistic);
-    void runs(int length);
+    void showRuns(int length);
+    // A button that turns to the chart page first, then shows the statistic.
+    template <class Button>
+    void onChartPage(Button* button, void (StatisticsController::*show)());
 
-    TForm1& window_;
-    ChartPanel* chart_;
+    StatisticsWidgets w_;
+    DrawFileAccess& draws_;
+    const tombolix::MessageTable& messages_;
+    tombolix::AktuelleZiehung& currentDraw_;
+    const SlateController& slate_;
+    int eurozahlMax_;
+    std::function<bool()> calculationRunning_;
 };
