@@ -219,10 +219,10 @@ void SlateTest::randomPickTakesSixPressesForFiveDistinctNumbers() {
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
         auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
         for (int press = 1; press <= 6; ++press) {
-            dialog.zufallClick();
+            dialog.pickAtRandom();
             if (dialog.isPicking()) {
-                dialog.timerTick();
-                dialog.timerTick();
+                dialog.redrawPicks();
+                dialog.redrawPicks();
                 captions << dialog.zufallButton()->text();
             }
         }

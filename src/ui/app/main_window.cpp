@@ -24,6 +24,7 @@
 #include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file_access.h"
+#include "draws/euro_range.h"
 #include "eval/slate_evaluation.h"
 #include "pages/calculation_pages.h"
 #include "pages/simple_pages.h"
@@ -55,7 +56,7 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     : QMainWindow(parent),
       seam_(seam),
       today_(options.today),
-      eurozahlMax_(today_ < tombolix::dayNumber(2014, 10, 10) - 6 ? 8 : 10) {
+      eurozahlMax_(tombolix::eurozahlMaxOn(today_)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
     resize(kDesignWidth, kDesignHeight);

@@ -79,7 +79,6 @@ public:
     ChoiceResult chooseNumbers(std::array<tombolix::NumberChoice, tombolix::kNumberRange>& numbers) override {
         NumberChoiceDialog& dialog = *c_.numberChoice_;
         dialog.setCalculationMode();
-        dialog.numberRange = 50;
         for (int n = 1; n <= 50; ++n) {
             dialog.setChecked(n, numbers[static_cast<std::size_t>(n - 1)].checked);
             dialog.setWeight(n, QString::fromStdString(numbers[static_cast<std::size_t>(n - 1)].weight));

@@ -9,6 +9,7 @@
 #include "app/message_table.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
+#include "calc/spin_limits.h"
 #include "widgets/date_picker.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
@@ -60,21 +61,15 @@ bool OptionsBinding::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (!press && !release) return QObject::eventFilter(watched, event);
-    auto limit = [this](int number, int minimum, int maximum) {
-        UpDown* spin = upDown(number);
-        spin->setRange(minimum, maximum);
-        options_.setRange(number, minimum, maximum);
-        options_.setPosition(number, spin->position());
-    };
-    if (watched == upDown(15)) {
-        limit(15, upDown(15)->minimum(), 6 - upDown(16)->position());
-    } else if (watched == upDown(16)) {
-        limit(16, upDown(16)->minimum(), 6 - upDown(15)->position());
-    } else if (watched == upDown(3) && press) {
-        limit(9, upDown(9)->minimum(), upDown(3)->position());
-        limit(3, upDown(9)->position(), upDown(3)->maximum());
-    } else if (watched == upDown(9) && release) {
-        limit(3, upDown(9)->position(), upDown(3)->maximum());
+    for (int n = 1; n <= tombolix::kSpinCount; ++n) {
+        if (watched != upDown(n)) continue;
+        const auto limited = tombolix::applySpinLimits(options_, static_cast<tombolix::Spin>(n),
+                                                       press ? tombolix::SpinEvent::Press : tombolix::SpinEvent::Release);
+        for (tombolix::Spin spin : limited) {
+            const int k = static_cast<int>(spin);
+            upDown(k)->setRange(options_.minimum(k), options_.maximum(k));
+            upDown(k)->setPosition(options_.position(k));
+        }
     }
     return QObject::eventFilter(watched, event);
 }

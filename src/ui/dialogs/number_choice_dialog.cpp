@@ -23,7 +23,7 @@ NumberChoiceDialog::NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const t
     setWindowTitle(QStringLiteral("Welche Zahlen für die Berechnung"));
     setModal(true);
     timer_->setInterval(25);
-    connect(timer_, &QTimer::timeout, this, &NumberChoiceDialog::timerTick);
+    connect(timer_, &QTimer::timeout, this, &NumberChoiceDialog::redrawPicks);
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -59,7 +59,7 @@ NumberChoiceDialog::NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const t
 
     connect(save_, &QPushButton::clicked, this, &NumberChoiceDialog::saveList);
     connect(load_, &QPushButton::clicked, this, &NumberChoiceDialog::loadList);
-    connect(zufall_, &QPushButton::clicked, this, &NumberChoiceDialog::zufallClick);
+    connect(zufall_, &QPushButton::clicked, this, &NumberChoiceDialog::pickAtRandom);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(rechnen_, &QPushButton::clicked, this, [this] { done(kRechnen); });
     connect(abort_, &QPushButton::clicked, this, &QDialog::reject);
@@ -74,8 +74,7 @@ void NumberChoiceDialog::setRowEditMode() {
     rechnen_->hide();
     ok_->show();
     zufall_->show();
-    pickCount = 5;
-    numberRange = 50;
+    pick_ = tombolix::RandomPick(5, tombolix::kNumberRange);
 }
 
 void NumberChoiceDialog::setCalculationMode() {
@@ -113,44 +112,33 @@ void NumberChoiceDialog::setWeight(int number, const QString& weight) { box(numb
 
 bool NumberChoiceDialog::isPicking() const { return timer_->isActive(); }
 
-void NumberChoiceDialog::zufallClick() {
-    if (!timer_->isActive()) {
-        clearAll();
-        picks_.fill(0);
-        pickIndex_ = 1;
-        timer_->start();
-    } else if (pickIndex_ >= pickCount) {
-        stopPicking();
-    } else {
-        ++pickIndex_;  // the pick at the old index is now fixed
+void NumberChoiceDialog::pickAtRandom() {
+    switch (pick_.press()) {
+        case tombolix::RandomPick::Press::Started:
+            clearAll();
+            timer_->start();
+            break;
+        case tombolix::RandomPick::Press::Fixed: break;
+        case tombolix::RandomPick::Press::Stopped: stopPicking(); break;
     }
 }
 
-void NumberChoiceDialog::timerTick() {
-    zufall_->setText(QStringLiteral("%1 %2").arg(pickIndex_).arg(runningSuffix_));
-    for (int n = 1; n <= numberRange; ++n) {
+void NumberChoiceDialog::redrawPicks() {
+    zufall_->setText(QStringLiteral("%1 %2").arg(pick_.index()).arg(runningSuffix_));
+    for (int n = 1; n <= pick_.numberRange(); ++n) {
         setChecked(n, false);
         setMarked(n, false);
     }
-    for (int pos = 1; pos < pickIndex_; ++pos) {
-        setChecked(picks_[static_cast<std::size_t>(pos)], true);
-        setMarked(picks_[static_cast<std::size_t>(pos)], true);
-    }
-    for (int pos = pickIndex_; pos <= pickCount; ++pos) {
-        int n = 0;
-        do {
-            n = static_cast<int>(tombolix::Zufallszahl(static_cast<std::uint32_t>(numberRange))) + 1;
-        } while (isChecked(n));
-        picks_[static_cast<std::size_t>(pos)] = n;
+    for (int n : pick_.tick(tombolix::zufall())) {
         setChecked(n, true);
         setMarked(n, true);
     }
 }
 
 void NumberChoiceDialog::stopPicking() {
+    pick_.stop();
     timer_->stop();
     zufall_->setText(idleCaption_);
-    pickIndex_ = 1;
 }
 
 void NumberChoiceDialog::done(int result) {
@@ -164,7 +152,7 @@ void NumberChoiceDialog::saveList() {
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlw");
     std::array<tombolix::NumberChoice, 50> numbers;
-    for (int n = 1; n <= numberRange; ++n) {
+    for (int n = 1; n <= tombolix::kNumberRange; ++n) {
         if (isChecked(n) && weight(n).isEmpty()) setWeight(n, QStringLiteral("1"));
         numbers[static_cast<std::size_t>(n - 1)] = {isChecked(n), weight(n).toStdString()};
     }
@@ -181,7 +169,7 @@ void NumberChoiceDialog::loadList() {
     if (file.isEmpty()) return;
     try {
         const auto numbers = tombolix::loadNumberList(file.toStdString());
-        for (int n = 1; n <= numberRange; ++n) {
+        for (int n = 1; n <= tombolix::kNumberRange; ++n) {
             const auto& choice = numbers[static_cast<std::size_t>(n - 1)];
             setChecked(n, choice.checked);
             setWeight(n, QString::fromStdString(choice.weight));

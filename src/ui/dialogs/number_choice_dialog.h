@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/message_table.h"
+#include "slate/random_pick.h"
 
 class ModalSeam;
 class QCheckBox;
@@ -33,9 +34,8 @@ public:
     QString weight(int number) const;
     void setWeight(int number, const QString& weight);
 
-    int pickCount = 5;
-    int numberRange = 50;
-    int pickIndex() const { return pickIndex_; }
+    // The first pick still redrawn while picking.
+    int pickIndex() const { return pick_.index(); }
     bool isPicking() const;
 
     QPushButton* zufallButton() const { return zufall_; }
@@ -43,8 +43,10 @@ public:
     QPushButton* okButton() const { return ok_; }
 
 public slots:
-    void zufallClick();
-    void timerTick();
+    // "&Zufall": starts the random pick, fixes one more number, or stops after the last one.
+    void pickAtRandom();
+    // A step of the running pick: every number not yet fixed is drawn anew.
+    void redrawPicks();
     void saveList();
     void loadList();
     void done(int result) override;
@@ -55,8 +57,7 @@ private:
     ModalSeam& seam_;
     const tombolix::MessageTable& messages_;
     std::array<QCheckBox*, 50> boxes_{};
-    std::array<int, 27> picks_{};  // positions 1 … 26
-    int pickIndex_ = 1;
+    tombolix::RandomPick pick_;
     QString idleCaption_;
     QString runningSuffix_;
     QTimer* timer_;

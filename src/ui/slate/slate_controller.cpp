@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/convert.h"
 #include "app/message_table.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
 #include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw.h"
+#include "slate/row_edit.h"
 #include "slate/slate_layout.h"
 #include "slate/slate_rules.h"
 #include "widgets/click_label.h"
@@ -135,16 +135,18 @@ void SlateController::editRow(int row) {
     dialog.setWindowTitle(QStringLiteral("%1.").arg(row) + QString::fromStdString(messages_.text(tombolix::Msg::EditTip)));
     dialog.setRowEditMode();
     dialog.clearAll();
-    for (int i = 0; i < 5; ++i) {
-        const auto number = tombolix::toInt(field(row, i)->text().toStdString());
-        if (!number || *number < 1 || *number > 50) break;
-        dialog.setChecked(*number, true);
-        dialog.setMarked(*number, true);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 5; ++i) texts.push_back(field(row, i)->text().toStdString());
+    for (int number : tombolix::numbersToTick(texts)) {
+        dialog.setChecked(number, true);
+        dialog.setMarked(number, true);
     }
     if (seam_.runDialog(dialog) == QDialog::Accepted) {
-        int target = 0;
-        for (int number = 1; number <= 50 && target < 5; ++number)
-            if (dialog.isChecked(number)) field(row, target++)->setText(QString::number(number));
+        std::array<bool, tombolix::kNumberRange> ticked{};
+        for (int n = 1; n <= tombolix::kNumberRange; ++n) ticked[static_cast<std::size_t>(n - 1)] = dialog.isChecked(n);
+        const auto chosen = tombolix::fieldsAfterChoice(ticked, 5);
+        for (std::size_t i = 0; i < chosen.size(); ++i)
+            if (chosen[i]) field(row, static_cast<int>(i))->setText(QString::fromStdString(*chosen[i]));
     }
     dialog.setCalculationMode();
     QLineEdit* euro1 = field(row, 5);
