@@ -152,7 +152,7 @@ void CalculationTest::cancelledNumberChoiceEndsTheRun() {
     bool calculationMode = false;
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
         auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
-        calculationMode = dialog.rechnenButton()->isVisibleTo(&dialog) && dialog.isChecked(50) &&
+        calculationMode = dialog.rechnenButton()->isVisibleTo(&dialog) && dialog.isTicked(50) &&
                           dialog.weight(1) == QStringLiteral("2");
         return int(QDialog::Rejected);
     });

@@ -160,10 +160,10 @@ void SlateTest::rowEditWritesTheCheckedNumbers() {
         auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
         caption = dialog.windowTitle();
         for (int n = 1; n <= 50; ++n)
-            if (dialog.isChecked(n) && dialog.isMarked(n)) marked << n;
+            if (dialog.isTicked(n) && dialog.isMarked(n)) marked << n;
         rowEditMode = dialog.zufallButton()->isVisibleTo(&dialog) && !dialog.rechnenButton()->isVisibleTo(&dialog);
         dialog.clearAll();
-        for (int n : {30, 2, 17}) dialog.setChecked(n, true);
+        for (int n : {30, 2, 17}) dialog.setTicked(n, true);
         return int(QDialog::Accepted);
     });
     QTest::mouseClick(p->find<QToolButton>("Tipp5Edit"), Qt::LeftButton);
@@ -177,7 +177,7 @@ void SlateTest::rowEditWritesTheCheckedNumbers() {
 
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
         auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
-        for (int n : {1, 3, 5, 7, 9, 11, 13}) dialog.setChecked(n, true);
+        for (int n : {1, 3, 5, 7, 9, 11, 13}) dialog.setTicked(n, true);
         return int(QDialog::Accepted);
     });
     QTest::mouseClick(p->find<QToolButton>("Tipp5Edit"), Qt::LeftButton);
@@ -227,7 +227,7 @@ void SlateTest::randomPickTakesSixPressesForFiveDistinctNumbers() {
             }
         }
         for (int n = 1; n <= 50; ++n)
-            if (dialog.isChecked(n)) picked << n;
+            if (dialog.isTicked(n)) picked << n;
         stillPicking = dialog.isPicking();
         idleCaption = dialog.zufallButton()->text();
         return int(QDialog::Accepted);
@@ -246,9 +246,9 @@ void SlateTest::numberListsAreSavedAndLoaded() {
     MainWindow& w = p->start();
     NumberChoiceDialog& dialog = w.numberChoice();
     dialog.clearAll();
-    dialog.setChecked(7, true);
+    dialog.setTicked(7, true);
     dialog.setWeight(7, QString());
-    dialog.setChecked(20, true);
+    dialog.setTicked(20, true);
     dialog.setWeight(20, QStringLiteral("3"));
     const QString file = p->folder() + "liste";
     p->seam.fileAnswers.enqueue(file);
@@ -262,11 +262,11 @@ void SlateTest::numberListsAreSavedAndLoaded() {
     QCOMPARE(lines[0], QByteArray("\r"));
 
     dialog.clearAll();
-    for (int n = 1; n <= 50; ++n) dialog.setChecked(n, true);
+    for (int n = 1; n <= 50; ++n) dialog.setTicked(n, true);
     dialog.setWeight(31, QStringLiteral("5"));
     p->seam.fileAnswers.enqueue(file + ".vlw");
     dialog.loadList();
-    QVERIFY(dialog.isChecked(7) && dialog.isChecked(20) && !dialog.isChecked(1) && !dialog.isChecked(31));
+    QVERIFY(dialog.isTicked(7) && dialog.isTicked(20) && !dialog.isTicked(1) && !dialog.isTicked(31));
     QCOMPARE(dialog.weight(20), QStringLiteral("3"));
     QCOMPARE(dialog.weight(31), QStringLiteral("1"));
 }

@@ -27,7 +27,7 @@ void setText(QWidget* root, const QString& name, const std::string& text) {
     if (auto* edit = child<QLineEdit>(root, name)) edit->setText(QString::fromStdString(text));
 }
 
-std::string text(const QWidget* root, const QString& name, const std::string& fallback) {
+std::string editText(const QWidget* root, const QString& name, const std::string& fallback) {
     auto* edit = child<QLineEdit>(root, name);
     return edit ? edit->text().toStdString() : fallback;
 }
@@ -63,13 +63,13 @@ WindowState collectWindowState(const QWidget* root, WindowState s) {
         if (auto* updown = child<UpDown>(root, tombolix::upDownName(n))) s.upDown[static_cast<std::size_t>(n)] = updown->position();
     if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup1"))) s.radioGroup1 = group->itemIndex();
     if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup2"))) s.radioGroup2 = group->itemIndex();
-    for (auto& [name, value] : s.slateFields) value = text(root, QString::fromStdString(name), value);
-    s.zweiPreis = text(root, QStringLiteral("Edit81"), s.zweiPreis);
-    s.einPreis = text(root, QStringLiteral("Edit82"), s.einPreis);
-    s.urlEdit = text(root, QStringLiteral("URLEdit"), s.urlEdit);
-    s.proxyHost = text(root, QStringLiteral("ProxyHostEdit"), s.proxyHost);
-    s.proxyPort = text(root, QStringLiteral("ProxyPortEdit"), s.proxyPort);
-    s.drawServer = text(root, QLatin1String(tombolix::kDrawServerSetting), s.drawServer);
+    for (auto& [name, value] : s.slateFields) value = editText(root, QString::fromStdString(name), value);
+    s.zweiPreis = editText(root, QStringLiteral("Edit81"), s.zweiPreis);
+    s.einPreis = editText(root, QStringLiteral("Edit82"), s.einPreis);
+    s.urlEdit = editText(root, QStringLiteral("URLEdit"), s.urlEdit);
+    s.proxyHost = editText(root, QStringLiteral("ProxyHostEdit"), s.proxyHost);
+    s.proxyPort = editText(root, QStringLiteral("ProxyPortEdit"), s.proxyPort);
+    s.drawServer = editText(root, QLatin1String(tombolix::kDrawServerSetting), s.drawServer);
     if (auto* picker = child<DatePicker>(root, QStringLiteral("DateTimePicker2"))) s.startDate = picker->day();
     if (auto* list = child<QListWidget>(root, QStringLiteral("Gewinnzahlen"))) s.listView = !list->isHidden();
     return s;

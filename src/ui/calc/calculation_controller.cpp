@@ -80,14 +80,14 @@ public:
         NumberChoiceDialog& dialog = *c_.numberChoice_;
         dialog.setCalculationMode();
         for (int n = 1; n <= 50; ++n) {
-            dialog.setChecked(n, numbers[static_cast<std::size_t>(n - 1)].checked);
+            dialog.setTicked(n, numbers[static_cast<std::size_t>(n - 1)].checked);
             dialog.setWeight(n, QString::fromStdString(numbers[static_cast<std::size_t>(n - 1)].weight));
         }
         QApplication::restoreOverrideCursor();
         const int result = parts_.seam.runDialog(dialog);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (int n = 1; n <= 50; ++n)
-            numbers[static_cast<std::size_t>(n - 1)] = {dialog.isChecked(n), dialog.weight(n).toStdString()};
+            numbers[static_cast<std::size_t>(n - 1)] = {dialog.isTicked(n), dialog.weight(n).toStdString()};
         if (result == QDialog::Accepted) return ChoiceResult::Ok;
         if (result == NumberChoiceDialog::kRechnen) return ChoiceResult::Rechnen;
         return ChoiceResult::Cancelled;

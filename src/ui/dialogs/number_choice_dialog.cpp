@@ -88,8 +88,8 @@ void NumberChoiceDialog::setCalculationMode() {
     zufall_->setText(idleCaption_);
 }
 
-bool NumberChoiceDialog::isChecked(int number) const { return box(number)->isChecked(); }
-void NumberChoiceDialog::setChecked(int number, bool checked) { box(number)->setChecked(checked); }
+bool NumberChoiceDialog::isTicked(int number) const { return box(number)->isChecked(); }
+void NumberChoiceDialog::setTicked(int number, bool checked) { box(number)->setChecked(checked); }
 
 void NumberChoiceDialog::setMarked(int number, bool marked) {
     QCheckBox* b = box(number);
@@ -102,7 +102,7 @@ bool NumberChoiceDialog::isMarked(int number) const { return box(number)->palett
 
 void NumberChoiceDialog::clearAll() {
     for (int n = 1; n <= 50; ++n) {
-        setChecked(n, false);
+        setTicked(n, false);
         setMarked(n, false);
     }
 }
@@ -126,11 +126,11 @@ void NumberChoiceDialog::pickAtRandom() {
 void NumberChoiceDialog::redrawPicks() {
     zufall_->setText(QStringLiteral("%1 %2").arg(pick_.index()).arg(runningSuffix_));
     for (int n = 1; n <= pick_.numberRange(); ++n) {
-        setChecked(n, false);
+        setTicked(n, false);
         setMarked(n, false);
     }
     for (int n : pick_.tick(tombolix::zufall())) {
-        setChecked(n, true);
+        setTicked(n, true);
         setMarked(n, true);
     }
 }
@@ -153,8 +153,8 @@ void NumberChoiceDialog::saveList() {
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlw");
     std::array<tombolix::NumberChoice, 50> numbers;
     for (int n = 1; n <= tombolix::kNumberRange; ++n) {
-        if (isChecked(n) && weight(n).isEmpty()) setWeight(n, QStringLiteral("1"));
-        numbers[static_cast<std::size_t>(n - 1)] = {isChecked(n), weight(n).toStdString()};
+        if (isTicked(n) && weight(n).isEmpty()) setWeight(n, QStringLiteral("1"));
+        numbers[static_cast<std::size_t>(n - 1)] = {isTicked(n), weight(n).toStdString()};
     }
     try {
         tombolix::saveNumberList(file.toStdString(), numbers);
@@ -171,7 +171,7 @@ void NumberChoiceDialog::loadList() {
         const auto numbers = tombolix::loadNumberList(file.toStdString());
         for (int n = 1; n <= tombolix::kNumberRange; ++n) {
             const auto& choice = numbers[static_cast<std::size_t>(n - 1)];
-            setChecked(n, choice.checked);
+            setTicked(n, choice.checked);
             setWeight(n, QString::fromStdString(choice.weight));
         }
     } catch (const std::exception& e) {

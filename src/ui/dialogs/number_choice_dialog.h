@@ -24,8 +24,8 @@ public:
     void setCalculationMode();
 
     QCheckBox* box(int number) const { return boxes_[static_cast<std::size_t>(number - 1)]; }
-    bool isChecked(int number) const;
-    void setChecked(int number, bool checked);
+    bool isTicked(int number) const;
+    void setTicked(int number, bool ticked);
     // Yellow for a marked or picked number, else the information background.
     void setMarked(int number, bool marked);
     bool isMarked(int number) const;

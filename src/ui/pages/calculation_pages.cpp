@@ -82,11 +82,11 @@ QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
     OptionPageBuilder b(page, w.options);
     b.heading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
     // The two fields stand in the gaps of the sentence.
-    b.text(QStringLiteral("Quersummen von"), true);
+    b.label(QStringLiteral("Quersummen von"), true);
     b.spin(1);
-    b.text(QStringLiteral("bis"));
+    b.label(QStringLiteral("bis"));
     b.spin(2);
-    b.text(QStringLiteral("im Tipp zulassen"));
+    b.label(QStringLiteral("im Tipp zulassen"));
     b.check(22, QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp erzwingen"));
     b.spin(10);
     b.check(25, QStringLiteral("mindest Anzahl von gerade Zahlen in jedem Tipp erzwingen"));
@@ -113,7 +113,7 @@ QWidget* euroPage(QWidget* parent, CalculationPage& w) {
     b.heading(QStringLiteral("Berechnungsoptionen für  den 1. Eurozahl"));
     w.options.euroOptions[0] =
         new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page);
-    b.addWidget(w.options.euroOptions[0]);
+    b.place(w.options.euroOptions[0]);
     w.shortcuts.euroFrequency[0] =
         b.chartButton("Superselten", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
     w.shortcuts.euroOverdue[0] =
@@ -123,7 +123,7 @@ QWidget* euroPage(QWidget* parent, CalculationPage& w) {
     b.heading(QStringLiteral("Berechnungsoptionen für  den 2. Eurozahl"));
     w.options.euroOptions[1] =
         new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page);
-    b.addWidget(w.options.euroOptions[1]);
+    b.place(w.options.euroOptions[1]);
     w.shortcuts.euroFrequency[1] =
         b.chartButton("SpeedButton18", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
     w.shortcuts.euroOverdue[1] =
@@ -140,9 +140,9 @@ QWidget* generalPage(QWidget* parent, CalculationPage& w) {
     b.heading(QStringLiteral("Allgemeine Berechnungsoptionen"));
     b.check(15, QStringLiteral("für den Tipp nur bevorzugte Zahlen verwenden!"));
     b.check(20, QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"));
-    b.text(QStringLiteral("Max. Berechnungsläufe"), true);
+    b.label(QStringLiteral("Max. Berechnungsläufe"), true);
     b.spin(7);
-    b.text(QStringLiteral("Tausend"));
+    b.label(QStringLiteral("Tausend"));
     b.help(QStringLiteral("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren Einstellungen nicht alle "
                           "Reihen berechnet werden konnten. "));
     b.finish();

@@ -57,14 +57,14 @@ UpDown* OptionPageBuilder::spin(int number, const QString& hint) {
     return updown;
 }
 
-QLabel* OptionPageBuilder::text(const QString& text, bool startLine) {
+QLabel* OptionPageBuilder::label(const QString& text, bool startLine) {
     auto* label = new QLabel(text, page_);
     if (startLine || !current_) newLine();
     current_->addWidget(label);
     return label;
 }
 
-void OptionPageBuilder::addWidget(QWidget* widget, bool startLine) {
+void OptionPageBuilder::place(QWidget* widget, bool startLine) {
     if (startLine || !current_) newLine();
     current_->addWidget(widget);
 }

@@ -24,8 +24,8 @@ public:
     // Adds a spin button (UpDown<number>) to the current line; the hint goes to its edit field.
     UpDown* spin(int number, const QString& hint = {});
     // Adds a text to the current line, or starts a line with it.
-    QLabel* text(const QString& text, bool newLine = false);
-    void addWidget(QWidget* widget, bool newLine = true);
+    QLabel* label(const QString& text, bool newLine = false);
+    void place(QWidget* widget, bool newLine = true);
     // A small button on the current line that draws a statistic on the chart page.
     QToolButton* chartButton(const char* name, const QString& hint = {});
     // An underlined label that reacts to clicks.

@@ -138,12 +138,12 @@ void SlateController::editRow(int row) {
     std::vector<std::string> texts;
     for (int i = 0; i < 5; ++i) texts.push_back(field(row, i)->text().toStdString());
     for (int number : tombolix::numbersToTick(texts)) {
-        dialog.setChecked(number, true);
+        dialog.setTicked(number, true);
         dialog.setMarked(number, true);
     }
     if (seam_.runDialog(dialog) == QDialog::Accepted) {
         std::array<bool, tombolix::kNumberRange> ticked{};
-        for (int n = 1; n <= tombolix::kNumberRange; ++n) ticked[static_cast<std::size_t>(n - 1)] = dialog.isChecked(n);
+        for (int n = 1; n <= tombolix::kNumberRange; ++n) ticked[static_cast<std::size_t>(n - 1)] = dialog.isTicked(n);
         const auto chosen = tombolix::fieldsAfterChoice(ticked, 5);
         for (std::size_t i = 0; i < chosen.size(); ++i)
             if (chosen[i]) field(row, static_cast<int>(i))->setText(QString::fromStdString(*chosen[i]));
