@@ -177,8 +177,8 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, s.checkBox[static_cast<std::size_t>(n)]);
     options.setRange(6, spinControl(6).minimum, s.upDown6Maximum);
     for (int n = 1; n <= kSpinCount; ++n) options.setPosition(n, s.upDown[static_cast<std::size_t>(n)]);
-    options.setRadio(1, s.radioGroup1);
-    options.setRadio(2, s.radioGroup2);
+    options.setRadio(Radio::FirstEuro, s.radioGroup1);
+    options.setRadio(Radio::SecondEuro, s.radioGroup2);
     options.startDate = request.start ? start : s.startDate;
     options.endDate = end;
     options.eurozahlMax = euroMax;

@@ -70,17 +70,19 @@ int highestWith(const std::vector<int>& list, int value) {
 }
 
 // Without a selection the group chooses at random.
-int choiceOf(const Berechnungsoptionen& options, int group) {
+EuroOption choiceOf(const Berechnungsoptionen& options, Radio group) {
     const int index = options.radio(group);
-    return index == 1 || index == 2 ? index : 0;
+    if (index == static_cast<int>(EuroOption::Rarest)) return EuroOption::Rarest;
+    if (index == static_cast<int>(EuroOption::LongestOverdue)) return EuroOption::LongestOverdue;
+    return EuroOption::Random;
 }
 
 // One pick for a Euro number by the option of `group`.
-int pick(EngineContext& c, int group, const std::vector<int>& fr, int frMin, int longest) {
+int pick(EngineContext& c, Radio group, const std::vector<int>& fr, int frMin, int longest) {
     switch (choiceOf(c.options, group)) {
-    case 1:
+    case EuroOption::Rarest:
         return highestWith(fr, frMin);
-    case 2:
+    case EuroOption::LongestOverdue:
         return longest;
     default:
         return static_cast<int>(c.random.next(static_cast<std::uint32_t>(std::max(c.options.eurozahlMax, 0)))) + 1;
@@ -114,7 +116,7 @@ void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
     int frMin = smallest(fr);
 
     do {
-        first = pick(context, 1, fr, frMin, longest1);
+        first = pick(context, Radio::FirstEuro, fr, frMin, longest1);
         // Drawn in the last UpDown19 draws: not this one.
         if (options.checked(Check::FirstEuroNotRecent) &&
             options.position(Spin::FirstEuroRecentDraws) >= valueOf(od, first)) {
@@ -140,7 +142,7 @@ void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
 
     second = 0;
     do {
-        second = pick(context, 2, fr, frMin, longest2);
+        second = pick(context, Radio::SecondEuro, fr, frMin, longest2);
         if (options.checked(Check::SecondEuroNotRecent) &&
             options.position(Spin::SecondEuroRecentDraws) >= valueOf(od, second)) {
             setValue(fr, second, kBlocked);

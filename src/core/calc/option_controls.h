@@ -76,6 +76,19 @@ enum class Spin : int {
     SecondEuroRecentDraws = 20,
 };
 
+// The radio groups the engine reads; the value is n of RadioGroup<n>.
+enum class Radio : int {
+    FirstEuro = 1,
+    SecondEuro = 2,
+};
+
+// The items of both Euro radio groups; no selection counts as Random.
+enum class EuroOption : int {
+    Random = 0,
+    Rarest = 1,          // the Euro number drawn least often
+    LongestOverdue = 2,  // the Euro number not drawn for the longest time
+};
+
 // UpDown1 … UpDown20, index 0 = UpDown1.
 const std::array<SpinControl, kSpinCount>& spinControls();
 const SpinControl& spinControl(int number);

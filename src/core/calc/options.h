@@ -41,6 +41,8 @@ public:
     // Item index of RadioGroup1 or RadioGroup2 (-1: nothing selected).
     int radio(int group) const { return radio_[static_cast<std::size_t>(group)]; }
     void setRadio(int group, int index) { radio_[static_cast<std::size_t>(group)] = index; }
+    int radio(Radio group) const { return radio(static_cast<int>(group)); }
+    void setRadio(Radio group, int index) { setRadio(static_cast<int>(group), index); }
 
     DayNumber startDate = kFirstDrawDay;  // DateTimePicker2
     DayNumber endDate = kFirstDrawDay;    // DateTimePicker1
