@@ -9,9 +9,9 @@
 #include "app/dates.h"
 #include "app/settings_store.h"
 #include "app/window_state.h"
+#include "calc_command.h"
 #include "draws/draw_file.h"
 #include "draws/euro_range.h"
-#include "calc_command.h"
 #include "program_folder.h"
 #include "stats_command.h"
 

@@ -170,7 +170,7 @@ TEST(RowDrawingTest, BudgetStepsHappenAtTheExactCounts) {
         e.context.maxLaeufe = 50000;
         std::vector<std::string> changes;
         e.options.onEngineChange = [&](const OptionControl& control) {
-        const std::string name = control.name();
+            const std::string name = control.name();
             const int value = name == "CheckBox8" ? e.options.checked(8) : e.options.position(std::stoi(name.substr(6)));
             changes.push_back(std::to_string(e.context.laufzaehler) + " " + name + "=" + std::to_string(value));
         };

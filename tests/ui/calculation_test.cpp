@@ -9,17 +9,15 @@
 #include <QToolButton>
 
 #include "app/random.h"
+#include "calc/calculation_controller.h"
 #include "calc/headless_run.h"
 #include "calc/options_binding.h"
-#include "widgets/date_picker.h"
-#include "calc/calculation_controller.h"
 #include "dialogs/number_choice_dialog.h"
+#include "draws/current_draw_controller.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
-#include "calc/calculation_controller.h"
-#include "draws/current_draw_controller.h"
 #include "slate/slate_controller.h"
-#include "slate/slate_controller.h"
+#include "widgets/date_picker.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -10,7 +11,6 @@
 #include "slate/slate_controller.h"
 #include "stats/chart_panel.h"
 #include "widgets/date_picker.h"
-#include <QLineEdit>
 
 using BarValues = QMap<int, int>;  // x → y; every other bar is 0
 

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "dialogs/draw_entry_dialog.h"
-#include "program_fixture.h"
 #include "calc/calculation_controller.h"
+#include "dialogs/draw_entry_dialog.h"
 #include "draws/current_draw_controller.h"
+#include "program_fixture.h"
 #include "slate/slate_controller.h"
 #include "widgets/date_picker.h"
 

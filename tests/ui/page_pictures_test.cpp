@@ -1,14 +1,13 @@
 // Saves a picture of every main-window page into the build tree, for review of the layout.
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
-#include "program_fixture.h"
 #include "calc/calculation_controller.h"
 #include "draws/current_draw_controller.h"
+#include "program_fixture.h"
 #include "slate/slate_controller.h"
-#include "slate/slate_controller.h"
-#include <QLineEdit>
 
 class PagePicturesTest : public QObject {
     Q_OBJECT

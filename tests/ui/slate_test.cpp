@@ -8,11 +8,10 @@
 #include <QToolButton>
 
 #include "app/random.h"
-#include "dialogs/number_choice_dialog.h"
-#include "program_fixture.h"
 #include "calc/calculation_controller.h"
+#include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw_controller.h"
-#include "slate/slate_controller.h"
+#include "program_fixture.h"
 #include "slate/slate_controller.h"
 
 class SlateTest : public QObject {

@@ -1,25 +1,26 @@
 // Start-up and close of the real main window: design defaults, restore, guarded groups, window size.
-#include <QCheckBox>
+#include <sys/stat.h>
+
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
-#include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "app/window_state.h"
-#include "draws/draw_file.h"
-#include "program_fixture.h"
 #include "calc/calculation_controller.h"
 #include "draws/current_draw_controller.h"
+#include "draws/draw_file.h"
+#include "program_fixture.h"
 #include "slate/slate_controller.h"
 #include "widgets/date_picker.h"
 #include "widgets/radio_group.h"

@@ -80,12 +80,10 @@ EuroOption choiceOf(const Berechnungsoptionen& options, Radio group) {
 // One pick for a Euro number by the option of `group`.
 int pick(EngineContext& c, Radio group, const std::vector<int>& fr, int frMin, int longest) {
     switch (choiceOf(c.options, group)) {
-    case EuroOption::Rarest:
-        return highestWith(fr, frMin);
-    case EuroOption::LongestOverdue:
-        return longest;
-    default:
-        return static_cast<int>(c.random.next(static_cast<std::uint32_t>(std::max(c.options.eurozahlMax, 0)))) + 1;
+        case EuroOption::Rarest: return highestWith(fr, frMin);
+        case EuroOption::LongestOverdue: return longest;
+        default:
+            return static_cast<int>(c.random.next(static_cast<std::uint32_t>(std::max(c.options.eurozahlMax, 0)))) + 1;
     }
 }
 

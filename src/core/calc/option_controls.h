@@ -85,7 +85,7 @@ enum class Radio : int {
 // The items of both Euro radio groups; no selection counts as Random.
 enum class EuroOption : int {
     Random = 0,
-    Rarest = 1,          // the Euro number drawn least often
+    Rarest = 1,  // the Euro number drawn least often
     LongestOverdue = 2,  // the Euro number not drawn for the longest time
 };
 

@@ -20,6 +20,9 @@
 #include "app/random.h"
 #include "app/text_codec.h"
 #include "app/window_state_binding.h"
+#include "calc/calculation_controller.h"
+#include "calc/calculation_run.h"
+#include "calc/options_binding.h"
 #include "dialogs/dialog_shells.h"
 #include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw_controller.h"
@@ -32,9 +35,6 @@
 #include "slate/slate_controller.h"
 #include "slate/tip_file.h"
 #include "stats/statistics_controller.h"
-#include "calc/calculation_controller.h"
-#include "calc/calculation_run.h"
-#include "calc/options_binding.h"
 #include "widgets/click_label.h"
 #include "widgets/date_picker.h"
 #include "widgets/up_down.h"
@@ -53,10 +53,7 @@ std::filesystem::path toPath(const QString& path) { return std::filesystem::path
 }  // namespace
 
 MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* parent)
-    : QMainWindow(parent),
-      seam_(seam),
-      today_(options.today),
-      eurozahlMax_(tombolix::eurozahlMaxOn(today_)) {
+    : QMainWindow(parent), seam_(seam), today_(options.today), eurozahlMax_(tombolix::eurozahlMaxOn(today_)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
     resize(kDesignWidth, kDesignHeight);
@@ -159,31 +156,32 @@ void MainWindow::setStatusText(int panel, const QString& text) { panels_[panel]-
 // Each controller gets the widgets it works on and the parts it calls, not the window.
 void MainWindow::buildControllers() {
     const TipOverviewPage& tips = tipOverview_;
-    currentDraw_ = new CurrentDrawController(
-        {.picker = databasePage_.drawDate,
-         .show = databasePage_.showDraw,
-         .previous = tips.previousDraw,
-         .next = tips.nextDraw,
-         .deleteDraw = databasePage_.deleteDraw,
-         .enterDraw = databasePage_.enterDraw,
-         .drawText = databasePage_.drawText,
-         .drawTextTop = tips.drawText,
-         .crossSum = tips.drawCrossSum},
-        *draws_, seam_, messages_, eurozahlMax_, this);
-    slate_ = new SlateController(
-        {.rows = tips.rows, .deleteAll = tips.deleteAll, .tipList = tips.tipList, .winnings = tips.winnings,
-         .calculate = tips.calculate},
-        seam_,
-        messages_, currentDraw_->draw(), eurozahlMax_, folder_, this);
+    currentDraw_ = new CurrentDrawController({.picker = databasePage_.drawDate,
+                                              .show = databasePage_.showDraw,
+                                              .previous = tips.previousDraw,
+                                              .next = tips.nextDraw,
+                                              .deleteDraw = databasePage_.deleteDraw,
+                                              .enterDraw = databasePage_.enterDraw,
+                                              .drawText = databasePage_.drawText,
+                                              .drawTextTop = tips.drawText,
+                                              .crossSum = tips.drawCrossSum},
+                                             *draws_, seam_, messages_, eurozahlMax_, this);
+    slate_ = new SlateController({.rows = tips.rows,
+                                  .deleteAll = tips.deleteAll,
+                                  .tipList = tips.tipList,
+                                  .winnings = tips.winnings,
+                                  .calculate = tips.calculate},
+                                 seam_, messages_, currentDraw_->draw(), eurozahlMax_, folder_, this);
     connect(currentDraw_, &CurrentDrawController::drawChanged, slate_, [this] { slate_->evaluate(); });
-    statistics_ = new StatisticsController({.chartPage = chartPage_,
-                                            .databasePage = databasePage_,
-                                            .shortcuts = calculationPage_.shortcuts,
-                                            .tipDistribution = tips.distribution,
-                                            .pages = pages_,
-                                            .endDate = databasePage_.drawDate},
-                                           *draws_, messages_, currentDraw_->draw(), *slate_, eurozahlMax_,
-                                           [this] { return calculation_ && calculation_->isRunning(); }, this);
+    statistics_ = new StatisticsController(
+        {.chartPage = chartPage_,
+         .databasePage = databasePage_,
+         .shortcuts = calculationPage_.shortcuts,
+         .tipDistribution = tips.distribution,
+         .pages = pages_,
+         .endDate = databasePage_.drawDate},
+        *draws_, messages_, currentDraw_->draw(), *slate_, eurozahlMax_,
+        [this] { return calculation_ && calculation_->isRunning(); }, this);
     OptionWidgets options = calculationPage_.options;
     options.upDowns[static_cast<std::size_t>(tombolix::Spin::Rows)] = tips.rowCount;
     options.checkBoxes[21] = tips.linkPage;

@@ -196,8 +196,8 @@ void CalculationController::run() {
     if (finished) parts_.slate.evaluate();
     QApplication::restoreOverrideCursor();
     if (finished)
-        w_.statusPanel->setText(QString::fromStdString(parts_.messages.text(
-            budgetExhausted ? tombolix::Msg::BudgetExhausted : tombolix::Msg::TipsCalculated)));
+        w_.statusPanel->setText(QString::fromStdString(
+            parts_.messages.text(budgetExhausted ? tombolix::Msg::BudgetExhausted : tombolix::Msg::TipsCalculated)));
     finish();
 }
 

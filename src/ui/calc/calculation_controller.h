@@ -21,13 +21,13 @@ class StatisticsController;
 class UpDown;
 
 struct CalculationWidgets {
-    QPushButton* calculate = nullptr;             // BitBtn4, "Stoppen" while a run works
-    QAction* menuItem = nullptr;                  // Berechnen1
-    UpDown* budget = nullptr;                     // UpDown7, thousands of budget runs
-    std::vector<QWidget*> lockedWhileRunning;     // what would change the slate or the draw file
+    QPushButton* calculate = nullptr;  // BitBtn4, "Stoppen" while a run works
+    QAction* menuItem = nullptr;  // Berechnen1
+    UpDown* budget = nullptr;  // UpDown7, thousands of budget runs
+    std::vector<QWidget*> lockedWhileRunning;  // what would change the slate or the draw file
     QLabel* statusPanel = nullptr;
-    QTabWidget* pages = nullptr;                  // PageControl1
-    QWidget* tipOverview = nullptr;               // its first page
+    QTabWidget* pages = nullptr;  // PageControl1
+    QWidget* tipOverview = nullptr;  // its first page
 };
 
 // What the run works on, besides its own widgets.

@@ -28,8 +28,10 @@ OptionsBinding::OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& s
     for (int group = 1; group <= 2; ++group)
         connect(w_.options.euroOptions[static_cast<std::size_t>(group - 1)], &RadioGroup::itemIndexChanged, this,
                 [this, group](int index) { options_.setRadio(group, index); });
-    connect(w_.startDate, &QDateEdit::dateChanged, this, [this](const QDate& date) { options_.startDate = dayOfDate(date); });
-    connect(w_.endDate, &QDateEdit::dateChanged, this, [this](const QDate& date) { options_.endDate = dayOfDate(date); });
+    connect(w_.startDate, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { options_.startDate = dayOfDate(date); });
+    connect(w_.endDate, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { options_.endDate = dayOfDate(date); });
     connect(w_.luckyNumber, &QToolButton::clicked, this, &OptionsBinding::chooseLuckyNumber);
     options_.onEngineChange = [this](const tombolix::OptionControl& control) { showEngineChange(control); };
 }
@@ -52,8 +54,7 @@ void OptionsBinding::readControls() {
 void OptionsBinding::showEngineChange(const tombolix::OptionControl& control) {
     if (control.checkBox)
         w_.options.checkBoxes[static_cast<std::size_t>(control.number)]->setChecked(options_.checked(control.number));
-    else
-        upDown(control.number)->setPosition(options_.position(control.number));
+    else upDown(control.number)->setPosition(options_.position(control.number));
 }
 
 // Pressing and releasing the spin buttons keeps related limits consistent.
@@ -63,8 +64,9 @@ bool OptionsBinding::eventFilter(QObject* watched, QEvent* event) {
     if (!press && !release) return QObject::eventFilter(watched, event);
     for (int n = 1; n <= tombolix::kSpinCount; ++n) {
         if (watched != upDown(n)) continue;
-        const auto limited = tombolix::applySpinLimits(options_, static_cast<tombolix::Spin>(n),
-                                                       press ? tombolix::SpinEvent::Press : tombolix::SpinEvent::Release);
+        const auto limited =
+            tombolix::applySpinLimits(options_, static_cast<tombolix::Spin>(n),
+                                      press ? tombolix::SpinEvent::Press : tombolix::SpinEvent::Release);
         for (tombolix::Spin spin : limited) {
             const int k = static_cast<int>(spin);
             upDown(k)->setRange(options_.minimum(k), options_.maximum(k));

@@ -16,11 +16,11 @@ class MessageTable;
 }
 
 struct OptionBindingWidgets {
-    OptionWidgets options;                 // every CheckBox<n>, UpDown<n> and both radio groups
-    DatePicker* startDate = nullptr;       // DateTimePicker2
-    DatePicker* endDate = nullptr;         // DateTimePicker1
-    QToolButton* luckyNumber = nullptr;    // SpeedButton13
-    QLabel* statusPanel = nullptr;         // the status bar's text panel
+    OptionWidgets options;  // every CheckBox<n>, UpDown<n> and both radio groups
+    DatePicker* startDate = nullptr;  // DateTimePicker2
+    DatePicker* endDate = nullptr;  // DateTimePicker1
+    QToolButton* luckyNumber = nullptr;  // SpeedButton13
+    QLabel* statusPanel = nullptr;  // the status bar's text panel
 };
 
 class OptionsBinding : public QObject {

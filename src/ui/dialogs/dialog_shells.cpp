@@ -8,8 +8,12 @@ void setUp(QDialog* dialog, const char* name, const QString& caption) {
 }
 }  // namespace
 
-TicketNumberDialog::TicketNumberDialog(QWidget* parent) : QDialog(parent) { setUp(this, "Form5", QStringLiteral("Losnummer")); }
+TicketNumberDialog::TicketNumberDialog(QWidget* parent) : QDialog(parent) {
+    setUp(this, "Form5", QStringLiteral("Losnummer"));
+}
 HandOverDialog::HandOverDialog(QWidget* parent) : QDialog(parent) {
     setUp(this, "AbgabeForm", QStringLiteral("Tipps abgeben"));
 }
-ClickScriptDialog::ClickScriptDialog(QWidget* parent) : QDialog(parent) { setUp(this, "VKSForm", QStringLiteral("Klickskript")); }
+ClickScriptDialog::ClickScriptDialog(QWidget* parent) : QDialog(parent) {
+    setUp(this, "VKSForm", QStringLiteral("Klickskript"));
+}

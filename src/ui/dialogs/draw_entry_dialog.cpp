@@ -11,7 +11,8 @@
 #include "app/window_state.h"
 #include "widgets/date_picker.h"
 
-DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax) : QDialog(parent), seam_(seam), euroMax_(euroMax) {
+DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
+    : QDialog(parent), seam_(seam), euroMax_(euroMax) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Zahlen der Ziehung eingeben"));
     setModal(true);

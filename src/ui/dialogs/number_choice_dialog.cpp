@@ -98,7 +98,9 @@ void NumberChoiceDialog::setMarked(int number, bool marked) {
     b->setPalette(p);
 }
 
-bool NumberChoiceDialog::isMarked(int number) const { return box(number)->palette().color(QPalette::Window) == QColor(Qt::yellow); }
+bool NumberChoiceDialog::isMarked(int number) const {
+    return box(number)->palette().color(QPalette::Window) == QColor(Qt::yellow);
+}
 
 void NumberChoiceDialog::clearAll() {
     for (int n = 1; n <= 50; ++n) {

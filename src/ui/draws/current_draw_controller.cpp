@@ -13,9 +13,8 @@
 #include "widgets/busy_cursor.h"
 #include "widgets/date_picker.h"
 
-CurrentDrawController::CurrentDrawController(const CurrentDrawWidgets& widgets, DrawFileAccess& draws,
-                                             ModalSeam& seam, const tombolix::MessageTable& messages,
-                                             int eurozahlMax, QWidget* window)
+CurrentDrawController::CurrentDrawController(const CurrentDrawWidgets& widgets, DrawFileAccess& draws, ModalSeam& seam,
+                                             const tombolix::MessageTable& messages, int eurozahlMax, QWidget* window)
     : QObject(window),
       w_(widgets),
       draws_(draws),

@@ -17,15 +17,15 @@ class MessageTable;
 }
 
 struct CurrentDrawWidgets {
-    DatePicker* picker = nullptr;        // DateTimePicker1
-    QToolButton* show = nullptr;         // SpeedButton5
-    QToolButton* previous = nullptr;     // SpeedButton6
-    QToolButton* next = nullptr;         // SpeedButton7
-    QPushButton* deleteDraw = nullptr;   // BitBtn6
-    QPushButton* enterDraw = nullptr;    // BitBtn8
-    QLabel* drawText = nullptr;          // Label29
-    QLabel* drawTextTop = nullptr;       // Label35
-    QLabel* crossSum = nullptr;          // Label13
+    DatePicker* picker = nullptr;  // DateTimePicker1
+    QToolButton* show = nullptr;  // SpeedButton5
+    QToolButton* previous = nullptr;  // SpeedButton6
+    QToolButton* next = nullptr;  // SpeedButton7
+    QPushButton* deleteDraw = nullptr;  // BitBtn6
+    QPushButton* enterDraw = nullptr;  // BitBtn8
+    QLabel* drawText = nullptr;  // Label29
+    QLabel* drawTextTop = nullptr;  // Label35
+    QLabel* crossSum = nullptr;  // Label13
 };
 
 class CurrentDrawController : public QObject {

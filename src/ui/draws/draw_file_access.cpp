@@ -9,7 +9,9 @@ DrawFileAccess::DrawFileAccess(const QString& folder, ModalSeam& seam, QWidget* 
 
 QString DrawFileAccess::path() const { return folder_ + QLatin1String(tombolix::DrawFile::kFileName); }
 
-tombolix::DrawFile DrawFileAccess::file() const { return tombolix::DrawFile(std::filesystem::path(folder_.toStdString())); }
+tombolix::DrawFile DrawFileAccess::file() const {
+    return tombolix::DrawFile(std::filesystem::path(folder_.toStdString()));
+}
 
 bool DrawFileAccess::guard(const std::function<void()>& action) {
     try {

@@ -27,5 +27,5 @@ private:
     ModalSeam& seam_;
     QWidget* window_;
     std::uintmax_t reportedDamage_ = 0;  // size of the damaged draw file the user was told about
-    bool reportedUndated_ = false;       // draws without a real date were reported
+    bool reportedUndated_ = false;  // draws without a real date were reported
 };

@@ -97,12 +97,17 @@ QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
     b.check(18, QStringLiteral("keine Dreier, Vierer... Gruppen"));
     b.help(QStringLiteral("Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder 39-41-43-46-47-49"));
     b.help(QStringLiteral("Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer 130. (Datumstipper)"));
-    w.shortcuts.pairsLink = b.link("Label89", QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
+    w.shortcuts.pairsLink = b.link(
+        "Label89", QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
     w.shortcuts.triplesLink = b.link("Label91", QStringLiteral("Dreier, "));
-    w.shortcuts.quadsLink = b.link("Label90", QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier ganz "
-                                     "verhindert werden"),
-           false);
-    w.shortcuts.crossSumsLink = b.link("Label88", QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
+    w.shortcuts.quadsLink =
+        b.link("Label90",
+               QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier ganz "
+                              "verhindert werden"),
+               false);
+    w.shortcuts.crossSumsLink =
+        b.link("Label88",
+               QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
     b.finish();
     return page;
 }

@@ -49,8 +49,8 @@ ChartPage buildChartPage(QWidget* parent, ModalSeam& seam) {
     w.euroFrequency = toolButton(page, "SpeedButton20", QStringLiteral("Eurozahl"));
     w.euroOverdue = toolButton(page, "SpeedButton21", QStringLiteral("Eurozahl offen"),
                                QStringLiteral("wie lange sind die einzelnen Sternzahlen überfällig"));
-    for (QToolButton* b : {w.frequency, w.crossSums, w.pairs, w.triples, w.quads, w.overdue, w.euroFrequency,
-                           w.euroOverdue})
+    for (QToolButton* b :
+         {w.frequency, w.crossSums, w.pairs, w.triples, w.quads, w.overdue, w.euroFrequency, w.euroOverdue})
         bar->addWidget(b);
     bar->addWidget(new QLabel(QStringLiteral("Ziehungen ab:"), page));
     w.startDate = new DatePicker(QStringLiteral("DateTimePicker2"), tombolix::kFirstDrawDay, page);
@@ -92,7 +92,8 @@ DatabasePage buildDatabasePage(QWidget* parent) {
         edit->addWidget(b);
         return b;
     };
-    w.deleteDraw = button("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
+    w.deleteDraw =
+        button("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
     w.enterDraw = button("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
     edit->addStretch(1);
     layout->addLayout(edit);
@@ -129,10 +130,12 @@ InternetPage buildInternetPage(QWidget* parent) {
         return edit;
     };
     w.proxyHost = addField("ProxyHostEdit", QStringLiteral("Proxy-Server:"), QString(),
-             QStringLiteral("Name oder Adresse des Proxy-Servers, leer ohne Proxy"));
-    w.proxyPort = addField("ProxyPortEdit", QStringLiteral("Proxy-Port:"), QStringLiteral("80"), QStringLiteral("Port des Proxy-Servers"));
-    w.drawServer = addField(tombolix::kDrawServerSetting, QStringLiteral("Ziehungsserver:"), QLatin1String(tombolix::kDefaultDrawServer),
-             QStringLiteral("Server, von dem die Ziehungsdaten und Quoten geladen werden"));
+                           QStringLiteral("Name oder Adresse des Proxy-Servers, leer ohne Proxy"));
+    w.proxyPort = addField("ProxyPortEdit", QStringLiteral("Proxy-Port:"), QStringLiteral("80"),
+                           QStringLiteral("Port des Proxy-Servers"));
+    w.drawServer = addField(tombolix::kDrawServerSetting, QStringLiteral("Ziehungsserver:"),
+                            QLatin1String(tombolix::kDefaultDrawServer),
+                            QStringLiteral("Server, von dem die Ziehungsdaten und Quoten geladen werden"));
     layout->addLayout(form);
 
     layout->addWidget(new QLabel(QStringLiteral("Weitere Informationen im Internet:"), page));

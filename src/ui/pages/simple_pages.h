@@ -15,32 +15,32 @@ class QWidget;
 // "Diagramm": the statistics toolbar with the start date, and the chart.
 struct ChartPage {
     QWidget* page = nullptr;
-    QToolButton* frequency = nullptr;      // SpeedButton2
-    QToolButton* crossSums = nullptr;      // SpeedButton9
-    QToolButton* pairs = nullptr;          // SpeedButton1
-    QToolButton* triples = nullptr;        // SpeedButton3
-    QToolButton* quads = nullptr;          // SpeedButton12
-    QToolButton* overdue = nullptr;        // SpeedButton19
+    QToolButton* frequency = nullptr;  // SpeedButton2
+    QToolButton* crossSums = nullptr;  // SpeedButton9
+    QToolButton* pairs = nullptr;  // SpeedButton1
+    QToolButton* triples = nullptr;  // SpeedButton3
+    QToolButton* quads = nullptr;  // SpeedButton12
+    QToolButton* overdue = nullptr;  // SpeedButton19
     QToolButton* euroFrequency = nullptr;  // SpeedButton20
-    QToolButton* euroOverdue = nullptr;    // SpeedButton21
-    DatePicker* startDate = nullptr;       // DateTimePicker2
-    ChartPanel* chart = nullptr;           // Chart1
+    QToolButton* euroOverdue = nullptr;  // SpeedButton21
+    DatePicker* startDate = nullptr;  // DateTimePicker2
+    ChartPanel* chart = nullptr;  // Chart1
 };
 ChartPage buildChartPage(QWidget* parent, ModalSeam& seam);
 
 // "Datenbank": the date of the current draw, its editing and the group statistics.
 struct DatabasePage {
     QWidget* page = nullptr;
-    DatePicker* drawDate = nullptr;        // DateTimePicker1
-    QToolButton* showDraw = nullptr;       // SpeedButton5
-    QLabel* drawText = nullptr;            // Label29
-    QPushButton* deleteDraw = nullptr;     // BitBtn6
-    QPushButton* enterDraw = nullptr;      // BitBtn8
-    QPushButton* pairs = nullptr;          // Button2
-    QPushButton* triples = nullptr;        // Button3
-    QPushButton* quads = nullptr;          // Button4
-    QPushButton* overdue = nullptr;        // Button5
-    QPushButton* euroOverdue = nullptr;    // Button8
+    DatePicker* drawDate = nullptr;  // DateTimePicker1
+    QToolButton* showDraw = nullptr;  // SpeedButton5
+    QLabel* drawText = nullptr;  // Label29
+    QPushButton* deleteDraw = nullptr;  // BitBtn6
+    QPushButton* enterDraw = nullptr;  // BitBtn8
+    QPushButton* pairs = nullptr;  // Button2
+    QPushButton* triples = nullptr;  // Button3
+    QPushButton* quads = nullptr;  // Button4
+    QPushButton* overdue = nullptr;  // Button5
+    QPushButton* euroOverdue = nullptr;  // Button8
 };
 DatabasePage buildDatabasePage(QWidget* parent);
 
@@ -50,6 +50,6 @@ struct InternetPage {
     QLineEdit* proxyHost = nullptr;
     QLineEdit* proxyPort = nullptr;
     QLineEdit* drawServer = nullptr;
-    std::array<ClickLabel*, 3> links{};    // Label52 … Label54
+    std::array<ClickLabel*, 3> links{};  // Label52 … Label54
 };
 InternetPage buildInternetPage(QWidget* parent);

@@ -110,7 +110,8 @@ QToolButton* toolButton(const char* name, const QString& text, const QString& hi
 // The current draw between its two step buttons, and its cross sum.
 QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
-    w.previousDraw = toolButton("SpeedButton6", QStringLiteral("◀"), QStringLiteral("vorhergehende Ziehung anzeigen"), page);
+    w.previousDraw =
+        toolButton("SpeedButton6", QStringLiteral("◀"), QStringLiteral("vorhergehende Ziehung anzeigen"), page);
     bar->addWidget(w.previousDraw);
     auto* draw = new QLabel(page);
     w.drawText = draw;
@@ -147,9 +148,9 @@ QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     calculate->setObjectName(QStringLiteral("BitBtn4"));
     calculate->setToolTip(QStringLiteral("Starten Sie hier die Berechnung der Tippreihen."));
     bar->addWidget(calculate);
-    w.luckyNumber = toolButton("SpeedButton13", QStringLiteral("Glückszahl"),
-                               QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
-                               page);
+    w.luckyNumber = toolButton(
+        "SpeedButton13", QStringLiteral("Glückszahl"),
+        QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"), page);
     bar->addWidget(w.luckyNumber);
     auto* evaluation = new QPushButton(QStringLiteral("Auswertung"), page);
     w.evaluation = evaluation;

@@ -13,34 +13,34 @@ class QWidget;
 class UpDown;
 
 struct SlateRowWidgets {
-    ClickLabel* label = nullptr;           // "n. Tipp", red when the row is locked
-    std::array<QLineEdit*, 7> fields{};    // five main numbers, Euro 1, Euro 2
+    ClickLabel* label = nullptr;  // "n. Tipp", red when the row is locked
+    std::array<QLineEdit*, 7> fields{};  // five main numbers, Euro 1, Euro 2
     QLabel* hits = nullptr;
     QLabel* crossSum = nullptr;
-    QToolButton* edit = nullptr;           // opens the row in the number-choice dialog
+    QToolButton* edit = nullptr;  // opens the row in the number-choice dialog
 };
 
 struct TipOverviewPage {
     QWidget* page = nullptr;
     std::array<SlateRowWidgets, 12> rows{};
     // The current draw between its two step buttons.
-    QToolButton* previousDraw = nullptr;   // SpeedButton6
-    QLabel* drawText = nullptr;            // Label35
-    QToolButton* nextDraw = nullptr;       // SpeedButton7
-    QLabel* drawCrossSum = nullptr;        // Label13
-    QLabel* ticketNumber = nullptr;        // Losnummer
-    UpDown* rowCount = nullptr;            // UpDown8
-    QPushButton* calculate = nullptr;      // BitBtn4
-    QToolButton* luckyNumber = nullptr;    // SpeedButton13
-    QPushButton* evaluation = nullptr;     // auswertung
-    QToolButton* deleteAll = nullptr;      // SpeedButton11
-    QPushButton* distribution = nullptr;   // Button6
+    QToolButton* previousDraw = nullptr;  // SpeedButton6
+    QLabel* drawText = nullptr;  // Label35
+    QToolButton* nextDraw = nullptr;  // SpeedButton7
+    QLabel* drawCrossSum = nullptr;  // Label13
+    QLabel* ticketNumber = nullptr;  // Losnummer
+    UpDown* rowCount = nullptr;  // UpDown8
+    QPushButton* calculate = nullptr;  // BitBtn4
+    QToolButton* luckyNumber = nullptr;  // SpeedButton13
+    QPushButton* evaluation = nullptr;  // auswertung
+    QToolButton* deleteAll = nullptr;  // SpeedButton11
+    QPushButton* distribution = nullptr;  // Button6
     // The list view, which replaces the slate when it is on.
-    QListWidget* tipList = nullptr;        // Gewinnzahlen
-    QListWidget* winnings = nullptr;       // Gewinne
-    QToolButton* listEdit = nullptr;       // SpeedButton28
+    QListWidget* tipList = nullptr;  // Gewinnzahlen
+    QListWidget* winnings = nullptr;  // Gewinne
+    QToolButton* listEdit = nullptr;  // SpeedButton28
     std::array<ClickLabel*, 2> banners{};  // Label43, Label44
-    QCheckBox* linkPage = nullptr;         // CheckBox21, a stored value without a place on screen
+    QCheckBox* linkPage = nullptr;  // CheckBox21, a stored value without a place on screen
 };
 
 TipOverviewPage buildTipOverviewPage(QWidget* parent);

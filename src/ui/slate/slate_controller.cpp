@@ -95,7 +95,8 @@ bool SlateController::isLocked(int row) const { return isRed(rowLabel(row)); }
 
 void SlateController::toggleLock(int row) {
     QLabel* label = rowLabel(row);
-    setColour(label, QPalette::WindowText, isRed(label) ? window_->palette().color(QPalette::WindowText) : QColor(Qt::red));
+    setColour(label, QPalette::WindowText,
+              isRed(label) ? window_->palette().color(QPalette::WindowText) : QColor(Qt::red));
 }
 
 QString SlateController::soundFile() const {
@@ -132,7 +133,8 @@ void SlateController::showEvaluation(const tombolix::SlateEvaluation& evaluation
 
 void SlateController::editRow(int row) {
     NumberChoiceDialog& dialog = *numberChoice_;
-    dialog.setWindowTitle(QStringLiteral("%1.").arg(row) + QString::fromStdString(messages_.text(tombolix::Msg::EditTip)));
+    dialog.setWindowTitle(QStringLiteral("%1.").arg(row) +
+                          QString::fromStdString(messages_.text(tombolix::Msg::EditTip)));
     dialog.setRowEditMode();
     dialog.clearAll();
     std::vector<std::string> texts;

@@ -18,14 +18,14 @@ class QToolButton;
 namespace tombolix {
 class MessageTable;
 struct AktuelleZiehung;
-}
+}  // namespace tombolix
 
 struct SlateWidgets {
     std::array<SlateRowWidgets, 12> rows{};
-    QToolButton* deleteAll = nullptr;    // SpeedButton11
-    QListWidget* tipList = nullptr;      // Gewinnzahlen: delete-all empties it in the list view
-    QListWidget* winnings = nullptr;     // Gewinne
-    QPushButton* calculate = nullptr;    // BitBtn4: while it reads "Stoppen", delete-all does not ask
+    QToolButton* deleteAll = nullptr;  // SpeedButton11
+    QListWidget* tipList = nullptr;  // Gewinnzahlen: delete-all empties it in the list view
+    QListWidget* winnings = nullptr;  // Gewinne
+    QPushButton* calculate = nullptr;  // BitBtn4: while it reads "Stoppen", delete-all does not ask
 };
 
 class SlateController : public QObject {

@@ -55,7 +55,8 @@ StatisticsController::StatisticsController(const StatisticsWidgets& widgets, Dra
     onChartPage(s.quadsLink, &StatisticsController::showQuads);
     onChartPage(s.crossSumsLink, &StatisticsController::showCrossSums);
     for (QToolButton* b : s.euroFrequency) onChartPage(b, &StatisticsController::showEuroFrequency);
-    for (QToolButton* b : s.euroOverdue) connect(b, &QToolButton::clicked, this, &StatisticsController::showEuroOverdue);
+    for (QToolButton* b : s.euroOverdue)
+        connect(b, &QToolButton::clicked, this, &StatisticsController::showEuroOverdue);
 }
 
 template <class Button>
@@ -77,9 +78,8 @@ bool StatisticsController::runOnHistory(const DrawStatistic& statistic) {
 void StatisticsController::showChartPage() { w_.pages->setCurrentWidget(w_.chartPage.page); }
 
 void StatisticsController::showFrequency() {
-    runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::frequency(draws, start, end, messages_);
-    });
+    runOnHistory(
+        [this](const auto& draws, auto start, auto end) { return tombolix::frequency(draws, start, end, messages_); });
 }
 
 void StatisticsController::showOverdue() {
@@ -114,9 +114,8 @@ void StatisticsController::showTriples() { showRuns(3); }
 void StatisticsController::showQuads() { showRuns(4); }
 
 void StatisticsController::showCrossSums() {
-    runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::crossSums(draws, start, end, messages_);
-    });
+    runOnHistory(
+        [this](const auto& draws, auto start, auto end) { return tombolix::crossSums(draws, start, end, messages_); });
 }
 
 void StatisticsController::showTipDistribution() {

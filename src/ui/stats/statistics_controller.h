@@ -16,37 +16,38 @@ class SlateController;
 namespace tombolix {
 class MessageTable;
 struct AktuelleZiehung;
-}
+}  // namespace tombolix
 
 struct StatisticsWidgets {
     ChartPage chartPage;
-    DatabasePage databasePage;         // the group statistics and the overdue buttons
-    ChartShortcuts shortcuts;          // of the calculation pages
+    DatabasePage databasePage;  // the group statistics and the overdue buttons
+    ChartShortcuts shortcuts;  // of the calculation pages
     QPushButton* tipDistribution = nullptr;  // Button6
-    QTabWidget* pages = nullptr;       // PageControl1
-    DatePicker* endDate = nullptr;     // DateTimePicker1
+    QTabWidget* pages = nullptr;  // PageControl1
+    DatePicker* endDate = nullptr;  // DateTimePicker1
 };
 
 class StatisticsController : public QObject {
     Q_OBJECT
 public:
-    StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws, const tombolix::MessageTable& messages,
-                         tombolix::AktuelleZiehung& currentDraw, const SlateController& slate, int eurozahlMax,
-                         std::function<bool()> calculationRunning, QObject* parent);
+    StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws,
+                         const tombolix::MessageTable& messages, tombolix::AktuelleZiehung& currentDraw,
+                         const SlateController& slate, int eurozahlMax, std::function<bool()> calculationRunning,
+                         QObject* parent);
 
     ChartPanel& chart() const { return *w_.chartPage.chart; }
     void showChartPage();
 
 public slots:
-    void showFrequency();       // stays on the current page
-    void showOverdue();         // then the chart page
-    void showEuroFrequency();   // stays on the current page
-    void showEuroOverdue();     // then the chart page, unless a calculation runs
-    void showPairs();           // then the chart page
+    void showFrequency();  // stays on the current page
+    void showOverdue();  // then the chart page
+    void showEuroFrequency();  // stays on the current page
+    void showEuroOverdue();  // then the chart page, unless a calculation runs
+    void showPairs();  // then the chart page
     void showTriples();
     void showQuads();
-    void showCrossSums();       // stays on the current page
-    void showTipDistribution(); // the numbers of the slate, then the chart page
+    void showCrossSums();  // stays on the current page
+    void showTipDistribution();  // the numbers of the slate, then the chart page
 
 private:
     using DrawStatistic = std::function<tombolix::Statistic(const std::vector<tombolix::Ziehung>&, tombolix::DayNumber,
