@@ -115,26 +115,27 @@ QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
 QWidget* euroPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
     OptionPageBuilder b(page, w.options);
-    b.heading(QStringLiteral("Berechnungsoptionen für  den 1. Eurozahl"));
-    w.options.euroOptions[0] =
-        new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page);
-    b.place(w.options.euroOptions[0]);
-    w.shortcuts.euroFrequency[0] =
-        b.chartButton("Superselten", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
-    w.shortcuts.euroOverdue[0] =
-        b.chartButton("SuperAus", QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
-    b.check(16, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
-    b.spin(19);
-    b.heading(QStringLiteral("Berechnungsoptionen für  den 2. Eurozahl"));
-    w.options.euroOptions[1] =
-        new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page);
-    b.place(w.options.euroOptions[1]);
-    w.shortcuts.euroFrequency[1] =
-        b.chartButton("SpeedButton18", QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
-    w.shortcuts.euroOverdue[1] =
-        b.chartButton("SpeedButton17", QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
-    b.check(17, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
-    b.spin(20);
+    // Both Euro numbers have the same options, each under its own control names.
+    struct EuroGroup {
+        const char* frequencyButton;
+        const char* overdueButton;
+        int notRecentCheck;
+        int recentDrawsSpin;
+    };
+    const EuroGroup groups[2] = {{"Superselten", "SuperAus", 16, 19}, {"SpeedButton18", "SpeedButton17", 17, 20}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const EuroGroup& g = groups[i];
+        b.heading(QStringLiteral("Berechnungsoptionen für  den %1. Eurozahl").arg(i + 1));
+        w.options.euroOptions[i] = new RadioGroup(QStringLiteral("RadioGroup%1").arg(i + 1),
+                                                  QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page);
+        b.place(w.options.euroOptions[i]);
+        w.shortcuts.euroFrequency[i] =
+            b.chartButton(g.frequencyButton, QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
+        w.shortcuts.euroOverdue[i] =
+            b.chartButton(g.overdueButton, QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
+        b.check(g.notRecentCheck, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
+        b.spin(g.recentDrawsSpin);
+    }
     b.finish();
     return page;
 }
