@@ -73,7 +73,9 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     formCreate();
 }
 
-MainWindow::~MainWindow() = default;
+// The pages go first, while the controllers and the draw-file access they call still exist: a field
+// losing its focus as it goes would otherwise evaluate against a controller already destroyed.
+MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
 void MainWindow::buildMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("&Datei"));

@@ -51,12 +51,10 @@ public:
     std::array<tombolix::SlateRowInput, 12> clearSlate() override {
         SlateController& slate = parts_.slate;
         slate.clearUnlocked();
+        const tombolix::SlateTexts texts = slate.texts();
         std::array<tombolix::SlateRowInput, 12> rows;
-        for (int r = 1; r <= 12; ++r) {
-            auto& row = rows[static_cast<std::size_t>(r - 1)];
-            row.locked = slate.isLocked(r);
-            for (int i = 0; i < 7; ++i) row.texts[static_cast<std::size_t>(i)] = slate.field(r, i)->text().toStdString();
-        }
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            rows[r] = {.locked = slate.isLocked(static_cast<int>(r) + 1), .texts = texts[r]};
         return rows;
     }
     void status(const std::string& text) override {

@@ -26,10 +26,7 @@ StatisticsController::StatisticsController(const StatisticsWidgets& widgets, Dra
     const ChartPage& chart = w_.chartPage;
     connect(chart.frequency, &QToolButton::clicked, this, &StatisticsController::showFrequency);
     connect(chart.overdue, &QToolButton::clicked, this, &StatisticsController::showOverdue);
-    connect(chart.euroFrequency, &QToolButton::clicked, this, [this] {
-        showChartPage();
-        showEuroFrequency();
-    });
+    onChartPage(chart.euroFrequency, &StatisticsController::showEuroFrequency);
     connect(chart.euroOverdue, &QToolButton::clicked, this, &StatisticsController::showEuroOverdue);
     connect(chart.pairs, &QToolButton::clicked, this, &StatisticsController::showPairs);
     connect(chart.triples, &QToolButton::clicked, this, &StatisticsController::showTriples);
