@@ -17,6 +17,7 @@
 #include "draws/draw_file.h"
 #include "program_fixture.h"
 #include "slate/slate_controller.h"
+#include "slate/slate_layout.h"
 #include "widgets/date_picker.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
@@ -120,8 +121,22 @@ void CalculationTest::lockedRowsAndRowCountAreRespected() {
 void CalculationTest::secondClickStopsTheRun() {
     makeImpossible();
     spin(7)->setPosition(30000);  // thirty million candidates: only the stop ends it
+    // While the run works, no row can be edited by hand: the run would overwrite it.
+    auto rowEditOpen = [this] {
+        int open = 0;
+        for (int r = 1; r <= 12; ++r) {
+            const char* edit = tombolix::slateRows()[static_cast<std::size_t>(r - 1)].editButton;
+            open += p->find<QToolButton>(QLatin1String(edit))->isEnabled();
+            for (int i = 0; i < 7; ++i) open += !w().slate().field(r, i)->isReadOnly();
+        }
+        return open;
+    };
+    int openDuringRun = -1;
+    QTimer::singleShot(30, this, [&] { openDuringRun = rowEditOpen(); });
     QTimer::singleShot(50, calculate(), &QPushButton::click);
     calculate()->click();
+    QCOMPARE(openDuringRun, 0);
+    QCOMPARE(rowEditOpen(), 12 * 8);
     QCOMPARE(calculate()->text(), QStringLiteral("Tipps berechnen"));
     QCOMPARE(w().statusText(1), QStringLiteral("Tipps wurden neu berechnet"));
     for (int r = 1; r <= 12; ++r) QCOMPARE(row(r)[0], QString());

@@ -20,6 +20,7 @@ private slots:
     void drawTextFollowsTheOperation_data();
     void drawTextFollowsTheOperation();
     void stepsStopAtBothEnds();
+    void stepButtonsStayPutFromDrawToDraw();
     void deletingTheLastDrawMakesTheNewLastCurrent();
     void manualEntryOnAnEmptyFileWritesOneSortedDraw();
     void manualEntryOfAStoredDateReplacesIt();
@@ -78,6 +79,26 @@ void CurrentDrawTest::stepsStopAtBothEnds() {
     QCOMPARE(w.currentDraw().draw().position, 0);
     QCOMPARE(drawText(), QStringLiteral("Fri 05.06.15    1  7  12  33  40   S: 4 S: 9"));
     QCOMPARE(p->find<QLabel>("Label13")->text(), QStringLiteral("Quersumme:  93"));
+}
+
+// The draw texts differ in width; the buttons beside them must not move, also after the pages were scaled.
+void CurrentDrawTest::stepButtonsStayPutFromDrawToDraw() {
+    MainWindow& w = p->start();
+    auto* next = p->find<QToolButton>("SpeedButton7");
+    const QFontMetrics metrics(p->find<QLabel>("Label35")->font());
+    for (const QSize size : {w.size(), QSize(1000, 560)}) {
+        w.resize(size);
+        QCoreApplication::processEvents();
+        const QPoint place = next->mapTo(&w, QPoint());
+        QSet<int> widths;
+        for (const char* step : {"SpeedButton6", "SpeedButton6", "SpeedButton7", "SpeedButton7"}) {
+            click(step);
+            QCoreApplication::processEvents();
+            widths << metrics.horizontalAdvance(drawText());
+            QCOMPARE(next->mapTo(&w, QPoint()), place);
+        }
+        QVERIFY(widths.size() > 1);
+    }
 }
 
 void CurrentDrawTest::deletingTheLastDrawMakesTheNewLastCurrent() {

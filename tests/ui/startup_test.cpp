@@ -397,6 +397,18 @@ void StartupTest::linksAndHintsGoThroughTheSeam() {
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(box, &enter);
     QCOMPARE(w.statusText(1), QStringLiteral("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
+    // The hint goes when the pointer leaves its control, or when another page shows.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(box, &leave);
+    QCOMPARE(w.statusText(1), QString());
+    QCoreApplication::sendEvent(box, &enter);
+    p.find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    QCOMPARE(w.statusText(1), QString());
+    // Texts that are no hint stay.
+    w.setStatusText(1, QStringLiteral("Tipps wurden neu berechnet"));
+    QCoreApplication::sendEvent(box, &leave);
+    p.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QCOMPARE(w.statusText(1), QStringLiteral("Tipps wurden neu berechnet"));
 }
 
 void StartupTest::menuCarriesItsShortcuts() {

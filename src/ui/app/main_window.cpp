@@ -224,13 +224,26 @@ void MainWindow::connectLinks() {
 void MainWindow::installHints() {
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->toolTip().isEmpty()) w->installEventFilter(this);
+    for (QTabWidget* tabs : findChildren<QTabWidget*>())
+        connect(tabs, &QTabWidget::currentChanged, this, &MainWindow::clearHint);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        if (auto* w = qobject_cast<QWidget*>(watched)) setStatusText(1, w->toolTip());
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            shownHint_ = w->toolTip();
+            setStatusText(1, shownHint_);
+        }
+    } else if (event->type() == QEvent::Leave) {
+        clearHint();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// A hint belongs to the control under the pointer; other texts of the panel (a run's, the lucky number's) stay.
+void MainWindow::clearHint() {
+    if (!shownHint_.isEmpty() && statusText(1) == shownHint_) setStatusText(1, QString());
+    shownHint_.clear();
 }
 
 void MainWindow::formCreate() {

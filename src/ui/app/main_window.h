@@ -82,6 +82,7 @@ private:
     void buildControllers();
     void connectLinks();
     void installHints();
+    void clearHint();
     void formCreate();
     void migrateDrawFile();
     void loadTipList();
@@ -107,6 +108,7 @@ private:
     InternetPage internetPage_;
     QAction* calculateItem_ = nullptr;  // Berechnen1
     QLabel* panels_[2] = {nullptr, nullptr};
+    QString shownHint_;  // the hint panel 1 shows for the control under the pointer
     QActionGroup* languages_ = nullptr;
     SlateController* slate_ = nullptr;
     CurrentDrawController* currentDraw_ = nullptr;

@@ -137,6 +137,7 @@ QString CalculationController::stopCaption() const {
 void CalculationController::setRunning(bool running) {
     running_ = running;
     for (QWidget* w : w_.lockedWhileRunning) w->setEnabled(!running);
+    parts_.slate.setEditable(!running);
 }
 
 void CalculationController::startOrStop() {

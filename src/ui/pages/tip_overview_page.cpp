@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "slate/slate_layout.h"
+#include "app/dates.h"
 #include "widgets/click_label.h"
+#include "widgets/steady_label.h"
 #include "widgets/up_down.h"
 
 namespace {
@@ -113,17 +115,19 @@ QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
     w.previousDraw =
         toolButton("SpeedButton6", QStringLiteral("◀"), QStringLiteral("vorhergehende Ziehung anzeigen"), page);
     bar->addWidget(w.previousDraw);
-    auto* draw = new QLabel(page);
+    // As wide as the widest draw text, so the step buttons do not move from draw to draw.
+    QStringList widest;
+    for (const std::string& day : tombolix::localeWeekdayNames())
+        widest << QString::fromStdString(day) + QStringLiteral(" 88.88.88     48  48  48  48  48     S: 10 S: 10");
+    auto* draw = new SteadyLabel(QStringLiteral("Label35"), widest, page);
     w.drawText = draw;
-    draw->setObjectName(QStringLiteral("Label35"));
     QFont bold = draw->font();
     bold.setBold(true);
-    draw->setFont(bold);
     draw->setAutoFillBackground(true);
     draw->setBackgroundRole(QPalette::ToolTipBase);
     draw->setForegroundRole(QPalette::ToolTipText);
-    draw->setMinimumWidth(260);
     draw->setMargin(3);
+    draw->setFont(bold);
     bar->addWidget(draw);
     w.nextDraw = toolButton("SpeedButton7", QStringLiteral("▶"), QStringLiteral("nächste Ziehung anzeigen"), page);
     bar->addWidget(w.nextDraw);

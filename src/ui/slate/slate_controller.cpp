@@ -177,6 +177,13 @@ void SlateController::clearUnlocked() {
         if (!isLocked(r)) clearRow(w_.rows[static_cast<std::size_t>(r - 1)]);
 }
 
+void SlateController::setEditable(bool editable) {
+    for (SlateRowWidgets& row : w_.rows) {
+        for (QLineEdit* f : row.fields) f->setReadOnly(!editable);
+        row.edit->setEnabled(editable);
+    }
+}
+
 void SlateController::clearRow(SlateRowWidgets& row) {
     const QColor window = window_->palette().color(QPalette::Base);
     for (QLineEdit* f : row.fields) {

@@ -59,6 +59,9 @@ public:
     void editRow(int row);
     // Empties the unlocked rows (or the tip lists in the list view) without asking.
     void clearUnlocked();
+    // While a run writes the rows, the user cannot edit them: the fields are read-only and the row-edit
+    // buttons disabled.
+    void setEditable(bool editable);
 
     static bool isHit(const QLineEdit* field);
     static bool isRed(const QLabel* label);
