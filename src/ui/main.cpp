@@ -7,11 +7,15 @@
 
 #include "app/main_window.h"
 #include "app/modal_seam.h"
+#include "app/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tombolix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Varnholts RavaDerizad"));
+    // The interface is German, so Qt's own buttons and file dialogs are too (English when Qt's
+    // translations are not installed).
+    installQtTranslations(app, QStringLiteral("de"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tipps, Statistik und Auswertung für die Ziehungen 5 aus 50 + 2"));

@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "app/modal_seam.h"
 #include "app/window_state.h"
+#include "dialogs/button_room.h"
 #include "widgets/date_picker.h"
 
 DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
@@ -36,10 +38,31 @@ DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
         row->addWidget(spin);
     }
     layout->addLayout(row);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Abort, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons->button(QDialogButtonBox::Abort), &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(buttons);
+
+    // Abbrechen stands left of OK on every desktop. One box orders its buttons by the desktop's
+    // convention (OK first on some), so each button has a box of its own; the boxes still give the
+    // standard captions in the language of Qt's loaded translation.
+    auto* abortBox = new QDialogButtonBox(QDialogButtonBox::Abort, this);
+    auto* okBox = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    abort_ = abortBox->button(QDialogButtonBox::Abort);
+    ok_ = okBox->button(QDialogButtonBox::Ok);
+    ok_->setDefault(true);  // Enter in a number field is OK
+    connect(abortBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(okBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(abortBox);
+    buttons->addWidget(okBox);
+    layout->addLayout(buttons);
+    giveRoomForText(abort_);
+    giveRoomForText(ok_);
+
+    // Every entry types seven numbers, while the date is offered from the picker and often stays: the
+    // numbers come first and have the focus when the dialog opens, then the date, then the buttons.
+    std::vector<QWidget*> order(spins_.begin(), spins_.end());
+    order.insert(order.end(), {date_, abort_, ok_});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    spins_[0]->setFocus();
     setFixedSize(sizeHint());
 }
 

@@ -7,6 +7,7 @@
 
 class DatePicker;
 class ModalSeam;
+class QPushButton;
 class QSpinBox;
 
 class DrawEntryDialog : public QDialog {
@@ -20,6 +21,8 @@ public:
     DatePicker* datePicker() const { return date_; }
     // Main numbers 0…4, Euro numbers 5 and 6.
     QSpinBox* spin(int i) const { return spins_[static_cast<std::size_t>(i)]; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* abortButton() const { return abort_; }
 
     // OK refuses a draw that cannot have been drawn, and says why.
     void accept() override;
@@ -29,4 +32,6 @@ private:
     int euroMax_;
     DatePicker* date_;
     std::array<QSpinBox*, 7> spins_{};
+    QPushButton* ok_;
+    QPushButton* abort_;
 };

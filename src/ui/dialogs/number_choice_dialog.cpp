@@ -1,6 +1,7 @@
 #include "dialogs/number_choice_dialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include "app/dates.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
+#include "dialogs/button_room.h"
 #include "slate/slate_rules.h"
 
 namespace {
@@ -63,8 +65,8 @@ NumberChoiceDialog::NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const t
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(rechnen_, &QPushButton::clicked, this, [this] { done(kRechnen); });
     connect(abort_, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : {save_, load_, ok_, rechnen_, abort_}) giveRoomForText(b);
     setCalculationMode();
-    setFixedSize(sizeHint());
 }
 
 void NumberChoiceDialog::setRowEditMode() {
@@ -75,6 +77,7 @@ void NumberChoiceDialog::setRowEditMode() {
     ok_->show();
     zufall_->show();
     pick_ = tombolix::RandomPick(5, tombolix::kNumberRange);
+    fitToMode();
 }
 
 void NumberChoiceDialog::setCalculationMode() {
@@ -86,6 +89,19 @@ void NumberChoiceDialog::setCalculationMode() {
     idleCaption_ = QString::fromStdString(messages_.text(tombolix::Msg::RandomPick));
     runningSuffix_ = QString::fromStdString(messages_.text(tombolix::Msg::RandomPickStop));
     zufall_->setText(idleCaption_);
+    fitToMode();
+}
+
+// The size is taken from the buttons the mode shows: a size taken in calculation mode squeezed OK and
+// "Zufall" in beside the others in row-edit mode, until every caption touched its frame.
+void NumberChoiceDialog::fitToMode() {
+    // The widest caption of a running pick has the highest index.
+    giveRoomForText(zufall_, {idleCaption_, QStringLiteral("%1 %2").arg(pick_.pickCount()).arg(runningSuffix_)});
+    // Invalidating the dialog's layout alone keeps the button row's old hint; activating it renews
+    // every layout inside, so the hint counts the buttons this mode shows.
+    layout()->invalidate();
+    layout()->activate();
+    setFixedSize(sizeHint());
 }
 
 bool NumberChoiceDialog::isTicked(int number) const { return box(number)->isChecked(); }
@@ -148,9 +164,13 @@ void NumberChoiceDialog::done(int result) {
     QDialog::done(result);
 }
 
+QString NumberChoiceDialog::proposedListFile() const {
+    const QString name = QString::fromStdString(tombolix::formatFileDate(tombolix::today())) + QStringLiteral(".vlw");
+    return startFolder_.isEmpty() ? name : QDir(startFolder_).filePath(name);
+}
+
 void NumberChoiceDialog::saveList() {
-    const QString proposed = QString::fromStdString(tombolix::formatFileDate(tombolix::today())) + QStringLiteral(".vlw");
-    QString file = seam_.saveFileName(this, QStringLiteral("Liste speichern"), proposed, kListFilter);
+    QString file = seam_.saveFileName(this, QStringLiteral("Liste speichern"), proposedListFile(), kListFilter);
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlw");
     std::array<tombolix::NumberChoice, 50> numbers;
@@ -166,8 +186,7 @@ void NumberChoiceDialog::saveList() {
 }
 
 void NumberChoiceDialog::loadList() {
-    const QString proposed = QString::fromStdString(tombolix::formatFileDate(tombolix::today())) + QStringLiteral(".vlw");
-    const QString file = seam_.openFileName(this, QStringLiteral("Liste laden"), proposed, kListFilter);
+    const QString file = seam_.openFileName(this, QStringLiteral("Liste laden"), proposedListFile(), kListFilter);
     if (file.isEmpty()) return;
     try {
         const auto numbers = tombolix::loadNumberList(file.toStdString());

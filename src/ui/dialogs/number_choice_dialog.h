@@ -20,8 +20,13 @@ public:
 
     NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages);
 
+    // Each mode shows its own buttons, and the dialog takes the size that fits them.
     void setRowEditMode();
     void setCalculationMode();
+
+    // The folder "Speichern" and "Laden" of a number list start in; without one, the process's working folder.
+    void setStartFolder(const QString& folder) { startFolder_ = folder; }
+    const QString& startFolder() const { return startFolder_; }
 
     QCheckBox* box(int number) const { return boxes_[static_cast<std::size_t>(number - 1)]; }
     bool isTicked(int number) const;
@@ -41,6 +46,8 @@ public:
     QPushButton* zufallButton() const { return zufall_; }
     QPushButton* rechnenButton() const { return rechnen_; }
     QPushButton* okButton() const { return ok_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* loadButton() const { return load_; }
 
 public slots:
     // "&Zufall": starts the random pick, fixes one more number, or stops after the last one.
@@ -53,6 +60,9 @@ public slots:
 
 private:
     void stopPicking();
+    void fitToMode();
+    // Today's list file ("dd.mm.yyyy.vlw") in the start folder.
+    QString proposedListFile() const;
 
     ModalSeam& seam_;
     const tombolix::MessageTable& messages_;
@@ -60,6 +70,7 @@ private:
     tombolix::RandomPick pick_;
     QString idleCaption_;
     QString runningSuffix_;
+    QString startFolder_;
     QTimer* timer_;
     QPushButton* save_;
     QPushButton* load_;
