@@ -21,13 +21,14 @@ QString ScriptedSeam::inputBox(QWidget*, const QString& caption, const QString& 
     return inputAnswers.isEmpty() ? proposed : inputAnswers.dequeue();
 }
 
-QString ScriptedSeam::openFileName(QWidget*, const QString& caption, const QString&, const QString&) {
-    shown.append({QStringLiteral("open"), caption, QString()});
+// The text of a file dialog is the path it proposes.
+QString ScriptedSeam::openFileName(QWidget*, const QString& caption, const QString& folder, const QString&) {
+    shown.append({QStringLiteral("open"), caption, folder});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
-QString ScriptedSeam::saveFileName(QWidget*, const QString& caption, const QString&, const QString&) {
-    shown.append({QStringLiteral("save"), caption, QString()});
+QString ScriptedSeam::saveFileName(QWidget*, const QString& caption, const QString& folder, const QString&) {
+    shown.append({QStringLiteral("save"), caption, folder});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 

@@ -252,6 +252,8 @@ void SlateTest::numberListsAreSavedAndLoaded() {
     const QString file = p->folder() + "liste";
     p->seam.fileAnswers.enqueue(file);
     dialog.saveList();
+    // The file dialog opens in the program folder.
+    QVERIFY2(p->seam.shown.last().text.startsWith(w.programFolder()), qPrintable(p->seam.shown.last().text));
     QFile saved(file + ".vlw");
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = saved.readAll().split('\n');
@@ -265,6 +267,7 @@ void SlateTest::numberListsAreSavedAndLoaded() {
     dialog.setWeight(31, QStringLiteral("5"));
     p->seam.fileAnswers.enqueue(file + ".vlw");
     dialog.loadList();
+    QVERIFY(p->seam.shown.last().text.startsWith(w.programFolder()));
     QVERIFY(dialog.isTicked(7) && dialog.isTicked(20) && !dialog.isTicked(1) && !dialog.isTicked(31));
     QCOMPARE(dialog.weight(20), QStringLiteral("3"));
     QCOMPARE(dialog.weight(31), QStringLiteral("1"));

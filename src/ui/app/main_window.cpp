@@ -373,6 +373,7 @@ void MainWindow::createDialogs() {
     // The manual draw entry is made anew for each entry.
     new TicketNumberDialog(this);
     numberChoice_ = new NumberChoiceDialog(this, seam_, messages_);
+    numberChoice_->setStartFolder(folder_);
     slate_->setNumberChoice(numberChoice_);
     calculation_->setNumberChoice(numberChoice_);
     new HandOverDialog(this);

@@ -64,11 +64,15 @@ QWidget* slipOptimisationPage(QWidget* parent, CalculationPage& w) {
     b.spin(5);
     b.check(23, QStringLiteral("maximal zu verwendente Zahlen der vorvorletzten Ziehung"), lastDrawHint);
     b.spin(11);
-    b.check(9, QStringLiteral("Tipp darf noch keinen              er aus der Datenbank entsprechen"), historyHint);
-    b.spin(6, QStringLiteral("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden"));
-    b.check(28, QStringLiteral("Tipp darf keinen              er aus den letzten                  Ziehungen sein"), historyHint);
-    b.spin(17, QStringLiteral("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen"));
-    b.spin(18, QStringLiteral("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen"));
+    // The fields stand in the gaps of the sentences.
+    b.checkWithFields(
+        9, QStringLiteral("Tipp darf noch keinen              er aus der Datenbank entsprechen"), historyHint,
+        {{6, QStringLiteral("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden")}});
+    b.checkWithFields(
+        28, QStringLiteral("Tipp darf keinen              er aus den letzten                  Ziehungen sein"),
+        historyHint,
+        {{17, QStringLiteral("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen")},
+         {18, QStringLiteral("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen")}});
     b.check(31, QStringLiteral("Eurozahlen in Übereinstimmungsberechnung mit einbeziehen!"));
     b.heading(QStringLiteral("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden"));
     b.check(29, QStringLiteral("vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "));

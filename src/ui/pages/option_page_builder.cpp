@@ -9,6 +9,7 @@
 
 #include "pages/calculation_pages.h"
 #include "widgets/click_label.h"
+#include "widgets/gap_fields.h"
 #include "widgets/up_down.h"
 
 OptionPageBuilder::OptionPageBuilder(QWidget* page, OptionWidgets& widgets)
@@ -45,13 +46,27 @@ QCheckBox* OptionPageBuilder::check(int number, const QString& caption, const QS
     return box;
 }
 
-UpDown* OptionPageBuilder::spin(int number, const QString& hint) {
+UpDown* OptionPageBuilder::makeSpin(int number, const QString& hint) {
     auto* updown = new UpDown(tombolix::spinControl(number), page_);
     widgets_.upDowns[static_cast<std::size_t>(number)] = updown;
     if (!hint.isEmpty()) {
         updown->setToolTip(hint);
         updown->edit()->setToolTip(hint);
     }
+    return updown;
+}
+
+QCheckBox* OptionPageBuilder::checkWithFields(int number, const QString& caption, const QString& hint,
+                                              const QList<std::pair<int, QString>>& spins) {
+    QCheckBox* box = check(number, caption, hint);
+    QList<QWidget*> fields;
+    for (const auto& [spin, spinHint] : spins) fields << makeSpin(spin, spinHint);
+    new GapFields(box, fields);
+    return box;
+}
+
+UpDown* OptionPageBuilder::spin(int number, const QString& hint) {
+    UpDown* updown = makeSpin(number, hint);
     if (!current_) newLine();
     current_->addWidget(updown);
     return updown;

@@ -1,5 +1,6 @@
 #pragma once
 // Builds an options page line by line: headings, help texts, check boxes with their spin buttons.
+#include <QList>
 #include <QString>
 
 class ClickLabel;
@@ -21,6 +22,10 @@ public:
     void help(const QString& text);
     // A check box (CheckBox<number>), starting a new line unless sameLine.
     QCheckBox* check(int number, const QString& caption, const QString& hint = {}, bool sameLine = false);
+    // A check box whose caption has gaps (runs of blanks) that hold the spin buttons, in order;
+    // each spin is {number, hint}.
+    QCheckBox* checkWithFields(int number, const QString& caption, const QString& hint,
+                               const QList<std::pair<int, QString>>& spins);
     // Adds a spin button (UpDown<number>) to the current line; the hint goes to its edit field.
     UpDown* spin(int number, const QString& hint = {});
     // Adds a text to the current line, or starts a line with it.
@@ -34,6 +39,7 @@ public:
 
 private:
     QHBoxLayout* newLine();
+    UpDown* makeSpin(int number, const QString& hint);
 
     QWidget* page_;
     OptionWidgets& widgets_;
