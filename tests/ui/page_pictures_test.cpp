@@ -28,24 +28,36 @@ private slots:
         auto* sub = p.find<QTabWidget>(QStringLiteral("PageControl2"));
         const QString out = QDir::currentPath() + QStringLiteral("/pictures");
         QDir().mkpath(out);
-        int picture = 0;
-        auto save = [&](const QString& name) {
-            const QImage image = w.grab().toImage();
-            QVERIFY(!image.isNull());
-            // A page that rendered nothing would be one flat colour.
-            QVERIFY(image.pixel(w.width() / 2, w.height() / 2) != image.pixel(5, w.height() - 5) ||
-                    image.pixel(w.width() / 3, 120) != image.pixel(w.width() / 2, 120));
-            QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(out).arg(picture++, 2, 10, QLatin1Char('0')).arg(name)));
-        };
-        for (int i = 0; i < pages->count(); ++i) {
-            pages->setCurrentIndex(i);
-            if (pages->widget(i)->isAncestorOf(sub)) {
-                for (int j = 0; j < sub->count(); ++j) {
-                    sub->setCurrentIndex(j);
-                    save(QStringLiteral("berechnung-%1").arg(j + 1));
+        // The design size first, then a large screen, a small one and the smallest the window allows.
+        for (const QSize size : {w.size(), QSize(1400, 900), QSize(1024, 700), QSize(861, 500)}) {
+            w.resize(size);
+            QCoreApplication::processEvents();
+            const QString prefix = size == QSize(MainWindow::kDesignWidth, MainWindow::kDesignHeight)
+                                       ? QString()
+                                       : QStringLiteral("%1x%2-").arg(size.width()).arg(size.height());
+            int picture = 0;
+            auto save = [&](const QString& name) {
+                QCoreApplication::processEvents();
+                const QImage image = w.grab().toImage();
+                QVERIFY(!image.isNull());
+                // A page that rendered nothing would be one flat colour.
+                QVERIFY(image.pixel(w.width() / 2, w.height() / 2) != image.pixel(5, w.height() - 5) ||
+                        image.pixel(w.width() / 3, 120) != image.pixel(w.width() / 2, 120));
+                QVERIFY(image.save(QStringLiteral("%1/%2%3-%4.png")
+                                       .arg(out, prefix)
+                                       .arg(picture++, 2, 10, QLatin1Char('0'))
+                                       .arg(name)));
+            };
+            for (int i = 0; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                if (pages->widget(i)->isAncestorOf(sub)) {
+                    for (int j = 0; j < sub->count(); ++j) {
+                        sub->setCurrentIndex(j);
+                        save(QStringLiteral("berechnung-%1").arg(j + 1));
+                    }
+                } else {
+                    save(QStringLiteral("page-%1").arg(i + 1));
                 }
-            } else {
-                save(QStringLiteral("page-%1").arg(i + 1));
             }
         }
     }

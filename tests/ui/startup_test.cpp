@@ -42,6 +42,7 @@ private slots:
     void upDown6KeepsSixOrSevenOnlyWithEuroNumbers();
     void maximisedWindowKeepsStoredSize();
     void storedHeightScalesPagesOnce();
+    void scaledPagesStayReadableAndTidy();
     void tipListIsKeptAcrossStarts();
     void closingStandardViewAsksBeforeSavingTipList();
     void unwritableTipListStillStoresTheSettings();
@@ -245,6 +246,32 @@ void StartupTest::storedHeightScalesPagesOnce() {
     QCOMPARE(w.pageScale(), 2.0);
     w.resize(w.width(), MainWindow::kDesignHeight);
     QTRY_COMPARE(w.pageScale(), 1.0);
+}
+
+// Small windows keep readable text and fields that fit it; large ones centre the slate, and no row
+// label touches its first field.
+void StartupTest::scaledPagesStayReadableAndTidy() {
+    ProgramFixture p;
+    MainWindow& w = p.start();
+    auto* pages = p.find<QTabWidget>("PageControl1");
+    for (const QSize size : {QSize(861, 500), QSize(1400, 900), QSize(1024, 700)}) {
+        w.resize(size);
+        QCoreApplication::processEvents();
+        const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY2(pages->font().pointSizeF() >= MainWindow::kSmallestPointSize, qPrintable(at));
+        QWidget* slate = p.find<QWidget>("Tippschein");
+        const int left = slate->mapTo(pages, QPoint()).x();
+        const int right = pages->width() - left - slate->width();
+        QVERIFY2(std::abs(left - right) < 200, qPrintable(at));  // the result columns sit on the right
+        for (int r = 1; r <= 12; ++r) {
+            QLineEdit* field = w.slate().field(r, 0);
+            QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 6,
+                     qPrintable(at));
+            QLabel* label = w.slate().rowLabel(r);
+            const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(field->x() - textEnd >= 6, qPrintable(QStringLiteral("%1 row %2").arg(at).arg(r)));
+        }
+    }
 }
 
 void StartupTest::tipListIsKeptAcrossStarts() {

@@ -365,7 +365,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::scalePages(double factor) {
     pageScale_ *= factor;
     QFont font = pages_->font();
-    font.setPointSizeF(std::max(1.0, basePointSize_ * pageScale_));
+    font.setPointSizeF(std::max(kSmallestPointSize, basePointSize_ * pageScale_));
     pages_->setFont(font);
 }
 

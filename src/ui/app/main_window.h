@@ -39,6 +39,8 @@ class MainWindow : public QMainWindow {
 public:
     static constexpr int kDesignWidth = 1024;
     static constexpr int kDesignHeight = 720;
+    // The pages' text scales with the window's height, but never below what stays readable.
+    static constexpr double kSmallestPointSize = 8.0;
 
     MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* parent = nullptr);
     ~MainWindow() override;

@@ -13,32 +13,33 @@
 #include "slate/slate_layout.h"
 #include "app/dates.h"
 #include "widgets/click_label.h"
+#include "widgets/number_field.h"
 #include "widgets/steady_label.h"
 #include "widgets/up_down.h"
 
 namespace {
 
 QLineEdit* slateField(const std::string& name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromStdString(name));
-    edit->setMaxLength(2);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
-    edit->setAlignment(Qt::AlignCenter);
-    return edit;
+    return new NumberField(QString::fromStdString(name), parent);
 }
 
+// Coloured through the palette, not a style sheet, so the text scales with the pages' font.
 ClickLabel* banner(const QString& name, QWidget* parent) {
     auto* label = new ClickLabel(name, QStringLiteral("Tombolix\n\nTipps\nStatistik\nAuswertung"), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
-    label->setStyleSheet(QStringLiteral("background-color: yellow; color: black; padding: 6px;"));
-    label->setMinimumWidth(90);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, Qt::yellow);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(colours);
+    label->setMargin(6);
     return label;
 }
 
 QWidget* slateGrid(QWidget* parent, std::array<SlateRowWidgets, 12>& rows) {
     auto* grid = new QWidget(parent);
     grid->setObjectName(QStringLiteral("Tippschein"));
+    grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* layout = new QGridLayout(grid);
     const QString lockHint = QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
     for (int row = 1; row <= tombolix::kSlateRows; ++row) {
@@ -48,10 +49,11 @@ QWidget* slateGrid(QWidget* parent, std::array<SlateRowWidgets, 12>& rows) {
         SlateRowWidgets& widgets = rows[static_cast<std::size_t>(r)];
         auto* label = new ClickLabel(QLatin1String(controls.rowLabel), QStringLiteral("%1. Tipp").arg(row), grid);
         label->setToolTip(lockHint);
-        layout->addWidget(label, r, 0);
+        label->setContentsMargins(0, 0, 8, 0);  // "12. Tipp" never touches its first field
+        layout->addWidget(label, r, 0, Qt::AlignVCenter);
         widgets.label = label;
         for (std::size_t i = 0; i < 7; ++i) widgets.fields[i] = slateField(names[i], grid);
-        for (int i = 0; i < 5; ++i) layout->addWidget(widgets.fields[static_cast<std::size_t>(i)], r, 1 + i);
+        for (int i = 0; i < 5; ++i) layout->addWidget(widgets.fields[static_cast<std::size_t>(i)], r, 1 + i, Qt::AlignVCenter);
         auto* edit = new QToolButton(grid);
         widgets.edit = edit;
         edit->setObjectName(QLatin1String(controls.editButton));
@@ -61,21 +63,18 @@ QWidget* slateGrid(QWidget* parent, std::array<SlateRowWidgets, 12>& rows) {
                                               "Zufallsgenerator erzeugen wollen")
                              : QStringLiteral("Klicken Sie hier um den Tipp zu ändern oder per Zufallsgenerator "
                                               "erzeugen wollen"));
-        layout->addWidget(edit, r, 6);
-        layout->addWidget(widgets.fields[5], r, 7);
-        layout->addWidget(widgets.fields[6], r, 8);
-        auto* hits = new QLabel(grid);
+        layout->addWidget(edit, r, 6, Qt::AlignVCenter);
+        layout->addWidget(widgets.fields[5], r, 7, Qt::AlignVCenter);
+        layout->addWidget(widgets.fields[6], r, 8, Qt::AlignVCenter);
+        // Both result columns keep the width of their widest text, so the centred slate does not move.
+        auto* hits = new SteadyLabel(QLatin1String(controls.hitsLabel), {QStringLiteral("5 + S1 + S2")}, grid);
         widgets.hits = hits;
-        hits->setObjectName(QLatin1String(controls.hitsLabel));
-        hits->setMinimumWidth(60);
-        layout->addWidget(hits, r, 9);
-        auto* crossSum = new QLabel(grid);
+        layout->addWidget(hits, r, 9, Qt::AlignVCenter);
+        auto* crossSum = new SteadyLabel(QLatin1String(controls.crossSumLabel), {QStringLiteral("250")}, grid);
         widgets.crossSum = crossSum;
-        crossSum->setObjectName(QLatin1String(controls.crossSumLabel));
-        crossSum->setMinimumWidth(40);
-        layout->addWidget(crossSum, r, 10);
+        layout->addWidget(crossSum, r, 10, Qt::AlignVCenter);
+        layout->setRowStretch(r, 1);  // the rows share the height the page has (held by the alignment)
     }
-    layout->setColumnStretch(11, 1);
     return grid;
 }
 
@@ -187,7 +186,11 @@ TipOverviewPage buildTipOverviewPage(QWidget* parent) {
     centre->addLayout(currentDrawBar(page, w));
     centre->addLayout(actionBar(page, w));
 
-    centre->addWidget(slateGrid(page, w.rows));
+    auto* slate = new QHBoxLayout;
+    slate->addStretch(1);
+    slate->addWidget(slateGrid(page, w.rows), 0);
+    slate->addStretch(1);
+    centre->addLayout(slate, 2);  // two thirds of the spare height spread the rows, a third stays below
     // The list view replaces the slate; it is shown by the list-view switch.
     auto* listRow = new QHBoxLayout;
     auto* tipList = new QListWidget(page);
