@@ -1,11 +1,15 @@
 // The chart page of the real main window: every toolbar statistic on a small history.
 #include <QAbstractButton>
+#include <QBarSeries>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QValueAxis>
+#include <algorithm>
 
 #include "program_fixture.h"
 #include "slate/slate_controller.h"
@@ -26,23 +30,69 @@ private slots:
     void routinesSwitchToTheChartPageAsTheyShould();
     void chartIsSavedAsPicture();
     void calculationPageShortcutsShowTheirStatistic();
+    void smallestBarStaysVisible_data();
+    void smallestBarStaysVisible();
+    void visibleRangeKeepsDifferencesReadable_data();
+    void visibleRangeKeepsDifferencesReadable();
+    void tipDistributionWithoutTipsSaysSo_data();
+    void tipDistributionWithoutTipsSaysSo();
 
 private:
     ChartPanel& chart() const { return *p->find<ChartPanel>("Chart1"); }
     void click(const QString& name) { p->find<QAbstractButton>(name)->click(); }
     int currentPage() const { return p->find<QTabWidget>("PageControl1")->currentIndex(); }
+    void startWith(const std::vector<std::array<int, 10>>& draws);
+    // Height in pixels of bar `index` as the chart draws it; 0 when it stands on the axis's lower end.
+    double drawnHeight(int index) const;
+    // Whether the middle of the drawn bar is painted in its colour in a picture of the chart.
+    bool painted(int index) const;
+    void savePicture(const QString& name) const;
 
     std::unique_ptr<ProgramFixture> p;
 };
 
 // Two draws: 01.06.2015 1 2 3 4 5 with Euro 4 and 4; 08.06.2015 1 6 7 8 9 with Euro 2 and 7.
 // The window starts on the first draw's date, so only the frequency statistics count both.
-void ChartTest::init() {
+void ChartTest::init() { startWith({{1, 6, 2015, 1, 2, 3, 4, 5, 4, 4}, {8, 6, 2015, 1, 6, 7, 8, 9, 2, 7}}); }
+
+// The window on these draws, counting from the first one's date, on the chart page.
+void ChartTest::startWith(const std::vector<std::array<int, 10>>& draws) {
+    p.reset();
     p = std::make_unique<ProgramFixture>();
-    p->writeDraws({{1, 6, 2015, 1, 2, 3, 4, 5, 4, 4}, {8, 6, 2015, 1, 6, 7, 8, 9, 2, 7}});
+    p->writeDraws(draws);
     p->start();
-    p->find<DatePicker>("DateTimePicker2")->setDate(QDate(2015, 6, 1));
+    p->find<DatePicker>("DateTimePicker2")->setDate(QDate(draws.front()[2], draws.front()[1], draws.front()[0]));
     p->find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+}
+
+double ChartTest::drawnHeight(int index) const {
+    QChart* c = chart().chart();
+    QAbstractSeries* bars = c->series().at(1);
+    const double top = c->mapToPosition(QPointF(index, chart().barValue(index)), bars).y();
+    return std::max(0.0, c->plotArea().bottom() - std::max(top, c->plotArea().top()));
+}
+
+bool ChartTest::painted(int index) const {
+    // The bar's own slot, scanned across at half the bar's drawn height.
+    QChart* c = chart().chart();
+    QAbstractSeries* bars = c->series().at(1);
+    const double y = c->plotArea().bottom() - drawnHeight(index) / 2;
+    const auto inPicture = [&](double x) {
+        return chart().mapFromScene(c->mapToScene(c->mapToPosition(QPointF(x, 0), bars).x(), y)) *
+               chart().devicePixelRatio();
+    };
+    const QPoint from = inPicture(index - 0.45), to = inPicture(index + 0.45);
+    const QImage picture = chart().viewport()->grab().toImage();
+    for (int x = from.x(); x <= to.x(); ++x)
+        if (picture.pixelColor(x, from.y()) == chart().barColour(index)) return true;
+    return false;
+}
+
+void ChartTest::savePicture(const QString& name) const {
+    const QString out = QDir::currentPath() + QStringLiteral("/pictures");
+    QDir().mkpath(out);
+    QTest::qWait(20);  // let the chart scene catch up before the picture
+    QVERIFY(p->window().grab().save(out + QStringLiteral("/chart-%1.png").arg(name)));
 }
 
 void ChartTest::toolbarDrawsEachStatistic_data() {
@@ -100,10 +150,10 @@ void ChartTest::toolbarDrawsEachStatistic() {
     }
     QCOMPARE(c.manualAxis(), manual);
     if (manual) {
-        QCOMPARE(c.axisMinimum(), double(minimum));
-        QCOMPARE(c.axisMaximum(), double(maximum));
+        QCOMPARE(c.statisticMinimum(), double(minimum));
+        QCOMPARE(c.statisticMaximum(), double(maximum));
     } else {
-        QVERIFY(c.axisMinimum() <= minimum && c.axisMaximum() >= maximum);
+        QVERIFY(c.visibleMinimum() <= minimum && c.visibleMaximum() >= maximum);
     }
     QCOMPARE(c.bottomTitle(), title);
     QCOMPARE(currentPage(), 2);
@@ -133,7 +183,7 @@ void ChartTest::emptyWindowKeepsTheFrequencyTitle() {
     click("SpeedButton2");
     QCOMPARE(chart().bottomTitle(), before);
     QCOMPARE(chart().barCount(), 50);
-    QCOMPARE(chart().axisMaximum(), 0.0);
+    QCOMPARE(chart().statisticMaximum(), 0.0);
 }
 
 void ChartTest::routinesSwitchToTheChartPageAsTheyShould() {
@@ -213,6 +263,129 @@ void ChartTest::calculationPageShortcutsShowTheirStatistic() {
         QCOMPARE(currentPage(), 2);
         QCOMPARE(chart().bottomTitle(), title);
     }
+}
+
+// The bar with the statistic's smallest value used to stand exactly on the axis's lower end and had no
+// height: the rarest number looked as if it were missing. Ten weeks draw every number and Euro number,
+// an eleventh repeats 1 to 5 and the Euro numbers 1 and 2, so every statistic here has a smallest value
+// above 0.
+void ChartTest::smallestBarStaysVisible_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("frequency") << "SpeedButton2";
+    QTest::newRow("euro frequency") << "SpeedButton20";
+    QTest::newRow("overdue") << "SpeedButton19";
+    QTest::newRow("euro overdue") << "SpeedButton21";
+}
+
+void ChartTest::smallestBarStaysVisible() {
+    QFETCH(QString, button);
+    std::vector<std::array<int, 10>> draws;
+    const QDate first(2015, 6, 5);
+    for (int k = 1; k <= 11; ++k) {
+        const QDate d = first.addDays(7 * (k - 1));
+        const int base = k <= 10 ? 5 * k - 5 : 0;
+        const int euro = k <= 10 ? k : 1;
+        draws.push_back({d.day(), d.month(), d.year(), base + 1, base + 2, base + 3, base + 4, base + 5, euro,
+                         euro % 10 + 1});
+    }
+    startWith(draws);
+
+    click(button);
+    ChartPanel& c = chart();
+    QVERIFY(c.manualAxis());
+    int smallest = 0;
+    for (int i = 1; i < c.barCount(); ++i)
+        if (c.barValue(i) < c.barValue(smallest)) smallest = i;
+    QVERIFY2(c.barValue(smallest) > 0, "the history should leave no bar at 0");
+    QCOMPARE(c.statisticMinimum(), c.barValue(smallest));  // the calculation's minimum is untouched
+    QVERIFY(c.visibleMinimum() < c.statisticMinimum());
+    QVERIFY(c.visibleMinimum() >= 0);
+    QVERIFY(c.visibleMaximum() >= c.statisticMaximum());
+
+    savePicture(QStringLiteral("smallest-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(drawnHeight(smallest) >= 2);
+    QVERIFY(painted(smallest));
+}
+
+// Whatever the range, the axis starts low enough to show the smallest bar, never below 0 for counts,
+// and only a little below the minimum: an axis from 0 would flatten 480 against 520 to the same height.
+void ChartTest::visibleRangeKeepsDifferencesReadable_data() {
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("all zero") << 0 << 0;
+    QTest::newRow("from zero") << 0 << 5;
+    QTest::newRow("all equal") << 1 << 1;
+    QTest::newRow("one apart") << 7 << 8;
+    QTest::newRow("narrow and high") << 480 << 520;
+    QTest::newRow("wide, clamped at 0") << 30 << 1000;
+}
+
+void ChartTest::visibleRangeKeepsDifferencesReadable() {
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    tombolix::Statistic statistic;
+    for (int x = 1; x <= 5; ++x) statistic.bars.push_back({x, minimum + (maximum - minimum) * (x - 1) / 4, false});
+    statistic.minimum = minimum;
+    statistic.maximum = maximum;
+    ChartPanel& c = chart();
+    c.showStatistic(statistic);
+    savePicture(QStringLiteral("range-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("[ ,]+"), "-"));
+
+    QCOMPARE(c.statisticMinimum(), minimum);
+    QCOMPARE(c.statisticMaximum(), maximum);
+    const double low = c.visibleMinimum(), high = c.visibleMaximum();
+    QCOMPARE(low, std::floor(low));
+    QVERIFY(low >= 0);
+    QVERIFY(minimum == 0 ? low == 0 : low < minimum);
+    QVERIFY(low >= minimum - std::max(1, (maximum - minimum) / 10));
+    QVERIFY(high >= maximum && high > low);
+    auto* axis = qobject_cast<QValueAxis*>(c.chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(axis);
+    QCOMPARE(axis->tickInterval(), std::floor(axis->tickInterval()));  // whole-number tick labels
+    QCOMPARE(axis->tickAnchor(), 0.0);
+    // The smallest bar above 0 (a bar of 0 has nothing to show).
+    const int smallest = minimum > 0 ? 0 : 1;
+    if (maximum > 0) {
+        QVERIFY(drawnHeight(smallest) >= 2);
+        QVERIFY(painted(smallest));
+    }
+}
+
+// The slate's distribution counts from row 1 and stops at its first field without a number; when that
+// leaves nothing counted, the chart page says so instead of showing fifty empty bars.
+void ChartTest::tipDistributionWithoutTipsSaysSo_data() {
+    QTest::addColumn<QStringList>("row1");
+    QTest::addColumn<QStringList>("row2");
+    QTest::addColumn<bool>("nothing");
+    QTest::newRow("empty slate") << QStringList{} << QStringList{} << true;
+    QTest::newRow("only row 2 filled") << QStringList{} << QStringList{"5", "6", "7", "8", "9"} << true;
+    QTest::newRow("row 1 begun") << QStringList{"7"} << QStringList{} << false;
+}
+
+void ChartTest::tipDistributionWithoutTipsSaysSo() {
+    QFETCH(QStringList, row1);
+    QFETCH(QStringList, row2);
+    QFETCH(bool, nothing);
+    for (int i = 0; i < 5; ++i) {
+        p->window().slate().field(1, i)->setText(row1.value(i));
+        p->window().slate().field(2, i)->setText(row2.value(i));
+    }
+    p->find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    click("Button6");
+    QCOMPARE(currentPage(), 2);
+    if (nothing) {
+        QVERIFY(chart().notice().startsWith(QStringLiteral("Keine Tipps zum Auswerten")));
+        QCOMPARE(chart().barCount(), 0);
+        const QString name = QStringLiteral("tips-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+        savePicture(name);
+        p->window().resize(861, 500);  // the smallest the window allows
+        savePicture(name + QStringLiteral("-861x500"));
+        click("SpeedButton2");  // the next statistic replaces the notice
+    } else {
+        QCOMPARE(chart().barValue(6), 1);
+    }
+    QCOMPARE(chart().notice(), QString());
+    QCOMPARE(chart().barCount(), 50);
 }
 
 QTEST_MAIN(ChartTest)

@@ -1,5 +1,7 @@
-// The real seam's sound: a missing file or a machine without audio device must not disturb anything.
+// The real seam's sound: a missing file or a machine without audio device must not disturb anything,
+// and must not hold up the end of the program.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -11,12 +13,61 @@ class DesktopSeamTest : public QObject {
 private slots:
     void soundWithoutAudioDeviceOrFileIsHarmless() {
         DesktopSeam seam;
-        const QString sound = QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/ui/yippee.wav");
-        QVERIFY(QFile::exists(sound));
-        seam.playSound(sound);
-        seam.playSound(sound);  // a second winning row starts it again
+        seam.playSound(sound());
+        seam.playSound(sound());  // a second winning row starts it again
         seam.playSound(QStringLiteral("/nonexistent/yippee.wav"));
         QTest::qWait(50);
+    }
+
+    // The audio back end is loaded by the first sound that is really played, not before.
+    void soundIsLoadedByTheFirstPlayedSound_data() {
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("missing file") << QStringList{QStringLiteral("/nonexistent/yippee.wav")} << false;
+        QTest::newRow("the sound") << QStringList{sound()} << true;
+        QTest::newRow("missing file after the sound")
+            << QStringList{sound(), QStringLiteral("/nonexistent/yippee.wav")} << true;
+    }
+
+    void soundIsLoadedByTheFirstPlayedSound() {
+        QFETCH(QStringList, played);
+        QFETCH(bool, loaded);
+        DesktopSeam seam;
+        for (const QString& file : played) seam.playSound(file);
+        QCOMPARE(seam.soundLoaded(), loaded);
+    }
+
+    // How long the seam takes to go away, as the window's close waits for it. Reported, not asserted:
+    // the time depends on the machine's sound back end.
+    void closeTime_data() {
+        QTest::addColumn<int>("plays");
+        QTest::newRow("no sound played") << 0;
+        QTest::newRow("sound played") << 1;
+        QTest::newRow("sound played twice") << 2;
+    }
+
+    void closeTime() {
+        QFETCH(int, plays);
+        QElapsedTimer clock;
+        qint64 playing = 0, destroyed = 0;
+        {
+            DesktopSeam seam;
+            clock.start();
+            for (int i = 0; i < plays; ++i) seam.playSound(sound());
+            playing = clock.elapsed();
+            QTest::qWait(50);
+            clock.restart();
+        }
+        destroyed = clock.elapsed();
+        qInfo("%s: started in %lld ms, seam destroyed in %lld ms", QTest::currentDataTag(), playing, destroyed);
+    }
+
+private:
+    static QString sound() {
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/ui/yippee.wav");
+        if (!QFile::exists(file)) qFatal("the sound file is missing: %s", qPrintable(file));
+        return file;
     }
 };
 

@@ -52,6 +52,12 @@ public:
     void openExternal(const QString& target) override;
     void playSound(const QString& file) override;
 
+    // Whether a sound has been started, and with it the audio back end. Until the first win it is not:
+    // a session that plays nothing never loads the back end.
+    bool soundLoaded() const { return sound_ != nullptr; }
+
 private:
-    QSoundEffect* sound_ = nullptr;  // one effect: a new start cuts the one playing
+    // One effect: a new start cuts the one playing. Made at the first sound; deleted with the seam,
+    // which takes no measurable time even without an audio device (desktop_seam_test reports it).
+    QSoundEffect* sound_ = nullptr;
 };

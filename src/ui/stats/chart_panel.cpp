@@ -9,11 +9,13 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "app/atomic_file.h"
 #include "app/modal_seam.h"
@@ -28,7 +30,8 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
       primes_(new QBarSet(QStringLiteral("Primzahlen"))),
       others_(new QBarSet(QStringLiteral("Zahlen"))),
       bottom_(new QCategoryAxis),
-      left_(new QValueAxis) {
+      left_(new QValueAxis),
+      notice_(new QGraphicsSimpleTextItem) {
     setObjectName(QStringLiteral("Chart1"));
     setRenderHint(QPainter::Antialiasing);
     // The chart is given at construction: setChart() would release the view's default chart without
@@ -61,6 +64,16 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
 
     connect(primes_, &QBarSet::hovered, this, &ChartPanel::showHover);
     connect(others_, &QBarSet::hovered, this, &ChartPanel::showHover);
+
+    notice_->setParentItem(chart);
+    QFont font = notice_->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    notice_->setFont(font);
+    notice_->setBrush(palette().color(QPalette::WindowText));
+    notice_->setZValue(10);
+    notice_->hide();
+    connect(chart, &QChart::plotAreaChanged, this, &ChartPanel::placeNotice);
 }
 
 void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
@@ -82,9 +95,23 @@ void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
     }
     bottom_->setRange(-0.5, std::max(0, count - 1) + 0.5);
 
+    notice_->hide();
+    left_->setVisible(true);
+    bottom_->setVisible(true);
     manualAxis_ = statistic.manualAxis;
+    statisticMinimum_ = statistic.minimum;
+    statisticMaximum_ = statistic.maximum;
     if (manualAxis_) {
-        left_->setRange(statistic.minimum, statistic.maximum);
+        // An axis from the minimum to the maximum gives the smallest bar no height at all: the rarest
+        // number, the Euro number drawn least, looked as if it were missing. So the axis starts a margin
+        // lower, 5 % of the span, at least 1 and whole, so every bar shows and the ticks stay whole
+        // numbers; never below 0 while no value is negative, as a bar of 0 is meant to show nothing.
+        // The statistic's own minimum and maximum stay as they are: the calculation reads them.
+        const int span = statistic.maximum - statistic.minimum;
+        const int margin = std::max(1, (span + 19) / 20);
+        int low = statistic.minimum - margin;
+        if (statistic.minimum >= 0) low = std::max(0, low);
+        left_->setRange(low, std::max(statistic.maximum, low + 1));
     } else {
         left_->setRange(std::min(0, statistic.minimum), std::max(1, statistic.maximum));
         left_->applyNiceNumbers();
@@ -109,9 +136,32 @@ int ChartPanel::barCount() const { return others_->count(); }
 QString ChartPanel::barLabel(int index) const { return labels_.value(index); }
 int ChartPanel::barValue(int index) const { return static_cast<int>(primes_->at(index) + others_->at(index)); }
 QColor ChartPanel::barColour(int index) const { return primes_->at(index) != 0 ? kRed : kGreen; }
-double ChartPanel::axisMinimum() const { return left_->min(); }
-double ChartPanel::axisMaximum() const { return left_->max(); }
+double ChartPanel::visibleMinimum() const { return left_->min(); }
+double ChartPanel::visibleMaximum() const { return left_->max(); }
+QString ChartPanel::notice() const { return notice_->isVisible() ? notice_->text() : QString(); }
 QString ChartPanel::bottomTitle() const { return title_; }
+
+void ChartPanel::showNotice(const QString& text) {
+    primes_->remove(0, primes_->count());
+    others_->remove(0, others_->count());
+    labels_.clear();
+    statisticMinimum_ = statisticMaximum_ = 0;
+    left_->setVisible(false);
+    bottom_->setVisible(false);
+    notice_->setText(text);
+    notice_->show();
+    placeNotice();
+}
+
+void ChartPanel::placeNotice() {
+    if (!notice_->isVisible()) return;
+    // Centred; shrunk where the window is too narrow for it.
+    const QRectF area = chart()->plotArea();
+    const QRectF box = notice_->boundingRect();
+    const double scale = box.width() > 0 ? std::min(1.0, area.width() / box.width()) : 1.0;
+    notice_->setScale(scale);
+    notice_->setPos(area.center() - box.center() * scale);
+}
 
 void ChartPanel::showHover(bool entered, int index) {
     if (!entered || index < 0 || index >= barCount()) {

@@ -8,6 +8,7 @@
 
 class QCategoryAxis;
 class QBarSet;
+class QGraphicsSimpleTextItem;
 class QStackedBarSeries;
 class QValueAxis;
 class ModalSeam;
@@ -21,15 +22,22 @@ public:
     ChartPanel(ModalSeam& seam, QWidget* parent = nullptr);
 
     void showStatistic(const tombolix::Statistic& statistic);
+    // Instead of bars and axes, this text alone in the middle of the chart, until the next statistic.
+    void showNotice(const QString& text);
 
     // What the chart shows, for whoever needs to read it back.
     int barCount() const;
     QString barLabel(int index) const;
     int barValue(int index) const;
     QColor barColour(int index) const;
-    double axisMinimum() const;
-    double axisMaximum() const;
+    // The smallest and largest value as the statistic carries them (0 and 0 under a notice).
+    int statisticMinimum() const { return statisticMinimum_; }
+    int statisticMaximum() const { return statisticMaximum_; }
+    // The left axis's range as drawn; a little wider than the statistic's, see showStatistic().
+    double visibleMinimum() const;
+    double visibleMaximum() const;
     bool manualAxis() const { return manualAxis_; }
+    QString notice() const;  // empty while a statistic is shown
     QString bottomTitle() const;
 
     // Context-menu actions.
@@ -41,6 +49,7 @@ protected:
 
 private:
     void showHover(bool entered, int index);
+    void placeNotice();
 
     ModalSeam& seam_;
     QStackedBarSeries* series_;  // "Series2"; "Series1" stays inactive and empty
@@ -50,5 +59,8 @@ private:
     QStringList labels_;         // the number of every bar
     QValueAxis* left_;
     bool manualAxis_ = true;
+    int statisticMinimum_ = 0;
+    int statisticMaximum_ = 0;
+    QGraphicsSimpleTextItem* notice_;  // owned by the chart
     QString title_;  // as the statistic made it; shown with its blanks kept
 };

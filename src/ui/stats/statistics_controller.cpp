@@ -118,7 +118,13 @@ void StatisticsController::showCrossSums() {
 void StatisticsController::showTipDistribution() {
     {
         BusyCursor busy;
-        chart().showStatistic(tombolix::tipDistribution(slate_.texts(), messages_));
+        const tombolix::Statistic tips = tombolix::tipDistribution(slate_.texts(), messages_);
+        // The counting stops at the first field without a number, so an empty first row counts nothing
+        // even when rows below it are filled; fifty empty bars would only look like a fault.
+        if (tips.maximum == 0)
+            chart().showNotice(QStringLiteral("Keine Tipps zum Auswerten: die erste Tippreihe ist leer."));
+        else
+            chart().showStatistic(tips);
     }
     showChartPage();
 }
