@@ -65,9 +65,16 @@ void ChartTest::startWith(const std::vector<std::array<int, 10>>& draws) {
     p->find<QTabWidget>("PageControl1")->setCurrentIndex(2);
 }
 
+// The series that carries the statistic's bars.
+static QAbstractSeries* shownBars(QChart* c) {
+    for (QAbstractSeries* series : c->series())
+        if (series->objectName() == QStringLiteral("Series2")) return series;
+    return nullptr;
+}
+
 double ChartTest::drawnHeight(int index) const {
     QChart* c = chart().chart();
-    QAbstractSeries* bars = c->series().at(1);
+    QAbstractSeries* bars = shownBars(c);
     const double top = c->mapToPosition(QPointF(index, chart().barValue(index)), bars).y();
     return std::max(0.0, c->plotArea().bottom() - std::max(top, c->plotArea().top()));
 }
@@ -75,7 +82,7 @@ double ChartTest::drawnHeight(int index) const {
 bool ChartTest::painted(int index) const {
     // The bar's own slot, scanned across at half the bar's drawn height.
     QChart* c = chart().chart();
-    QAbstractSeries* bars = c->series().at(1);
+    QAbstractSeries* bars = shownBars(c);
     const double y = c->plotArea().bottom() - drawnHeight(index) / 2;
     const auto inPicture = [&](double x) {
         return chart().mapFromScene(c->mapToScene(c->mapToPosition(QPointF(x, 0), bars).x(), y)) *

@@ -40,10 +40,10 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    auto* inactive = new QBarSeries;
+    // "Series1" is kept but never shown; inside the chart it would take half of every bar's slot.
+    auto* inactive = new QBarSeries(this);
     inactive->setObjectName(QStringLiteral("Series1"));
     inactive->setVisible(false);
-    chart->addSeries(inactive);
 
     series_->setObjectName(QStringLiteral("Series2"));
     series_->setBarWidth(0.8);
