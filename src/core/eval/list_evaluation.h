@@ -1,0 +1,44 @@
+#pragma once
+// The tip list of the list view: lines of any form, each converted once, evaluated against the current
+// draw line by line. A million lines must evaluate in well under a second.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draws/current_draw.h"
+#include "eval/matching.h"
+
+namespace tombolix {
+
+// The seven fields of a list line: every run of three tabs (scanning from the left, not overlapping)
+// counts as one tab, the first six tabs split the fields, the seventh field is the rest of the line.
+// A line that runs out of tabs leaves the fields before the seventh empty and puts its rest in the seventh.
+// "3\t12\t17\t40\t44\t\t\t5\t7" (made from a slate row) and "3\t12\t17\t40\t44\t5\t7" (from a tip file)
+// give the same fields.
+std::array<std::string, 7> splitListLine(std::string_view line);
+
+// A list line as the evaluation needs it, converted once when the line enters the list.
+struct ListTip {
+    std::array<std::int32_t, 7> value{};  // the converted fields, 0 from the first that is no number on
+    std::uint8_t converted = 0;           // how many fields converted before the first that is no number
+    std::uint64_t mainSet = 0;            // bit n for main number n, when the five are distinct numbers 1 … 63
+};
+ListTip parseListTip(std::string_view line);
+
+// What Zettelcheck gives for the line's seven field texts.
+Trefferbild listTipHits(const ListTip& tip, const AktuelleZiehung& draw);
+
+struct ListEvaluation {
+    std::vector<std::uint16_t> codes;  // the Bewertungscode of every line, in list order
+    Klassenzaehler counts;             // one per line, empty lines included
+    int bestCode = 0;                  // 0 for an empty list
+    std::size_t winningLines = 0;
+};
+ListEvaluation evaluateList(const std::vector<ListTip>& tips, const AktuelleZiehung& draw);
+
+// The result text shown beside a line: main hits, then "+2" when both Euro numbers hit, "+1" when one does.
+std::string listResultText(int code);
+
+}  // namespace tombolix
