@@ -39,6 +39,10 @@ enum class Msg : std::size_t {
     RandomPick = 52,
     RandomPickStop = 53,
     EuroOverdueTitle = 54,
+    CopyTipsQuestion = 65,       // switching to the list view
+    CopyTipsCaption = 66,
+    ClearListQuestion = 67,
+    ClearListCaption = 68,
 };
 
 class MessageTable {
