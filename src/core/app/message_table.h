@@ -25,9 +25,11 @@ enum class Msg : std::size_t {
     OverdueStep = 25,
     NeighboursStep = 26,
     CalculationStarts = 27,
-    Tip = 28,                    // "Tipp", in the candidate texts
+    Tip = 28,                    // "Tipp", in the candidate texts and the printed tip lines
     BudgetExhausted = 29,        // closing texts of a run
     TipsCalculated = 30,
+    PrintoutTitle = 32,          // "Varnholts Zavez-Tipp für ", followed by the date of the next draw
+    EuroNumber = 33,             // "Eurozahl", in the printed tip lines
     OverdueTitle = 34,
     LuckyNumberCaption = 35,
     LuckyNumberPrompt = 36,
