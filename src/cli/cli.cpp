@@ -12,6 +12,7 @@
 #include "calc_command.h"
 #include "draws/draw_file.h"
 #include "draws/euro_range.h"
+#include "print_command.h"
 #include "program_folder.h"
 #include "stats_command.h"
 
@@ -26,6 +27,8 @@ const char* const kUsage =
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
     "                         [--start dd.mm.yyyy] [--euromax 8|10] [--set NAME=VALUE]...\n"
     "                         [--slate FILE.vlt] [--lock ROWS] [--json]\n"
+    "       tombolix-cli print (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
+    "                          [--date dd.mm.yyyy] [--out FILE]\n"
     "\n"
     "Commands:\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
@@ -40,6 +43,9 @@ const char* const kUsage =
     "  calc    one calculation run with the stored options, as the calculate button\n"
     "          makes it: twelve lines with the seven fields of each row joined by\n"
     "          \",\", then the closing text; with --json one JSON object\n"
+    "  print   the printout Tipp.txt of a tip file, as the window writes it for the\n"
+    "          slate (--slate) or the tip list (--list), for the draw a week after\n"
+    "          the current one; a tip that is no number prints nothing\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
@@ -50,7 +56,12 @@ const char* const kUsage =
     "  --seed N          calc: lucky number for the random generator (default: the clock)\n"
     "  --set NAME=VALUE  calc: one option by its control name, e.g. CheckBox2=1,\n"
     "                    UpDown7=100, RadioGroup1=2, UpDown8=12 (repeatable)\n"
-    "  --slate FILE      calc: load a tip file into the rows first\n"
+    "  --slate FILE      calc: load a tip file into the rows first;\n"
+    "                    print: the tip file (slate form) to print\n"
+    "  --list FILE       print: a tip list, one tip a line, fields separated by tabs\n"
+    "  --date DATE       print: the current draw, chosen as the date picker does\n"
+    "                    (default: the last draw)\n"
+    "  --out FILE        print: replace this file instead of writing to the output\n"
     "  --lock ROWS       calc: lock rows, e.g. 1,5\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
     "                    best result code, class counts and end date as JSON\n"
@@ -69,6 +80,9 @@ struct Arguments {
     std::optional<std::string> euroMax;
     CalcRequest calc;                   // calc only: its own options
     bool calcOptions = false;
+    std::optional<std::string> slate;   // calc and print
+    PrintRequest print;                 // print only: its own options
+    bool printOptions = false;
 };
 
 class UsageError : public std::runtime_error {
@@ -93,7 +107,10 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--euromax") a.euroMax = value();
         else if (arg == "--seed") a.calc.seed = value(), a.calcOptions = true;
         else if (arg == "--set") a.calc.sets.push_back(value()), a.calcOptions = true;
-        else if (arg == "--slate") a.calc.slate = value(), a.calcOptions = true;
+        else if (arg == "--slate") a.slate = value();
+        else if (arg == "--list") a.print.list = value(), a.printOptions = true;
+        else if (arg == "--date") a.print.date = value(), a.printOptions = true;
+        else if (arg == "--out") a.print.out = value(), a.printOptions = true;
         else if (arg == "--lock") a.calc.lock = value(), a.calcOptions = true;
         else if (arg == "--json") a.calc.json = true, a.calcOptions = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
@@ -111,7 +128,10 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         throw UsageError("unexpected argument " + a.operands[1]);
     }
     if (a.command != "calc" && a.calcOptions)
-        throw UsageError("--seed, --set, --slate, --lock and --json belong to calc only");
+        throw UsageError("--seed, --set, --lock and --json belong to calc only");
+    if (a.command != "calc" && a.command != "print" && a.slate)
+        throw UsageError("--slate belongs to calc and print only");
+    if (a.command != "print" && a.printOptions) throw UsageError("--list, --date and --out belong to print only");
     return a;
 }
 
@@ -188,8 +208,19 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             request.start = a.start;
             request.end = a.end;
             request.euroMax = a.euroMax;
+            request.slate = a.slate;
             try {
                 return calculate(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
+        if (a.command == "print") {
+            PrintRequest request = a.print;
+            request.folder = a.folder;
+            request.slate = a.slate;
+            try {
+                return printTips(request, out, err);
             } catch (const std::invalid_argument& e) {
                 throw UsageError(e.what());
             }

@@ -1,0 +1,80 @@
+#include "print_command.h"
+
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/dates.h"
+#include "app/message_table.h"
+#include "app/text_codec.h"
+#include "draws/draw_selection.h"
+#include "draws/euro_range.h"
+#include "print/printout.h"
+#include "program_folder.h"
+#include "slate/tip_file.h"
+
+namespace tombolix::cli {
+
+namespace {
+
+[[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
+
+AktuelleZiehung currentDraw(const PrintRequest& request, const std::optional<DayNumber>& date, std::ostream& err) {
+    const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
+    // Without a draw the heading would name a day in 1900.
+    if (draws.empty()) throw FileProblem("the draw file holds no draw, so there is no date to print the tips for");
+    if (!date) return AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
+    return selectByDate(draws, *date, AktuelleZiehung{}).draw;
+}
+
+template <class Read>
+auto readTips(const std::string& option, const std::string& file, Read read) {
+    try {
+        return read(file);
+    } catch (const std::exception& e) {
+        throw FileProblem(option + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err) {
+    if (request.slate.has_value() == request.list.has_value()) bad("print needs either --slate FILE or --list FILE");
+    std::optional<DayNumber> date;
+    if (request.date) {
+        date = parseDate(*request.date);
+        if (!date) bad("option --date needs a date dd.mm.yyyy, not \"" + *request.date + "\"");
+    }
+
+    const AktuelleZiehung draw = currentDraw(request, date, err);
+    const MessageTable messages;
+    std::vector<std::string> lines;
+    try {
+        if (request.slate) {
+            // Loaded as the window loads a tip file onto the slate, with today's highest Euro number.
+            const SlateTexts slate = readTips("--slate", *request.slate, [](const std::string& file) {
+                return loadSlateTipFile(file, eurozahlMaxOn(today()));
+            });
+            lines = printoutLines(slate, draw, messages);
+        } else {
+            const std::vector<std::string> entries = readTips("--list", *request.list, readTextLines);
+            lines = printoutLines(entries, draw, messages);
+        }
+    } catch (const TipConversionError& e) {
+        throw FileProblem(request.slate ? "--slate " + *request.slate + ", row " + std::to_string(e.tip()) + ": " + e.what()
+                                        : "--list " + *request.list + ", line " + std::to_string(e.tip()) + ": " + e.what());
+    }
+
+    if (!request.out) {
+        out << encodeAnsiLines(lines);
+        return 0;
+    }
+    try {
+        writeAnsiLines(*request.out, lines);
+    } catch (const std::exception& e) {
+        throw FileProblem(std::string("--out: ") + e.what());
+    }
+    return 0;
+}
+
+}  // namespace tombolix::cli
