@@ -2,27 +2,28 @@
 
 #include <bit>
 #include <cstdint>
-#include <optional>
 
 #include "app/convert.h"
 
 namespace tombolix {
 
 Trefferbild Zettelcheck(const TipTexts& tip, const AktuelleZiehung& draw) {
-    Trefferbild t;
-
     // Conversion does not depend on when it happens, so converting each text once and knowing the
     // first failing one tells exactly which comparisons the field-by-field walk would have made.
     std::array<std::int32_t, 7> value{};
-    std::size_t firstFailure = 7;
-    for (std::size_t i = 0; i < 7; ++i) {
-        const auto v = toInt(tip[i]);
-        if (!v) {
-            firstFailure = i;
-            break;
-        }
-        value[i] = *v;
+    std::size_t converted = 0;
+    for (; converted < 7; ++converted) {
+        const auto v = toInt(tip[converted]);
+        if (!v) break;
+        value[converted] = *v;
     }
+    return zettelcheckConverted(value, converted, draw);
+}
+
+Trefferbild zettelcheckConverted(const std::array<std::int32_t, 7>& value, std::size_t converted,
+                                 const AktuelleZiehung& draw) {
+    Trefferbild t;
+    const std::size_t firstFailure = converted < 7 ? converted : 7;
 
     if (firstFailure < 5) {
         // The walk stops while comparing with the draw's first main number.

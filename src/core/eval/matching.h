@@ -1,6 +1,8 @@
 #pragma once
 // Comparing one tip row with the current draw, and what the result is worth.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "app/dates.h"
@@ -25,6 +27,11 @@ using TipTexts = std::array<std::string_view, 7>;  // five main texts, Euro 1, E
 // Order: every draw main number (outer) against every tip main text (inner), then tip Euro 1 and
 // Euro 2 against draw Euro 1, then both against draw Euro 2.
 Trefferbild Zettelcheck(const TipTexts& tip, const AktuelleZiehung& draw);
+// The same walk on texts converted beforehand: value[0 … converted − 1] are the numbers of the fields
+// before the first one that does not convert (converted = 7 when all do); later values are not read.
+// Zettelcheck is this after converting; the tip list converts each line once and comes here.
+Trefferbild zettelcheckConverted(const std::array<std::int32_t, 7>& value, std::size_t converted,
+                                 const AktuelleZiehung& draw);
 
 // main > 2, or main > 1 with a Euro hit, or main == 1 with both Euro hits.
 bool gewinnt(const Trefferbild& t);
