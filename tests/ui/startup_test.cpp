@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,7 +20,9 @@
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
+#include "slate/list_view_controller.h"
 #include "slate/slate_controller.h"
+#include "slate/tip_list_model.h"
 #include "widgets/date_picker.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
@@ -76,7 +77,7 @@ void StartupTest::firstStartShowsDesignDefaults() {
     QCOMPARE(p.find<UpDown>("UpDown8")->position(), 5);
     QCOMPARE(p.find<RadioGroup>("RadioGroup2")->itemIndex(), 0);
     QCOMPARE(p.find<QLineEdit>("Edit104")->text(), QString());
-    QVERIFY(p.find<QListWidget>("Gewinnzahlen")->isHidden());
+    QVERIFY(p.find<QWidget>("Gewinnzahlen")->isHidden());
     QCOMPARE(p.find<QLineEdit>("ProxyPortEdit")->text(), QStringLiteral("80"));
     QCOMPARE(p.find<DatePicker>("DateTimePicker2")->day(), tombolix::kFirstDrawDay);
     QCOMPARE(p.find<DatePicker>("DateTimePicker1")->day(), w.today());
@@ -283,11 +284,11 @@ void StartupTest::tipListIsKeptAcrossStarts() {
     }
     p.writeSettings([](SettingsStore& s) { s.writeInt("Ansicht", 1); });
     p.start();
-    auto* list = p.find<QListWidget>("Gewinnzahlen");
-    QVERIFY(!list->isHidden());
-    QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(1)->text(), QStringLiteral("7\t8\t9\t10\t11\t\t\t3\t4"));
-    list->addItem(QStringLiteral("20\t21\t22\t23\t24\t\t\t5\t6"));
+    QVERIFY(!p.find<QWidget>("Gewinnzahlen")->isHidden());
+    TipListModel& list = p.window().listView().tips();
+    QCOMPARE(list.rowCount(), 2);
+    QCOMPARE(list.lines()[1], std::string("7\t8\t9\t10\t11\t\t\t3\t4"));
+    list.append({"20\t21\t22\t23\t24\t\t\t5\t6"});
     p.close();
     QCOMPARE(p.seam.count("question"), 0);  // the list view saves without asking
     QCOMPARE(p.storedSettings().readInt("Ansicht").value, 1);
@@ -301,7 +302,7 @@ void StartupTest::tipListIsKeptAcrossStarts() {
 void StartupTest::closingStandardViewAsksBeforeSavingTipList() {
     ProgramFixture p;
     p.start();
-    p.find<QListWidget>("Gewinnzahlen")->addItem(QStringLiteral("1\t2\t3\t4\t5\t\t\t1\t2"));
+    p.window().listView().tips().append({"1\t2\t3\t4\t5\t\t\t1\t2"});
     p.seam.questionAnswers.enqueue(false);
     p.close();
     QCOMPARE(p.seam.shown.last().caption, QStringLiteral("Save"));
@@ -310,7 +311,7 @@ void StartupTest::closingStandardViewAsksBeforeSavingTipList() {
     QCOMPARE(p.storedSettings().readInt("Ansicht").value, 0);
 
     p.start();
-    p.find<QListWidget>("Gewinnzahlen")->addItem(QStringLiteral("1\t2\t3\t4\t5\t\t\t1\t2"));
+    p.window().listView().tips().append({"1\t2\t3\t4\t5\t\t\t1\t2"});
     p.seam.questionAnswers.enqueue(true);
     p.close();
     QVERIFY(QFile::exists(p.folder() + "gewinnzahlen.txt"));
@@ -322,7 +323,7 @@ void StartupTest::unwritableTipListStillStoresTheSettings() {
     QVERIFY(QDir().mkpath(p.folder() + "gewinnzahlen.txt"));  // a folder where the list should go
     p.writeSettings([](SettingsStore& s) { s.writeInt("Ansicht", 1); });
     p.start();
-    p.find<QListWidget>("Gewinnzahlen")->addItem(QStringLiteral("1\t2\t3\t4\t5\t\t\t1\t2"));
+    p.window().listView().tips().append({"1\t2\t3\t4\t5\t\t\t1\t2"});
     p.find<UpDown>("UpDown7")->setPosition(77);
     p.close();
     QCOMPARE(p.storedSettings().readInt("UpDown7").value, 77);

@@ -115,4 +115,8 @@ std::string formatDecimal(double value) {
     return text;
 }
 
+std::string notAnIntegerMessage(std::string_view text) {
+    return "'" + std::string(text) + "' ist keine gültige ganze Zahl.";
+}
+
 }  // namespace tombolix

@@ -17,4 +17,7 @@ std::optional<double> toDecimal(std::string_view text);
 // Decimal text with "," as the decimal comma, shortest form that reads back exactly.
 std::string formatDecimal(double value);
 
+// The message of a text that should have been a whole number: "'x' ist keine gültige ganze Zahl."
+std::string notAnIntegerMessage(std::string_view text);
+
 }  // namespace tombolix

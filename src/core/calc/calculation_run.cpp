@@ -1,5 +1,10 @@
 #include "calc/calculation_run.h"
 
+#include <stdexcept>
+
+#include "app/convert.h"
+#include "eval/list_evaluation.h"
+
 namespace tombolix {
 
 namespace {
@@ -31,6 +36,22 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::array<int, 5>> listTipsForRun(const std::vector<std::string>& lines) {
+    std::vector<std::array<int, 5>> tips;
+    tips.reserve(lines.size());
+    for (const std::string& line : lines) {
+        const std::array<std::string, 7> fields = splitListLine(line);
+        std::array<int, 5> main{};
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const auto value = toInt(fields[i]);
+            if (!value) throw std::runtime_error(notAnIntegerMessage(fields[i]));
+            if (i < 5) main[i] = *value;
+        }
+        tips.push_back(main);
+    }
+    return tips;
+}
 
 CalculationResult runCalculation(CalculationRun& run, CalculationHost& host) {
     CalculationResult result;

@@ -2,6 +2,7 @@
 // The run of the calculate button, once for every front: the window, the command line and the runs
 // that repeat it (list view, back-tests) are hosts over this one sequence.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "calc/engine.h"
@@ -37,6 +38,11 @@ struct CalculationResult {
     int laufzaehler = 0;
     int maxLaeufe = 0;
 };
+
+// The main numbers of the tip list's lines, for a run that starts in the list view. Every line must hold
+// seven whole numbers (split as the list evaluation splits); throws std::runtime_error naming the first
+// text that is none.
+std::vector<std::array<int, 5>> listTipsForRun(const std::vector<std::string>& lines);
 
 // Captures the last three draws, clears the slate, builds the pool and decides the rows. CheckBox8 and
 // UpDown4 … UpDown6, which the run may relax, are back to their values afterwards however it ends.

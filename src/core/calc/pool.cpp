@@ -200,7 +200,7 @@ public:
                 const NumberChoice& choice = numbers[static_cast<std::size_t>(n - 1)];
                 if (!choice.checked) continue;
                 const std::optional<std::int32_t> parsed = toInt(choice.weight);
-                if (!parsed) throw std::runtime_error("'" + choice.weight + "' ist keine gültige ganze Zahl.");
+                if (!parsed) throw std::runtime_error(notAnIntegerMessage(choice.weight));
                 // A weight in the millions would only exhaust the memory; no pool is meant to be that large.
                 if (*parsed > kMaxWeight)
                     throw std::runtime_error("Das Gewicht " + choice.weight + " der Zahl " + std::to_string(n) +

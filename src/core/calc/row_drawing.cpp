@@ -40,8 +40,6 @@ void loosen(EngineContext& context, int row) {
     }
 }
 
-std::string notAnInteger(const std::string& text) { return "'" + text + "' ist keine gültige ganze Zahl."; }
-
 }  // namespace
 
 std::string candidateText(int row, const Kandidat& candidate, const MessageTable& messages) {
@@ -123,7 +121,7 @@ RowPhaseResult calculateRows(EngineContext& context, const std::array<SlateRowIn
         if (input.locked) {
             for (std::size_t i = 0; i < 7; ++i) {
                 const auto value = toInt(input.texts[i]);
-                if (!value) throw std::runtime_error(notAnInteger(input.texts[i]));
+                if (!value) throw std::runtime_error(notAnIntegerMessage(input.texts[i]));
                 values[i] = *value;
             }
         } else {

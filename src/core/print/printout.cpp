@@ -56,7 +56,7 @@ std::string label(const char* format, int number) {
 }  // namespace
 
 TipConversionError::TipConversionError(std::string text, int tip)
-    : std::runtime_error("'" + text + "' ist keine gültige ganze Zahl."), text_(std::move(text)), tip_(tip) {}
+    : std::runtime_error(notAnIntegerMessage(text)), text_(std::move(text)), tip_(tip) {}
 
 std::vector<std::string> printoutLines(const SlateTexts& slate, const AktuelleZiehung& draw,
                                        const MessageTable& messages) {

@@ -48,4 +48,9 @@ void saveTipList(const std::filesystem::path& folder, const std::vector<std::str
     for (const char* name : {kTipListTextFile, kTipListTipFile}) writeAnsiLines(folder / name, lines);
 }
 
+void saveTipListText(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
+    const FolderLock lock(folder);
+    writeAnsiLines(folder / kTipListTextFile, lines);
+}
+
 }  // namespace tombolix

@@ -28,5 +28,7 @@ SlateFieldTexts slateFromTipLines(const std::vector<std::string>& lines, int eur
 inline constexpr const char* kTipListTextFile = "gewinnzahlen.txt";
 inline constexpr const char* kTipListTipFile = "gewinnzahlen.vlt";
 void saveTipList(const std::filesystem::path& folder, const std::vector<std::string>& lines);
+// Only "gewinnzahlen.txt", for the user to edit it.
+void saveTipListText(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 
 }  // namespace tombolix

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -32,7 +31,11 @@
 #include "pages/calculation_pages.h"
 #include "pages/simple_pages.h"
 #include "pages/tip_overview_page.h"
+#include "print/printout_controller.h"
+#include "slate/list_view_controller.h"
+#include "slate/tip_file_controller.h"
 #include "slate/slate_controller.h"
+#include "slate/tip_list_model.h"
 #include "slate/tip_file.h"
 #include "stats/statistics_controller.h"
 #include "widgets/click_label.h"
@@ -131,6 +134,9 @@ void MainWindow::buildPages() {
     pages_->addTab(databasePage_.page, QStringLiteral("Datenbank"));
     pages_->addTab(internetPage_.page, QStringLiteral("Internet-Optionen"));
     for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+    // The pages' text follows the window's height, so their layout must not hold the window at the height
+    // of the text it has before the change; below this the text would stop shrinking (8 pt) and crowd.
+    pages_->setMinimumHeight(kSmallestPagesHeight);
     setCentralWidget(pages_);
     basePointSize_ = pages_->font().pointSizeF();
 }
@@ -170,11 +176,27 @@ void MainWindow::buildControllers() {
                                              *draws_, seam_, messages_, eurozahlMax_, this);
     slate_ = new SlateController({.rows = tips.rows,
                                   .deleteAll = tips.deleteAll,
-                                  .tipList = tips.tipList,
-                                  .winnings = tips.winnings,
                                   .calculate = tips.calculate},
                                  seam_, messages_, currentDraw_->draw(), eurozahlMax_, folder_, this);
-    connect(currentDraw_, &CurrentDrawController::drawChanged, slate_, [this] { slate_->evaluate(); });
+    listView_ = new ListViewController({.listArea = tips.listArea,
+                                        .tipList = tips.tipList,
+                                        .results = tips.winnings,
+                                        .listEdit = tips.listEdit,
+                                        .slate = tips.slate,
+                                        .showList = tips.showList,
+                                        .showSlate = tips.showSlate},
+                                       *slate_, seam_, messages_, currentDraw_->draw(), folder_, this);
+    slate_->setListView([this] { return listView_->isShown(); }, [this] { listView_->clear(); });
+    new TipFileController({.save = tips.saveTips, .load = tips.loadTips}, *slate_, *listView_, *currentDraw_, seam_,
+                          eurozahlMax_, folder_, this);
+    new PrintoutController(tips.printTips, *slate_, *listView_, *currentDraw_, seam_, messages_, folder_, this);
+    // A new current draw evaluates what is shown: the list in the list view, else the slate.
+    connect(currentDraw_, &CurrentDrawController::drawChanged, this, [this] {
+        if (listView_->isShown())
+            listView_->evaluate();
+        else
+            slate_->evaluate();
+    });
     statistics_ = new StatisticsController(
         {.chartPage = chartPage_,
          .databasePage = databasePage_,
@@ -206,6 +228,7 @@ void MainWindow::buildControllers() {
          .draws = *draws_,
          .currentDraw = *currentDraw_,
          .slate = *slate_,
+         .listView = *listView_,
          .statistics = *statistics_,
          .seam = seam_,
          .messages = messages_},
@@ -254,6 +277,7 @@ void MainWindow::formCreate() {
     rememberedHeight_ = height();
     resize(state_.width.value_or(kDesignWidth), state_.height.value_or(kDesignHeight));
     applyWindowState(pages_, state_);
+    listView_->setShown(state_.listView);
     if (!restored.resetValues.empty()) {
         QStringList names;
         for (const auto& name : restored.resetValues) names << QString::fromStdString(name);
@@ -283,7 +307,7 @@ void MainWindow::formCreate() {
     tombolix::zufall().seedFromClock();
     databasePage_.drawDate->setDay(today_);
     options_->readControls();
-    loadTipList();
+    listView_->loadKeptList();
 }
 
 void MainWindow::migrateDrawFile() {
@@ -302,24 +326,6 @@ void MainWindow::afterStart() {
     statistics_->showFrequency();
 }
 
-void MainWindow::loadTipList() {
-    QListWidget* list = tipOverview_.tipList;
-    const QString file = folder_ + QLatin1String(tombolix::kTipListTextFile);
-    if (list->isHidden() || !QFileInfo::exists(file)) return;
-    try {
-        for (const std::string& line : tombolix::readTextLines(toPath(file))) list->addItem(QString::fromStdString(line));
-    } catch (const std::exception& e) {
-        seam_.message(this, kTitle, QString::fromStdString(e.what()), MessageKind::Error);
-    }
-}
-
-void MainWindow::saveTipList() {
-    const QListWidget* list = tipOverview_.tipList;
-    std::vector<std::string> lines;
-    for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
-    tombolix::saveTipList(toPath(folder_), lines);
-}
-
 void MainWindow::storeSettings() {
     try {
         state_ = collectWindowState(pages_, state_);
@@ -327,11 +333,11 @@ void MainWindow::storeSettings() {
             state_.height = height();
             state_.width = width();
         }
-        if (tipOverview_.tipList->count() > 0 &&
+        if (!listView_->tips().empty() &&
             (state_.listView || seam_.question(this, QStringLiteral("Save"),
                                                QStringLiteral("Tipp-Liste speichern? Should I save the Tip List")))) {
             try {
-                saveTipList();
+                listView_->saveKeptList();
             } catch (const std::exception&) {
                 // A list that cannot be written must not cost the settings as well.
             }

@@ -20,6 +20,7 @@
 class CalculationController;
 class CurrentDrawController;
 class DrawFileAccess;
+class ListViewController;
 class OptionsBinding;
 class ModalSeam;
 class QLabel;
@@ -41,6 +42,7 @@ public:
     static constexpr int kDesignHeight = 720;
     // The pages' text scales with the window's height, but never below what stays readable.
     static constexpr double kSmallestPointSize = 8.0;
+    static constexpr int kSmallestPagesHeight = 420;
 
     MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -59,6 +61,7 @@ public:
     tombolix::DayNumber today() const { return today_; }
 
     SlateController& slate() { return *slate_; }
+    ListViewController& listView() { return *listView_; }
     CurrentDrawController& currentDraw() { return *currentDraw_; }
     StatisticsController& statistics() { return *statistics_; }
     OptionsBinding& options() { return *options_; }
@@ -87,9 +90,7 @@ private:
     void clearHint();
     void formCreate();
     void migrateDrawFile();
-    void loadTipList();
     void storeSettings();
-    void saveTipList();
     void scalePages(double factor);
 
     ModalSeam& seam_;
@@ -113,6 +114,7 @@ private:
     QString shownHint_;  // the hint panel 1 shows for the control under the pointer
     QActionGroup* languages_ = nullptr;
     SlateController* slate_ = nullptr;
+    ListViewController* listView_ = nullptr;
     CurrentDrawController* currentDraw_ = nullptr;
     StatisticsController* statistics_ = nullptr;
     OptionsBinding* options_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "widgets/date_picker.h"
 #include "widgets/radio_group.h"
@@ -71,6 +70,6 @@ WindowState collectWindowState(const QWidget* root, WindowState s) {
     s.proxyPort = editText(root, QStringLiteral("ProxyPortEdit"), s.proxyPort);
     s.drawServer = editText(root, QLatin1String(tombolix::kDrawServerSetting), s.drawServer);
     if (auto* picker = child<DatePicker>(root, QStringLiteral("DateTimePicker2"))) s.startDate = picker->day();
-    if (auto* list = child<QListWidget>(root, QStringLiteral("Gewinnzahlen"))) s.listView = !list->isHidden();
+    if (auto* list = child<QWidget>(root, QStringLiteral("Gewinnzahlen"))) s.listView = !list->isHidden();
     return s;
 }

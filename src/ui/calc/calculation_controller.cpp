@@ -16,6 +16,7 @@
 #include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file_access.h"
+#include "slate/list_view_controller.h"
 #include "slate/slate_controller.h"
 #include "stats/chart_panel.h"
 #include "stats/statistics_controller.h"
@@ -141,13 +142,27 @@ void CalculationController::setRunning(bool running) {
 }
 
 void CalculationController::startOrStop() {
+    // A run that starts in the list view takes the list's tips along and shows the slate while it works.
+    std::vector<std::array<int, 5>> listTips;
+    if (parts_.listView.isShown()) {
+        try {
+            listTips = tombolix::listTipsForRun(parts_.listView.lines());
+        } catch (const std::exception& e) {
+            parts_.seam.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
+            return;
+        }
+        parts_.listView.setShown(false);
+    }
     if (savedCaption_.isEmpty()) savedCaption_ = w_.calculate->text();
     if (w_.calculate->text() == stopCaption()) {
         w_.calculate->setText(savedCaption_);  // the running run notices it at its next check
         return;
     }
     w_.calculate->setText(stopCaption());
-    run();
+    const bool fromList = !listTips.empty();
+    run(std::move(listTips));
+    // The new rows join the list, which is shown and evaluated again.
+    if (fromList && finishedRun_) parts_.listView.showWithSlate();
 }
 
 void CalculationController::stopAndClose() {
@@ -155,7 +170,8 @@ void CalculationController::stopAndClose() {
     startOrStop();
 }
 
-void CalculationController::run() {
+void CalculationController::run(std::vector<std::array<int, 5>> listTips) {
+    finishedRun_ = false;
     tombolix::Berechnungsoptionen& options = parts_.options.options();
     parts_.options.readControls();
     history_->recheck();  // the draw file may have changed since the last run
@@ -170,7 +186,7 @@ void CalculationController::run() {
                                          .messages = parts_.messages,
                                          .random = tombolix::zufall(),
                                          .current = parts_.currentDraw.draw(),
-                                         .listTips = {}};
+                                         .listTips = std::move(listTips)};
     bool finished = false;
     bool budgetExhausted = false;
     try {
@@ -181,7 +197,7 @@ void CalculationController::run() {
             parts_.slate.setEvaluationActive(true);
             QApplication::restoreOverrideCursor();
             finish();
-            return;
+            return;  // the list view stays off: the cleared rows are what the user sees
         }
         budgetExhausted = result.rows.budgetExhausted;
         finished = true;
@@ -194,6 +210,7 @@ void CalculationController::run() {
     parts_.slate.setEvaluationActive(true);
     if (finished) parts_.slate.evaluate();
     QApplication::restoreOverrideCursor();
+    finishedRun_ = true;
     if (finished)
         w_.statusPanel->setText(QString::fromStdString(
             parts_.messages.text(budgetExhausted ? tombolix::Msg::BudgetExhausted : tombolix::Msg::TipsCalculated)));

@@ -2,6 +2,7 @@
 // "Tipps berechnen": one button starts a run and, while it reads "Stoppen", stops it.
 #include <QObject>
 #include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 class CurrentDrawController;
 class DrawFileAccess;
+class ListViewController;
 class ModalSeam;
 class NumberChoiceDialog;
 class OptionsBinding;
@@ -36,6 +38,7 @@ struct CalculationParts {
     DrawFileAccess& draws;
     CurrentDrawController& currentDraw;
     SlateController& slate;
+    ListViewController& listView;
     StatisticsController& statistics;
     ModalSeam& seam;
     const tombolix::MessageTable& messages;
@@ -67,7 +70,7 @@ public slots:
 private:
     class WindowHost;
 
-    void run();
+    void run(std::vector<std::array<int, 5>> listTips);
     void finish();
     void setRunning(bool running);
     QString stopCaption() const;
@@ -80,6 +83,7 @@ private:
     QString savedCaption_;
     bool running_ = false;
     bool closeAfterRun_ = false;
+    bool finishedRun_ = false;  // the last run reached its end (not cancelled in the number-choice dialog)
     int maxLaeufe_ = 100000;
     int budgetPosition_ = 0;  // UpDown7 before its latest change
     std::vector<int> lastPool_;

@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -140,6 +140,29 @@ QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
     return bar;
 }
 
+// Tip files, the printout and the switch between slate and list.
+QHBoxLayout* fileBar(QWidget* page, TipOverviewPage& w) {
+    auto* bar = new QHBoxLayout;
+    w.saveTips = toolButton("SpeedButton15", QStringLiteral("Tipp speichern …"), QStringLiteral("Speichern des Tipps"), page);
+    w.loadTips = toolButton("SpeedButton16", QStringLiteral("Tipp laden …"), QStringLiteral("Tipp laden aus Datei"), page);
+    bar->addWidget(w.saveTips);
+    bar->addWidget(w.loadTips);
+    auto button = [&](const char* name, const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption, page);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        bar->addWidget(b);
+        return b;
+    };
+    w.printTips = button("BitBtn7", QStringLiteral("Tipp ausdrucken"), QStringLiteral("Drucken SIe hier die berechneten Tipps aus"));
+    bar->addStretch(1);
+    w.showList = button("Listenansicht", QStringLiteral("Listenansicht"),
+                        QStringLiteral("Hier können auch größere Liste geladen und ausgewertet werden"));
+    w.showSlate = button("Standardansicht", QStringLiteral("Standard"),
+                         QStringLiteral("Hier können auch bis zu 12 Tipp berechnet und ausgewertet werden"));
+    return bar;
+}
+
 // Row count, calculation, evaluation and delete-all.
 QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
@@ -185,32 +208,44 @@ TipOverviewPage buildTipOverviewPage(QWidget* parent) {
     auto* centre = new QVBoxLayout;
     centre->addLayout(currentDrawBar(page, w));
     centre->addLayout(actionBar(page, w));
+    centre->addLayout(fileBar(page, w));
 
-    auto* slate = new QHBoxLayout;
-    slate->addStretch(1);
-    slate->addWidget(slateGrid(page, w.rows), 0);
-    slate->addStretch(1);
-    centre->addLayout(slate, 2);  // two thirds of the spare height spread the rows, a third stays below
-    // The list view replaces the slate; it is shown by the list-view switch.
-    auto* listRow = new QHBoxLayout;
-    auto* tipList = new QListWidget(page);
-    tipList->setObjectName(QStringLiteral("Gewinnzahlen"));
-    tipList->hide();
-    auto* results = new QListWidget(page);
-    results->setObjectName(QStringLiteral("Gewinne"));
-    results->hide();
-    auto* listEdit = new QToolButton(page);
-    listEdit->setObjectName(QStringLiteral("SpeedButton28"));
-    listEdit->setToolTip(QStringLiteral("Tippliste bearbeiten"));
-    listEdit->hide();
-    w.tipList = tipList;
-    w.winnings = results;
-    w.listEdit = listEdit;
-    listRow->addWidget(tipList, 1);
-    listRow->addWidget(results);
-    listRow->addWidget(listEdit);
-    centre->addLayout(listRow);
-    centre->addStretch(1);
+    // The slate, centred; two thirds of the spare height spread its rows, a third stays below.
+    auto* slateArea = new QWidget(page);
+    auto* slateColumn = new QVBoxLayout(slateArea);
+    slateColumn->setContentsMargins(0, 0, 0, 0);
+    auto* slateRow = new QHBoxLayout;
+    slateRow->addStretch(1);
+    slateRow->addWidget(slateGrid(slateArea, w.rows), 0);
+    slateRow->addStretch(1);
+    slateColumn->addLayout(slateRow, 2);
+    slateColumn->addStretch(1);
+    w.slate = slateArea;
+    centre->addWidget(slateArea, 1);
+
+    // The list view covers the slate's place; it is shown by the list-view switch.
+    auto* listArea = new QWidget(page);
+    listArea->setObjectName(QStringLiteral("Listenbereich"));
+    auto* listRow = new QHBoxLayout(listArea);
+    listRow->setContentsMargins(0, 0, 0, 0);
+    w.tipList = new QListView(listArea);
+    w.tipList->setObjectName(QStringLiteral("Gewinnzahlen"));
+    w.winnings = new QListView(listArea);
+    w.winnings->setObjectName(QStringLiteral("Gewinne"));
+    w.winnings->setFixedWidth(w.winnings->fontMetrics().horizontalAdvance(QStringLiteral("5+2")) * 3);
+    w.listEdit = new QToolButton(listArea);
+    w.listEdit->setObjectName(QStringLiteral("SpeedButton28"));
+    w.listEdit->setText(QStringLiteral("✎"));
+    w.listEdit->setToolTip(QStringLiteral("Tippliste bearbeiten"));
+    listRow->addWidget(w.tipList, 1);
+    listRow->addWidget(w.winnings);
+    listRow->addWidget(w.listEdit, 0, Qt::AlignTop);
+    w.listArea = listArea;
+    // Hidden themselves too: the stored view is whether the tip list is hidden.
+    for (QWidget* hidden : {listArea, static_cast<QWidget*>(w.tipList), static_cast<QWidget*>(w.winnings),
+                            static_cast<QWidget*>(w.listEdit)})
+        hidden->hide();
+    centre->addWidget(listArea, 1);
     outer->addLayout(centre, 1);
 
     w.banners[1] = banner(QStringLiteral("Label44"), page);

@@ -6,7 +6,7 @@ class ClickLabel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -34,10 +34,17 @@ struct TipOverviewPage {
     QToolButton* luckyNumber = nullptr;  // SpeedButton13
     QPushButton* evaluation = nullptr;  // auswertung
     QToolButton* deleteAll = nullptr;  // SpeedButton11
-    QPushButton* distribution = nullptr;  // Button6
+    QPushButton* distribution = nullptr;
+    QToolButton* saveTips = nullptr;       // SpeedButton15
+    QToolButton* loadTips = nullptr;       // SpeedButton16
+    QPushButton* printTips = nullptr;      // BitBtn7
+    QPushButton* showList = nullptr;       // "Listenansicht"
+    QPushButton* showSlate = nullptr;      // "Standard"  // Button6
     // The list view, which replaces the slate when it is on.
-    QListWidget* tipList = nullptr;  // Gewinnzahlen
-    QListWidget* winnings = nullptr;  // Gewinne
+    QWidget* slate = nullptr;              // Tippschein: the twelve rows
+    QWidget* listArea = nullptr;           // the two lists and the list-edit button
+    QListView* tipList = nullptr;          // Gewinnzahlen
+    QListView* winnings = nullptr;         // Gewinne
     QToolButton* listEdit = nullptr;  // SpeedButton28
     std::array<ClickLabel*, 2> banners{};  // Label43, Label44
     QCheckBox* linkPage = nullptr;  // CheckBox21, a stored value without a place on screen

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -168,13 +167,17 @@ void SlateController::deleteAll() {
 }
 
 void SlateController::clearUnlocked() {
-    if (!w_.tipList->isHidden()) {
-        w_.tipList->clear();
-        w_.winnings->clear();
+    if (listShown_()) {
+        clearList_();
         return;
     }
     for (int r = 1; r <= tombolix::kSlateRows; ++r)
         if (!isLocked(r)) clearRow(w_.rows[static_cast<std::size_t>(r - 1)]);
+}
+
+void SlateController::setListView(std::function<bool()> shown, std::function<void()> clear) {
+    listShown_ = std::move(shown);
+    clearList_ = std::move(clear);
 }
 
 void SlateController::setEditable(bool editable) {

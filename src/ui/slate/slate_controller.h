@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "eval/matching.h"
 #include "eval/slate_evaluation.h"
@@ -12,7 +13,6 @@ class ModalSeam;
 class NumberChoiceDialog;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QToolButton;
 namespace tombolix {
@@ -23,8 +23,6 @@ struct AktuelleZiehung;
 struct SlateWidgets {
     std::array<SlateRowWidgets, 12> rows{};
     QToolButton* deleteAll = nullptr;  // SpeedButton11
-    QListWidget* tipList = nullptr;  // Gewinnzahlen: delete-all empties it in the list view
-    QListWidget* winnings = nullptr;  // Gewinne
     QPushButton* calculate = nullptr;  // BitBtn4: while it reads "Stoppen", delete-all does not ask
 };
 
@@ -54,6 +52,12 @@ public:
     bool evaluationActive() const { return evaluationActive_; }
     void setEvaluationActive(bool active) { evaluationActive_ = active; }
     const tombolix::Klassenzaehler& classCounts() const { return classCounts_; }
+    // The list evaluation counts into the same table.
+    void setClassCounts(const tombolix::Klassenzaehler& counts) { classCounts_ = counts; }
+    // The sound of a winning row.
+    QString soundFile() const;
+    // In the list view delete-all empties the list instead of the rows.
+    void setListView(std::function<bool()> shown, std::function<void()> clear);
 
     // Row edit through the number-choice dialog, then the Euro completion.
     void editRow(int row);
@@ -77,7 +81,6 @@ private:
     void normalise(QLineEdit* field, int maximum);
     void clearRow(SlateRowWidgets& row);
     void showEvaluation(const tombolix::SlateEvaluation& evaluation);
-    QString soundFile() const;
 
     SlateWidgets w_;
     ModalSeam& seam_;
@@ -87,6 +90,8 @@ private:
     QString folder_;
     QWidget* window_;
     NumberChoiceDialog* numberChoice_ = nullptr;
+    std::function<bool()> listShown_ = [] { return false; };
+    std::function<void()> clearList_ = [] {};
     bool evaluationActive_ = false;
     tombolix::Klassenzaehler classCounts_{};
 };

@@ -1,0 +1,35 @@
+#pragma once
+// "Tipp ausdrucken": the tips of the view shown as "Tipp.txt" in the program folder, handed to the
+// desktop, which shows it in the user's text application for printing.
+#include <QObject>
+#include <QString>
+
+class CurrentDrawController;
+class ListViewController;
+class ModalSeam;
+class QPushButton;
+class SlateController;
+namespace tombolix {
+class MessageTable;
+}
+
+class PrintoutController : public QObject {
+    Q_OBJECT
+public:
+    PrintoutController(QPushButton* printButton, const SlateController& slate, const ListViewController& listView,
+                       const CurrentDrawController& currentDraw, ModalSeam& seam,
+                       const tombolix::MessageTable& messages, const QString& programFolder, QWidget* window);
+
+public slots:
+    // Writes "Tipp.txt" and opens it; a tip that is no number stops it with a message and writes nothing.
+    void printTips();
+
+private:
+    const SlateController& slate_;
+    const ListViewController& listView_;
+    const CurrentDrawController& currentDraw_;
+    ModalSeam& seam_;
+    const tombolix::MessageTable& messages_;
+    QString folder_;
+    QWidget* window_;
+};

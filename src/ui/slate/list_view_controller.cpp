@@ -1,0 +1,143 @@
+#include "slate/list_view_controller.h"
+
+#include <QFileInfo>
+#include <QListView>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/message_table.h"
+#include "app/modal_seam.h"
+#include "app/text_codec.h"
+#include "draws/current_draw.h"
+#include "eval/list_evaluation.h"
+#include "slate/slate_controller.h"
+#include "slate/tip_file.h"
+#include "slate/tip_list_model.h"
+#include "widgets/tab_stop_delegate.h"
+
+namespace {
+std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+}  // namespace
+
+ListViewController::ListViewController(const ListViewWidgets& widgets, SlateController& slate, ModalSeam& seam,
+                                       const tombolix::MessageTable& messages,
+                                       const tombolix::AktuelleZiehung& currentDraw, const QString& programFolder,
+                                       QWidget* window)
+    : QObject(window),
+      w_(widgets),
+      slate_(slate),
+      seam_(seam),
+      messages_(messages),
+      currentDraw_(currentDraw),
+      folder_(programFolder),
+      window_(window),
+      tips_(new TipListModel(this)),
+      results_(new ResultListModel(this)) {
+    w_.tipList->setModel(tips_);
+    w_.results->setModel(results_);
+    for (QListView* list : {w_.tipList, w_.results}) {
+        list->setUniformItemSizes(true);  // a million lines are laid out without asking each one
+        list->setItemDelegate(new TabStopDelegate(list));
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    // A click in either list selects the line beside it in the other.
+    connect(w_.tipList, &QListView::pressed, this, [this](const QModelIndex& i) { selectBeside(i, w_.results); });
+    connect(w_.tipList, &QListView::clicked, this, [this](const QModelIndex& i) { selectBeside(i, w_.results); });
+    connect(w_.results, &QListView::pressed, this, [this](const QModelIndex& i) { selectBeside(i, w_.tipList); });
+    connect(w_.results, &QListView::clicked, this, [this](const QModelIndex& i) { selectBeside(i, w_.tipList); });
+    connect(w_.showList, &QPushButton::clicked, this, &ListViewController::showWithQuestions);
+    connect(w_.showSlate, &QPushButton::clicked, this, &ListViewController::showSlate);
+    connect(w_.listEdit, &QToolButton::clicked, this, &ListViewController::editList);
+}
+
+bool ListViewController::isShown() const { return !w_.tipList->isHidden(); }
+
+void ListViewController::setShown(bool shown) {
+    for (QWidget* w : {w_.listArea, static_cast<QWidget*>(w_.tipList), static_cast<QWidget*>(w_.results),
+                       static_cast<QWidget*>(w_.listEdit)})
+        w->setVisible(shown);
+    w_.slate->setVisible(!shown);
+}
+
+const std::vector<std::string>& ListViewController::lines() const { return tips_->lines(); }
+
+void ListViewController::selectBeside(const QModelIndex& index, QListView* other) {
+    if (!index.isValid() || index.row() >= other->model()->rowCount()) return;
+    other->setCurrentIndex(other->model()->index(index.row(), 0));
+}
+
+int ListViewController::evaluate() {
+    const tombolix::ListEvaluation result = tombolix::evaluateList(tips_->tips(), currentDraw_);
+    results_->setCodes(result.codes);
+    slate_.setClassCounts(result.counts);
+    // One sound however many lines win: a new start of the effect cuts the one playing.
+    if (result.winningLines > 0) seam_.playSound(slate_.soundFile());
+    return result.bestCode;
+}
+
+void ListViewController::clear() {
+    tips_->clear();
+    results_->clear();
+}
+
+// Every row whose first main-number field holds something, as "m1\tm2\tm3\tm4\tm5\t\t\te1\te2".
+void ListViewController::copySlate() {
+    std::vector<std::string> lines;
+    for (int r = 1; r <= 12; ++r) {
+        const auto texts = slate_.texts()[static_cast<std::size_t>(r - 1)];
+        if (texts[0].empty()) continue;
+        lines.push_back(texts[0] + '\t' + texts[1] + '\t' + texts[2] + '\t' + texts[3] + '\t' + texts[4] +
+                        "\t\t\t" + texts[5] + '\t' + texts[6]);
+    }
+    tips_->append(lines);
+}
+
+void ListViewController::showWithQuestions() {
+    setShown(true);
+    const auto text = [this](tombolix::Msg m) { return QString::fromStdString(messages_.text(m)); };
+    if (seam_.question(window_, text(tombolix::Msg::CopyTipsCaption), text(tombolix::Msg::CopyTipsQuestion))) {
+        if (seam_.question(window_, text(tombolix::Msg::ClearListCaption), text(tombolix::Msg::ClearListQuestion)))
+            tips_->clear();
+        copySlate();
+    }
+    evaluate();
+}
+
+void ListViewController::showWithSlate() {
+    setShown(true);
+    copySlate();
+    evaluate();
+}
+
+void ListViewController::showSlate() { setShown(false); }
+
+QString ListViewController::keptListFile() const { return folder_ + QLatin1String(tombolix::kTipListTextFile); }
+
+void ListViewController::loadKeptList() {
+    if (!isShown() || !QFileInfo::exists(keptListFile())) return;
+    try {
+        tips_->setLines(tombolix::readTextLines(toPath(keptListFile())));
+    } catch (const std::exception& e) {
+        seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
+    }
+}
+
+void ListViewController::saveKeptList() const { tombolix::saveTipList(toPath(folder_), tips_->lines()); }
+
+void ListViewController::editList() {
+    try {
+        tombolix::saveTipListText(toPath(folder_), tips_->lines());
+    } catch (const std::exception& e) {
+        seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
+        return;
+    }
+    seam_.openExternal(keptListFile());
+    if (!seam_.question(window_, QStringLiteral("Neu laden?"), QStringLiteral("Soll die Liste jetzt neu geladen werden?")))
+        return;
+    try {
+        tips_->setLines(tombolix::readTextLines(toPath(keptListFile())));
+        results_->clear();  // not evaluated again here
+    } catch (const std::exception& e) {
+        seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
+    }
+}

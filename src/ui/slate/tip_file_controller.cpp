@@ -1,0 +1,95 @@
+#include "slate/tip_file_controller.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "app/modal_seam.h"
+#include "app/text_codec.h"
+#include "draws/current_draw_controller.h"
+#include "slate/list_view_controller.h"
+#include "slate/slate_controller.h"
+#include "slate/tip_file.h"
+#include "slate/tip_list_model.h"
+#include "widgets/date_picker.h"
+
+namespace {
+
+const QString kFilter = QStringLiteral("Tippdatei (*.vlt)");
+
+std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+}  // namespace
+
+TipFileController::TipFileController(const TipFileWidgets& widgets, SlateController& slate,
+                                     ListViewController& listView, CurrentDrawController& currentDraw,
+                                     ModalSeam& seam, int eurozahlMax, const QString& programFolder, QWidget* window)
+    : QObject(window),
+      w_(widgets),
+      slate_(slate),
+      listView_(listView),
+      currentDraw_(currentDraw),
+      seam_(seam),
+      eurozahlMax_(eurozahlMax),
+      folder_(programFolder),
+      window_(window) {
+    connect(w_.save, &QToolButton::clicked, this, &TipFileController::save);
+    connect(w_.load, &QToolButton::clicked, this, &TipFileController::load);
+}
+
+QString TipFileController::tipFolder() const { return folder_ + QStringLiteral("Tipps/"); }
+
+void TipFileController::showError(const std::exception& e) {
+    seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
+}
+
+QString TipFileController::save() {
+    // The proposal is the next draw's date: a week after the date of the draw shown.
+    const tombolix::DayNumber next = currentDraw_.picker()->day() + 7;
+    QDir().mkpath(tipFolder());
+    const QString proposed = tipFolder() + QString::fromStdString(tombolix::formatFileDate(next)) + QStringLiteral(".vlt");
+    QString file = seam_.saveFileName(window_, QStringLiteral("Tipp speichern"), proposed, kFilter);
+    if (file.isEmpty()) return {};
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlt");
+    lastSaved_ = file;
+    try {
+        const std::vector<std::string> lines =
+            listView_.isShown() ? listView_.lines() : tombolix::slateTipFileLines(slate_.texts());
+        tombolix::writeAnsiLines(toPath(file), lines);  // a complete new file, renamed over the old one
+    } catch (const std::exception& e) {
+        showError(e);
+        return {};
+    }
+    return file;
+}
+
+void TipFileController::load() {
+    const QString proposed = lastSaved_.isEmpty() ? tipFolder() : lastSaved_;
+    const QString file = seam_.openFileName(window_, QStringLiteral("Tipp laden"), proposed, kFilter);
+    if (!file.isEmpty()) {
+        try {
+            const std::vector<std::string> lines = tombolix::readTextLines(toPath(file));
+            if (listView_.isShown()) {
+                // Slate-form lines become list lines: every comma a tab.
+                std::vector<std::string> list = lines;
+                for (std::string& line : list)
+                    for (char& c : line)
+                        if (c == ',') c = '\t';
+                listView_.tips().setLines(std::move(list));
+                listView_.evaluate();
+            } else {
+                slate_.deleteAll();  // asks; the rows get their lines either way
+                const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(lines, eurozahlMax_);
+                for (int r = 1; r <= 12; ++r)
+                    for (int i = 0; i < 7; ++i)
+                        slate_.field(r, i)->setText(
+                            QString::fromStdString(rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(i)]));
+            }
+        } catch (const std::exception& e) {
+            showError(e);
+            return;
+        }
+    }
+    currentDraw_.selectByDate();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Tip files (".vlt"): the save and load buttons of the tip overview. The slate is saved one line per
+// filled row, the list view's list line by line; loading fills the rows or replaces the list.
+#include <QObject>
+#include <QString>
+
+class CurrentDrawController;
+class ListViewController;
+class ModalSeam;
+class QToolButton;
+class SlateController;
+
+struct TipFileWidgets {
+    QToolButton* save = nullptr;  // SpeedButton15
+    QToolButton* load = nullptr;  // SpeedButton16
+};
+
+class TipFileController : public QObject {
+    Q_OBJECT
+public:
+    TipFileController(const TipFileWidgets& widgets, SlateController& slate, ListViewController& listView,
+                      CurrentDrawController& currentDraw, ModalSeam& seam, int eurozahlMax,
+                      const QString& programFolder, QWidget* window);
+
+    // The folder the dialogs start in: "Tipps" below the program folder.
+    QString tipFolder() const;
+
+public slots:
+    // Returns the file written, empty when the user cancelled or the file could not be written.
+    QString save();
+    void load();
+
+private:
+    void showError(const std::exception& e);
+
+    TipFileWidgets w_;
+    SlateController& slate_;
+    ListViewController& listView_;
+    CurrentDrawController& currentDraw_;
+    ModalSeam& seam_;
+    int eurozahlMax_;
+    QString folder_;
+    QWidget* window_;
+    QString lastSaved_;  // the load dialog proposes the name last chosen for saving
+};
