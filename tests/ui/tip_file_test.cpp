@@ -1,0 +1,145 @@
+// Tip files and the text printout in the real main window, in both views.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "calc/calculation_controller.h"
+#include "draws/current_draw_controller.h"
+#include "program_fixture.h"
+#include "slate/list_view_controller.h"
+#include "slate/slate_controller.h"
+#include "slate/tip_list_model.h"
+
+class TipFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void slateIsSavedAndLoadedRowByRow();
+    void listIsSavedAndLoadedLineByLine();
+    void cancelledLoadStillSelectsAndEvaluates();
+    void printoutOfTheSlateSkipsEmptyRows();
+    void printoutOfALoadedListEntry();
+    void printoutWithATipThatIsNoNumberWritesNothing();
+
+private:
+    MainWindow& w() { return p->window(); }
+    void click(const char* name) { p->find<QAbstractButton>(QLatin1String(name))->click(); }
+    void setRow(int row, const QStringList& texts) {
+        for (int i = 0; i < 7; ++i) w().slate().field(row, i)->setText(texts.value(i));
+    }
+    QStringList row(int r) {
+        QStringList texts;
+        for (int i = 0; i < 7; ++i) texts << w().slate().field(r, i)->text();
+        return texts;
+    }
+    QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    std::unique_ptr<ProgramFixture> p;
+};
+
+// One draw: 05.06.2015 1 7 12 33 40 with Euro 4 and 9; the window starts on it.
+void TipFileTest::init() {
+    p = std::make_unique<ProgramFixture>();
+    p->writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9}});
+    p->start();
+}
+
+void TipFileTest::slateIsSavedAndLoadedRowByRow() {
+    setRow(2, {"3", "12", "25", "40", "49", "2", "5"});
+    setRow(7, {"1", "7", "", "", "", "", "9"});
+    setRow(9, {"", "7", "12", "33", "40", "4", "9"});  // no first number: not saved
+    const QString file = p->folder() + "Tipps/mein.vlt";
+    p->seam.fileAnswers.enqueue(file);
+    click("SpeedButton15");
+    // The dialog opened in "Tipps" with the next draw's date as the name.
+    QCOMPARE(p->seam.shown.last().text, p->folder() + "Tipps/20150612.vlt");
+    QCOMPARE(read(file), QByteArray("3,12,25,40,49,2,5\r\n1,7,,,,,9\r\n"));
+
+    // Loading fills rows 1, 2, … in turn; every row gets its line, locked ones too.
+    QTest::mouseClick(p->find<QLabel>(QStringLiteral("Label30")), Qt::LeftButton);  // lock row 2
+    write(p->folder() + "Tipps/drei.vlt", "3,12,7\r\n10,20,30,40,50,1,2\r\n5,6,7,8,9,3,4\r\n");
+    p->seam.fileAnswers.enqueue(p->folder() + "Tipps/drei.vlt");
+    p->seam.questionAnswers.enqueue(true);
+    click("SpeedButton16");
+    QCOMPARE(p->seam.shown.at(p->seam.shown.size() - 2).text, file);  // proposed: the name last saved
+    QCOMPARE(row(1), (QStringList{"3", "12", "", "", "", "", "7"}));
+    QCOMPARE(row(2), (QStringList{"10", "20", "30", "40", "50", "1", "2"}));
+    QCOMPARE(row(3)[0], QStringLiteral("5"));
+    for (int r = 4; r <= 12; ++r) QCOMPARE(row(r), QStringList(7, QString()));
+}
+
+void TipFileTest::listIsSavedAndLoadedLineByLine() {
+    p->seam.questionAnswers << false;
+    click("Listenansicht");
+    w().listView().tips().append({"1\t7\t12\t33\t40\t\t\t4\t9", "2\t3\t4\t5\t6\t1\t2"});
+    const QString file = p->folder() + "Tipps/liste.vlt";
+    p->seam.fileAnswers.enqueue(file);
+    click("SpeedButton15");
+    QCOMPARE(read(file), QByteArray("1\t7\t12\t33\t40\t\t\t4\t9\r\n2\t3\t4\t5\t6\t1\t2\r\n"));
+
+    // A slate-form file in the list view: commas become tabs, and the list is evaluated.
+    write(p->folder() + "Tipps/schein.vlt", "1,7,12,33,40,4,9\r\n1,2,3,4,5,6,8\r\n");
+    p->seam.fileAnswers.enqueue(p->folder() + "Tipps/schein.vlt");
+    click("SpeedButton16");
+    QCOMPARE(w().listView().lines(), (std::vector<std::string>{"1\t7\t12\t33\t40\t4\t9", "1\t2\t3\t4\t5\t6\t8"}));
+    QCOMPARE(w().listView().results().text(0), QStringLiteral("5+2"));
+    QCOMPARE(w().listView().results().text(1), QStringLiteral("1"));
+}
+
+void TipFileTest::cancelledLoadStillSelectsAndEvaluates() {
+    setRow(1, {"1", "7", "12", "33", "40", "4", "9"});
+    w().slate().hitsLabel(1)->clear();
+    click("SpeedButton16");  // no answer queued: cancelled
+    QCOMPARE(w().slate().hitsLabel(1)->text(), QStringLiteral("5 + S1 + S2"));
+}
+
+void TipFileTest::printoutOfTheSlateSkipsEmptyRows() {
+    setRow(1, {"3", "17", "22", "38", "49", "2", "10"});
+    setRow(2, {"07", "8", "9", "10", "11", "1", "2"});
+    setRow(4, {"1", "2", "3", "4", "5", "6", "7"});
+    click("BitBtn7");
+    const QString file = p->folder() + "Tipp.txt";
+    QCOMPARE(p->seam.texts("external").last(), file);
+    QCOMPARE(read(file), QByteArray("Varnholts Zavez-Tipp f\xfc"
+                                    "r 12.06.2015\r\n"
+                                    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\r\n"
+                                    "\r\n"
+                                    " 1. Tipp:  3   17   22   38   49   Eurozahl:  2   10\r\n"
+                                    " 2. Tipp:  7    8    9   10   11   Eurozahl:  1    2\r\n"
+                                    " 4. Tipp:  1    2    3    4    5   Eurozahl:  6    7\r\n"));
+}
+
+void TipFileTest::printoutOfALoadedListEntry() {
+    p->seam.questionAnswers << false;
+    click("Listenansicht");
+    write(p->folder() + "liste.vlt", "3\t17\t22\t38\t49\t2\t10\r\n");
+    p->seam.fileAnswers.enqueue(p->folder() + "liste.vlt");
+    click("SpeedButton16");
+    click("BitBtn7");
+    const QByteArray bytes = read(p->folder() + "Tipp.txt");
+    QVERIFY(bytes.endsWith("\r\n\r\n  1. Tipp:  3   17   22   38   49   Eurozahl:  2   10\r\n"));
+}
+
+void TipFileTest::printoutWithATipThatIsNoNumberWritesNothing() {
+    write(p->folder() + "Tipp.txt", "alt\r\n");
+    setRow(1, {"3", "17", "22", "38", "49", "2", ""});  // the second Euro number is missing
+    click("BitBtn7");
+    QCOMPARE(p->seam.texts("message").last(), QStringLiteral("'' ist keine gültige ganze Zahl."));
+    QCOMPARE(read(p->folder() + "Tipp.txt"), QByteArray("alt\r\n"));
+    QCOMPARE(p->seam.count("external"), 0);
+}
+
+QTEST_MAIN(TipFileTest)
+#include "tip_file_test.moc"
