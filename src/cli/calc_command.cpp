@@ -10,8 +10,12 @@
 #include "app/random.h"
 #include "app/settings_store.h"
 #include "app/window_state.h"
+#include "calc/calculation_run.h"
 #include "calc/headless_run.h"
 #include "draws/euro_range.h"
+#include "eval/list_evaluation.h"
+#include "eval_command.h"
+#include "json_output.h"
 #include "program_folder.h"
 
 namespace tombolix::cli {
@@ -81,41 +85,23 @@ std::array<bool, 12> lockedRows(const std::string& list) {
     return locked;
 }
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
+// The tip list after a run that started in the list view: its lines, the slate's rows appended, each
+// with its result against the current draw.
+struct ListAfterRun {
+    std::vector<std::string> lines;
+    ListEvaluation evaluation;
+};
+
+ListAfterRun listAfterRun(std::vector<std::string> lines, const HeadlessRunResult& r) {
+    for (std::string& line : slateListLines(r.slate)) lines.push_back(std::move(line));
+    std::vector<ListTip> tips;
+    tips.reserve(lines.size());
+    for (const std::string& line : lines) tips.push_back(parseListTip(line));
+    ListEvaluation evaluation = evaluateList(tips, r.current);
+    return {std::move(lines), std::move(evaluation)};
 }
 
-template <class Range, class Write>
-void jsonList(std::ostream& out, const Range& items, Write write) {
-    out << '[';
-    bool first = true;
-    for (const auto& item : items) {
-        if (!first) out << ',';
-        first = false;
-        write(item);
-    }
-    out << ']';
-}
-
-void printJson(const HeadlessRunResult& r, std::ostream& out) {
+void printJson(const HeadlessRunResult& r, const std::optional<ListAfterRun>& list, std::ostream& out) {
     out << "{\"rows\":";
     jsonList(out, r.rows, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
     out << ",\"laufzaehler\":" << r.laufzaehler << ",\"closing\":" << jsonString(r.closing) << ",\"pool\":";
@@ -124,15 +110,26 @@ void printJson(const HeadlessRunResult& r, std::ostream& out) {
     jsonList(out, r.statuses, [&](const std::string& s) { out << jsonString(s); });
     out << ",\"best_code\":" << r.bestCode << ",\"klassenzaehler\":";
     jsonList(out, r.klassenzaehler.cells, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
-    out << ",\"end_date\":" << jsonString(formatDate(r.current.date)) << "}\n";
+    out << ",\"end_date\":" << jsonString(formatDate(r.current.date));
+    if (list) {
+        out << ",\"list\":";
+        jsonList(out, list->lines, [&](const std::string& line) { out << jsonString(line); });
+        out << ",\"list_results\":";
+        jsonList(out, list->evaluation.codes, [&](int code) { out << jsonString(listResultText(code)); });
+    }
+    out << "}\n";
 }
 
-void printText(const HeadlessRunResult& r, std::ostream& out) {
+void printText(const HeadlessRunResult& r, const std::optional<ListAfterRun>& list, std::ostream& out) {
     for (const auto& row : r.slate) {
         for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << row[i];
         out << '\n';
     }
     out << r.closing << '\n';
+    if (!list) return;
+    // The result first: the line after it may hold anything, tabs included.
+    for (std::size_t n = 0; n < list->lines.size(); ++n)
+        out << listResultText(list->evaluation.codes[n]) << '\t' << list->lines[n] << '\n';
 }
 
 }  // namespace
@@ -168,6 +165,15 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
             throw FileProblem(std::string("--slate: ") + e.what());
         }
     }
+    std::vector<std::string> listLines;
+    if (request.list) {
+        listLines = readListLines("--list", *request.list, false);
+        try {
+            input.listTips = listTipsForRun(listLines);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(std::string("--list: ") + e.what());
+        }
+    }
 
     const RestoreOutcome restored = restoreWindowState(store, now);
     for (const std::string& name : restored.resetValues)
@@ -190,8 +196,10 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     CachedHistory history(drawFile);
     const MessageTable messages;
     const HeadlessRunResult result = runHeadless(options, history, messages, random, input);
-    if (request.json) printJson(result, out);
-    else printText(result, out);
+    std::optional<ListAfterRun> list;
+    if (request.list) list = listAfterRun(std::move(listLines), result);
+    if (request.json) printJson(result, list, out);
+    else printText(result, list, out);
     return 0;
 }
 

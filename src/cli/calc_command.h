@@ -16,6 +16,7 @@ struct CalcRequest {
     std::optional<std::string> euroMax;
     std::vector<std::string> sets;   // NAME=VALUE, in command-line order
     std::optional<std::string> slate;
+    std::optional<std::string> list;  // a tip list: the run starts in the list view with it
     std::optional<std::string> lock;
     bool json = false;
 };

@@ -12,6 +12,7 @@
 #include "calc_command.h"
 #include "draws/draw_file.h"
 #include "draws/euro_range.h"
+#include "eval_command.h"
 #include "print_command.h"
 #include "program_folder.h"
 #include "stats_command.h"
@@ -26,7 +27,9 @@ const char* const kUsage =
     "                               [--end dd.mm.yyyy] [--euromax 8|10]\n"
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
     "                         [--start dd.mm.yyyy] [--euromax 8|10] [--set NAME=VALUE]...\n"
-    "                         [--slate FILE.vlt] [--lock ROWS] [--json]\n"
+    "                         [--slate FILE.vlt] [--list FILE] [--lock ROWS] [--json]\n"
+    "       tombolix-cli eval (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
+    "                         [--date dd.mm.yyyy] [--json]\n"
     "       tombolix-cli print (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
     "                          [--date dd.mm.yyyy] [--out FILE]\n"
     "\n"
@@ -42,7 +45,12 @@ const char* const kUsage =
     "          cross-sums\n"
     "  calc    one calculation run with the stored options, as the calculate button\n"
     "          makes it: twelve lines with the seven fields of each row joined by\n"
-    "          \",\", then the closing text; with --json one JSON object\n"
+    "          \",\", then the closing text; with --json one JSON object. With --list\n"
+    "          the run starts in the list view with that tip list: the list follows,\n"
+    "          the new rows appended, one line each with its result first\n"
+    "  eval    a tip file evaluated as the list view evaluates its list, against the\n"
+    "          draw chosen by --date: one result a line (\"3+1\": main numbers, then\n"
+    "          the Euro numbers hit), then \"best: CODE\"; with --json one JSON object\n"
     "  print   the printout Tipp.txt of a tip file, as the window writes it for the\n"
     "          slate (--slate) or the tip list (--list), for the draw a week after\n"
     "          the current one; a tip that is no number prints nothing\n"
@@ -57,14 +65,16 @@ const char* const kUsage =
     "  --set NAME=VALUE  calc: one option by its control name, e.g. CheckBox2=1,\n"
     "                    UpDown7=100, RadioGroup1=2, UpDown8=12 (repeatable)\n"
     "  --slate FILE      calc: load a tip file into the rows first;\n"
-    "                    print: the tip file (slate form) to print\n"
-    "  --list FILE       print: a tip list, one tip a line, fields separated by tabs\n"
-    "  --date DATE       print: the current draw, chosen as the date picker does\n"
+    "                    print, eval: the tip file (slate form) to print or evaluate\n"
+    "  --list FILE       calc: start in the list view with this tip list;\n"
+    "                    print, eval: a tip list, one tip a line, fields separated by tabs\n"
+    "  --date DATE       print, eval: the current draw, chosen as the date picker does\n"
     "                    (default: the last draw)\n"
     "  --out FILE        print: replace this file instead of writing to the output\n"
     "  --lock ROWS       calc: lock rows, e.g. 1,5\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
-    "                    best result code, class counts and end date as JSON\n"
+    "                    best result code, class counts and end date as JSON;\n"
+    "                    eval: draw date, results, best code and class counts as JSON\n"
     "  --help            this text\n"
     "\n"
     "Exit codes: 0 success, 1 a file or folder could not be read or written or the run\n"
@@ -80,7 +90,10 @@ struct Arguments {
     std::optional<std::string> euroMax;
     CalcRequest calc;                   // calc only: its own options
     bool calcOptions = false;
-    std::optional<std::string> slate;   // calc and print
+    std::optional<std::string> slate;   // calc, print and eval
+    std::optional<std::string> list;    // calc, print and eval
+    std::optional<std::string> date;    // print and eval
+    bool json = false;                  // calc and eval
     PrintRequest print;                 // print only: its own options
     bool printOptions = false;
 };
@@ -108,11 +121,11 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--seed") a.calc.seed = value(), a.calcOptions = true;
         else if (arg == "--set") a.calc.sets.push_back(value()), a.calcOptions = true;
         else if (arg == "--slate") a.slate = value();
-        else if (arg == "--list") a.print.list = value(), a.printOptions = true;
-        else if (arg == "--date") a.print.date = value(), a.printOptions = true;
+        else if (arg == "--list") a.list = value();
+        else if (arg == "--date") a.date = value();
         else if (arg == "--out") a.print.out = value(), a.printOptions = true;
         else if (arg == "--lock") a.calc.lock = value(), a.calcOptions = true;
-        else if (arg == "--json") a.calc.json = true, a.calcOptions = true;
+        else if (arg == "--json") a.json = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
         else if (a.command.empty()) a.command = arg;
@@ -127,11 +140,13 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     } else if (a.operands.size() > 1) {
         throw UsageError("unexpected argument " + a.operands[1]);
     }
-    if (a.command != "calc" && a.calcOptions)
-        throw UsageError("--seed, --set, --lock and --json belong to calc only");
-    if (a.command != "calc" && a.command != "print" && a.slate)
-        throw UsageError("--slate belongs to calc and print only");
-    if (a.command != "print" && a.printOptions) throw UsageError("--list, --date and --out belong to print only");
+    const bool calc = a.command == "calc", print = a.command == "print", eval = a.command == "eval";
+    if (!calc && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
+    if (!calc && !print && !eval && a.slate) throw UsageError("--slate belongs to calc, print and eval only");
+    if (!calc && !print && !eval && a.list) throw UsageError("--list belongs to calc, print and eval only");
+    if (!print && !eval && a.date) throw UsageError("--date belongs to print and eval only");
+    if (!calc && !eval && a.json) throw UsageError("--json belongs to calc and eval only");
+    if (!print && a.printOptions) throw UsageError("--out belongs to print only");
     return a;
 }
 
@@ -209,6 +224,8 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             request.end = a.end;
             request.euroMax = a.euroMax;
             request.slate = a.slate;
+            request.list = a.list;
+            request.json = a.json;
             try {
                 return calculate(request, out, err);
             } catch (const std::invalid_argument& e) {
@@ -219,8 +236,19 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             PrintRequest request = a.print;
             request.folder = a.folder;
             request.slate = a.slate;
+            request.list = a.list;
+            request.date = a.date;
             try {
                 return printTips(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
+        if (a.command == "eval") {
+            const EvalRequest request{.folder = a.folder, .slate = a.slate, .list = a.list, .date = a.date,
+                                      .json = a.json};
+            try {
+                return evaluateTipFile(request, out, err);
             } catch (const std::invalid_argument& e) {
                 throw UsageError(e.what());
             }

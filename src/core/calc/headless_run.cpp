@@ -51,7 +51,7 @@ HeadlessRunResult runHeadless(Berechnungsoptionen& options, HistorySource& histo
     HeadlessRunResult result;
     HeadlessHost headless(input, host);
     CalculationRun run{.options = options, .history = history, .messages = messages, .random = random,
-                       .current = result.current, .listTips = {}};
+                       .current = result.current, .listTips = input.listTips};
     CalculationResult calculated = runCalculation(run, headless);
 
     // The values as the fields show them, then the evaluation that sorts and marks the rows.

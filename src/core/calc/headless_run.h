@@ -15,6 +15,7 @@ struct HeadlessRunInput {
     SlateFieldTexts slate;            // the field texts before the run
     std::array<bool, 12> locked{};    // row locks
     DayNumber pickerDate = 0;         // DateTimePicker1: the end date asked for
+    std::vector<std::array<int, 5>> listTips;  // main numbers of the tip list when the run starts there
 };
 
 struct HeadlessRunResult {

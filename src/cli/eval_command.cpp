@@ -1,0 +1,68 @@
+#include "eval_command.h"
+
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/dates.h"
+#include "app/text_codec.h"
+#include "draws/draw_selection.h"
+#include "eval/list_evaluation.h"
+#include "json_output.h"
+#include "program_folder.h"
+
+namespace tombolix::cli {
+
+namespace {
+
+[[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
+
+}  // namespace
+
+std::vector<std::string> readListLines(const std::string& option, const std::string& file, bool slateForm) {
+    std::vector<std::string> lines;
+    try {
+        lines = readTextLines(file);
+    } catch (const std::exception& e) {
+        throw FileProblem(option + ": " + e.what());
+    }
+    if (slateForm)
+        for (std::string& line : lines) std::replace(line.begin(), line.end(), ',', '\t');
+    return lines;
+}
+
+int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream& err) {
+    if (request.slate && request.list) bad("eval takes --slate or --list, not both");
+    if (!request.slate && !request.list) bad("eval needs a tip file: --slate FILE.vlt or --list FILE");
+    std::optional<DayNumber> date;
+    if (request.date) {
+        date = parseDate(*request.date);
+        if (!date) bad("option --date needs a date dd.mm.yyyy, not \"" + *request.date + "\"");
+    }
+
+    const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
+    if (draws.empty()) throw FileProblem("the draw file holds no draw to evaluate against");
+    const AktuelleZiehung draw = date ? selectByDate(draws, *date, AktuelleZiehung{}).draw
+                                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
+
+    const std::vector<std::string> lines = request.slate ? readListLines("--slate", *request.slate, true)
+                                                         : readListLines("--list", *request.list, false);
+    std::vector<ListTip> tips;
+    tips.reserve(lines.size());
+    for (const std::string& line : lines) tips.push_back(parseListTip(line));
+    const ListEvaluation evaluation = evaluateList(tips, draw);
+
+    if (request.json) {
+        out << "{\"draw_date\":" << jsonString(formatDate(draw.date)) << ",\"results\":";
+        jsonList(out, evaluation.codes, [&](int code) { out << jsonString(listResultText(code)); });
+        out << ",\"best_code\":" << evaluation.bestCode << ",\"klassenzaehler\":";
+        jsonList(out, evaluation.counts.cells, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
+        out << "}\n";
+    } else {
+        for (const std::uint16_t code : evaluation.codes) out << listResultText(code) << '\n';
+        out << "best: " << evaluation.bestCode << '\n';
+    }
+    return 0;
+}
+
+}  // namespace tombolix::cli

@@ -1,0 +1,24 @@
+#pragma once
+// The few pieces of JSON the commands print: strings with their escapes and lists of anything.
+#include <ostream>
+#include <string>
+
+namespace tombolix::cli {
+
+// The text in quotes, with ", \ and the control characters escaped.
+std::string jsonString(const std::string& text);
+
+// "[a,b,c]": write(item) prints one item.
+template <class Range, class Write>
+void jsonList(std::ostream& out, const Range& items, Write write) {
+    out << '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) out << ',';
+        first = false;
+        write(item);
+    }
+    out << ']';
+}
+
+}  // namespace tombolix::cli

@@ -1,0 +1,279 @@
+// "eval": a tip file evaluated as the list view does it, against the draw chosen by date; and "calc --list",
+// a run that starts in the list view. The draws are the short history in tests/data (last draw
+// 10.05.2013: 1 15 17 20 27, Euro 8 7).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli.h"
+#include "draws/draw_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
+const std::string kNoSettings = (fs::temp_directory_path() / "tombolix-no-settings.conf").string();
+
+class CliEvalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("tombolix-eval-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // A file in the test's folder with exactly these bytes.
+    std::string file(const std::string& name, const std::string& bytes) const {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    static Result run(const std::string& command, std::vector<std::string> args) {
+        args.insert(args.begin(), {command, "--folder", kHistory, "--settings", kNoSettings});
+        std::ostringstream out, err;
+        const int code = tombolix::cli::run(args, kHistory, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(CliEvalTest, PrintsOneResultPerLineAndTheBestCode) {
+    // CR LF line ends and a Windows-1252 text line ("für"), as the window's files are written.
+    const std::string list = file("liste.txt",
+                                  "1\t15\t17\t20\t27\t\t\t8\t7\r\n"  // every number of 10.05.2013
+                                  "Tipps f\xfcr Freitag\r\n"
+                                  "\r\n"
+                                  "3\t12\t25\t40\t49\t7\t5\r\n"
+                                  "1\t15\t33\t20\t44\t\t\t7\t2\r\n"
+                                  "1\t15\t17\t20\t27\r\n");  // stops at the empty fifth field
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{"--list", list}, "5+2\n0\n0\n0+1\n3+1\n1\nbest: 511\n"},
+        {{"--list", list, "--date", "10.05.2013"}, "5+2\n0\n0\n0+1\n3+1\n1\nbest: 511\n"},
+        {{"--list", list, "--date", "31.12.2030"}, "5+2\n0\n0\n0+1\n3+1\n1\nbest: 511\n"},
+        // 03.05.2013 (4 19 28 39 41, Euro 6 5) is the first draw on or after 01.05.2013.
+        {{"--list", list, "--date", "01.05.2013"}, "0\n0\n0\n0+1\n0\n0\nbest: 10\n"},
+        // The first draw of the file: 23.03.2012, 2 4 26 40 41, Euro 2 1.
+        {{"--list", list, "--date", "23.03.2012"}, "0\n0\n0\n1\n0+1\n0\nbest: 100\n"},
+        {{"--list", list, "--date", "01.01.2010"}, "0\n0\n0\n1\n0+1\n0\nbest: 100\n"},
+        // The slate form: commas become tabs. 3 12 25 40 49 / 2 5 and 1 7 12 33 40 / 4 9.
+        {{"--slate", kHistory + "/tipps.vlt"}, "0\n1\nbest: 100\n"},
+        // 30.03.2012: 3 8 13 44 45, Euro 2 8.
+        {{"--slate", kHistory + "/tipps.vlt", "--date", "29.03.2012"}, "1+1\n0\nbest: 101\n"},
+        {{"--slate", file("leer.vlt", "")}, "best: 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = run("eval", c.args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(CliEvalTest, JsonNamesTheDrawTheResultsAndTheClassCounts) {
+    const std::string list = file("liste.txt",
+                                  "1\t15\t17\t20\t27\t\t\t8\t7\n"
+                                  "1\t15\t33\t20\t44\t\t\t7\t2\n"
+                                  "1\t15\t33\t20\t44\t\t\t2\t7\n"
+                                  "\n");
+    const Result r = run("eval", {"--list", list, "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\"draw_date\":\"10.05.2013\",\"results\":[\"5+2\",\"3+1\",\"3+1\",\"0\"],\"best_code\":511,"
+              "\"klassenzaehler\":[[1,0,0],[0,0,0],[0,0,0],[0,2,0],[0,0,0],[0,0,1],[0,0,0]]}\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CliEvalTest, BadInputExitsNonZeroAndPrintsNothing) {
+    const std::string list = file("liste.txt", "1\t2\t3\t4\t5\t6\t7\n");
+    const fs::path emptyFolder = folder_ / "leer";
+    fs::create_directories(emptyFolder);
+    const fs::path noDraws = folder_ / "ohne";
+    fs::create_directories(noDraws);
+    tombolix::DrawFile(noDraws).createEmpty();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string errorPart;
+    };
+    const std::vector<Case> cases = {
+        {{}, 2, "needs a tip file"},
+        {{"--list", list, "--slate", list}, 2, "not both"},
+        {{"--list", list, "--date", "31.02.2013"}, 2, "--date needs a date"},
+        {{"--list", list, "--date", "2013-05-10"}, 2, "--date needs a date"},
+        {{"--list", list, "--date"}, 2, "--date needs a value"},
+        {{"--list", list, "--seed", "1"}, 2, "belong to calc only"},
+        {{"--list", list, "--end", "10.05.2013"}, 2, "belong to stats and calc only"},
+        {{"--list", list, "extra"}, 2, "unexpected argument extra"},
+        {{"--list", (folder_ / "fehlt.txt").string()}, 1, "--list"},
+        {{"--slate", (folder_ / "fehlt.vlt").string()}, 1, "--slate"},
+        {{"--list", folder_.string()}, 1, "is a folder"},
+        {{"--list", list, "--folder", (folder_ / "fehlt").string()}, 1, "program folder not found"},
+        {{"--list", list, "--folder", emptyFolder.string()}, 1, "no draw file"},
+        {{"--list", list, "--folder", noDraws.string()}, 1, "holds no draw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorPart);
+        const Result r = run("eval", c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(CliEvalTest, OptionsBelongToTheirCommands) {
+    const std::string list = file("liste.txt", "1\t2\t3\t4\t5\t6\t7\n");
+    struct Case {
+        std::string command;
+        std::vector<std::string> args;
+        std::string errorPart;
+    };
+    const std::vector<Case> cases = {
+        {"draws", {"--list", list}, "--list belongs to calc, print and eval only"},
+        {"stats", {"frequency", "--slate", list}, "--slate belongs to calc, print and eval only"},
+        {"calc", {"--date", "10.05.2013"}, "--date belongs to print and eval only"},
+        {"print", {"--list", list, "--json"}, "--json belongs to calc and eval only"},
+        {"eval", {"--list", list, "--out", list}, "--out belongs to print only"},
+        {"eval", {"--list", list, "--lock", "1"}, "belong to calc only"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.command, c.args);
+        EXPECT_EQ(r.code, 2) << c.errorPart;
+        EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// Three rows; from the second on, every row shares no main number with any earlier tip, list tips
+// included (CheckBox3 and CheckBox27 with overlap 0 … 0; the first row is compared with nothing).
+const std::vector<std::string> kRun = {"--seed", "4711", "--end", "17.05.2013", "--start", "23.03.2012",
+                                       "--euromax", "10", "--set", "UpDown8=3", "--set", "CheckBox3=1",
+                                       "--set", "CheckBox27=1", "--set", "UpDown9=0", "--set", "UpDown3=0"};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<int> numbersOf(const std::string& text, char separator) {
+    std::vector<int> numbers;
+    std::istringstream in(text);
+    for (std::string field; std::getline(in, field, separator);)
+        if (!field.empty()) numbers.push_back(std::stoi(field));
+    return numbers;
+}
+
+bool shareAMainNumber(const std::vector<int>& a, const std::vector<int>& b) {
+    for (std::size_t i = 0; i < 5; ++i)
+        if (std::find(b.begin(), b.begin() + 5, a[i]) != b.begin() + 5) return true;
+    return false;
+}
+
+TEST_F(CliEvalTest, CalcWithAListPrintsTheListWithTheNewRowsAndTheirResults) {
+    const std::string list = file("liste.txt", "1\t15\t17\t20\t27\t\t\t8\t7\r\n3\t12\t25\t40\t49\t7\t5\r\n");
+    std::vector<std::string> args = kRun;
+    args.insert(args.end(), {"--list", list});
+    const Result r = run("calc", args);
+    ASSERT_EQ(r.code, 0) << r.err;
+
+    // Twelve rows, the closing text, then the list: its two lines and the three new rows, result first.
+    const std::vector<std::string> lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 18u) << r.out;
+    EXPECT_EQ(lines[3], ",,,,,,");
+    EXPECT_EQ(lines[12], "Tipps wurden neu berechnet");
+    EXPECT_EQ(lines[13], "5+2\t1\t15\t17\t20\t27\t\t\t8\t7");  // against 10.05.2013, the draw at the end date
+    EXPECT_EQ(lines[14], "0+1\t3\t12\t25\t40\t49\t7\t5");
+    for (std::size_t row = 0; row < 3; ++row) {
+        SCOPED_TRACE(lines[row]);
+        // As the window appends a row: m1 … m5, three tabs, the Euro numbers.
+        std::string asLine;
+        int commas = 0;
+        for (const char c : lines[row]) {
+            if (c != ',') asLine += c;
+            else asLine += ++commas == 5 ? "\t\t\t" : "\t";
+        }
+        const std::string& listed = lines[13 + 2 + row];
+        EXPECT_EQ(listed.substr(listed.find('\t') + 1), asLine);
+        const std::vector<int> numbers = numbersOf(lines[row], ',');
+        ASSERT_EQ(numbers.size(), 7u);
+        if (row == 0) continue;
+        EXPECT_FALSE(shareAMainNumber(numbers, {1, 15, 17, 20, 27}));
+        EXPECT_FALSE(shareAMainNumber(numbers, {3, 12, 25, 40, 49}));
+    }
+
+    args.push_back("--json");
+    const Result json = run("calc", args);
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"end_date\":\"10.05.2013\",\"list\":[\"1\\t15\\t17\\t20\\t27\\t\\t\\t8\\t7\","
+                            "\"3\\t12\\t25\\t40\\t49\\t7\\t5\",\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("],\"list_results\":[\"5+2\",\"0+1\",\""), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.substr(json.out.size() - 4), "\"]}\n");
+}
+
+TEST_F(CliEvalTest, CalcListTipsReachTheOverlapRule) {
+    // The second row of the run without a list becomes the list: the same run then avoids its numbers.
+    const Result plain = run("calc", kRun);
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    const std::vector<int> listed = numbersOf(linesOf(plain.out).at(1), ',');
+    ASSERT_EQ(listed.size(), 7u);
+    std::string line;
+    for (std::size_t i = 0; i < 7; ++i) line += (i ? "\t" : "") + std::to_string(listed[i]);
+
+    std::vector<std::string> args = kRun;
+    args.insert(args.end(), {"--list", file("liste.txt", line + "\n")});
+    const Result r = run("calc", args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 17u) << r.out;
+    EXPECT_EQ(lines[0], linesOf(plain.out).at(0));
+    for (std::size_t row = 1; row < 3; ++row) {
+        const std::vector<int> numbers = numbersOf(lines[row], ',');
+        ASSERT_EQ(numbers.size(), 7u) << lines[row];
+        EXPECT_FALSE(shareAMainNumber(numbers, listed)) << lines[row];
+    }
+}
+
+TEST_F(CliEvalTest, CalcWithABadListFailsAndPrintsNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string errorPart;
+    };
+    const std::vector<Case> cases = {
+        {{"--list", (folder_ / "fehlt.txt").string()}, 1, "--list"},
+        {{"--list", file("text.txt", "1\t2\t3\t4\t5\t\t\t6\t7\nTipps\n")}, 1, "'' ist keine g"},
+        {{"--list"}, 2, "--list needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = kRun;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = run("calc", args);
+        EXPECT_EQ(r.code, c.code) << c.errorPart;
+        EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace
