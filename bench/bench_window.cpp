@@ -26,6 +26,7 @@ public:
     int runDialog(QDialog&) override { return 0; }
     void openExternal(const QString&) override {}
     void playSound(const QString&) override {}
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
 };
 
 void historyScanningRunInTheWindow(benchmark::State& state) {

@@ -26,9 +26,7 @@ std::vector<std::string> readListLines(const std::string& option, const std::str
     } catch (const std::exception& e) {
         throw FileProblem(option + ": " + e.what());
     }
-    if (slateForm)
-        for (std::string& line : lines) std::replace(line.begin(), line.end(), ',', '\t');
-    return lines;
+    return slateForm ? listLinesFromTipFile(std::move(lines)) : lines;
 }
 
 int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream& err) {

@@ -1,5 +1,7 @@
 #include "scripted_seam.h"
 
+#include <QPrinter>
+
 QStringList ScriptedSeam::texts(const QString& kind) const {
     QStringList out;
     for (const Shown& s : shown)
@@ -40,3 +42,11 @@ int ScriptedSeam::runDialog(QDialog& dialog) {
 void ScriptedSeam::openExternal(const QString& target) { shown.append({QStringLiteral("external"), QString(), target}); }
 
 void ScriptedSeam::playSound(const QString& file) { shown.append({QStringLiteral("sound"), QString(), file}); }
+
+bool ScriptedSeam::choosePrinter(QWidget*, QPrinter& printer) {
+    shown.append({QStringLiteral("print"), QString(), printer.docName()});
+    if (printFiles.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFiles.dequeue());
+    return true;
+}

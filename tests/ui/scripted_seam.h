@@ -11,7 +11,7 @@
 class ScriptedSeam : public ModalSeam {
 public:
     struct Shown {
-        QString kind;  // "message", "question", "input", "open", "save", "dialog", "external", "sound"
+        QString kind;  // "message", "question", "input", "open", "save", "dialog", "external", "sound", "print"
         QString caption;
         QString text;
     };
@@ -21,6 +21,7 @@ public:
     QQueue<QString> fileAnswers;       // default: cancelled
     // Works a dialog instead of the user and returns its result; default: rejected.
     QQueue<std::function<int(QDialog&)>> dialogHandlers;
+    QQueue<QString> printFiles;        // a PDF file the print goes to; default: cancelled
 
     QList<Shown> shown;
 
@@ -35,4 +36,5 @@ public:
     int runDialog(QDialog& dialog) override;
     void openExternal(const QString& target) override;
     void playSound(const QString& file) override;
+    bool choosePrinter(QWidget*, QPrinter& printer) override;
 };

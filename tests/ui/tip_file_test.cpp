@@ -24,6 +24,7 @@ private slots:
     void printoutOfTheSlateSkipsEmptyRows();
     void printoutOfALoadedListEntry();
     void printoutWithATipThatIsNoNumberWritesNothing();
+    void printDialogPrintsTheSameTipsIntoAPdf();
 
 private:
     MainWindow& w() { return p->window(); }
@@ -139,6 +140,19 @@ void TipFileTest::printoutWithATipThatIsNoNumberWritesNothing() {
     QCOMPARE(p->seam.texts("message").last(), QStringLiteral("'' ist keine gültige ganze Zahl."));
     QCOMPARE(read(p->folder() + "Tipp.txt"), QByteArray("alt\r\n"));
     QCOMPARE(p->seam.count("external"), 0);
+}
+
+void TipFileTest::printDialogPrintsTheSameTipsIntoAPdf() {
+    setRow(1, {"3", "17", "22", "38", "49", "2", "10"});
+    click("DruckenButton");  // cancelled in the dialog: nothing printed
+    QCOMPARE(p->seam.count("print"), 1);
+    const QString pdf = p->folder() + "tipps.pdf";
+    p->seam.printFiles.enqueue(pdf);
+    click("DruckenButton");
+    const QByteArray bytes = read(pdf);
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY(bytes.size() > 500);
+    QVERIFY(!QFile::exists(p->folder() + "Tipp.txt"));  // paper only, no text file
 }
 
 QTEST_MAIN(TipFileTest)

@@ -189,7 +189,7 @@ void MainWindow::buildControllers() {
     slate_->setListView([this] { return listView_->isShown(); }, [this] { listView_->clear(); });
     new TipFileController({.save = tips.saveTips, .load = tips.loadTips}, *slate_, *listView_, *currentDraw_, seam_,
                           eurozahlMax_, folder_, this);
-    new PrintoutController(tips.printTips, *slate_, *listView_, *currentDraw_, seam_, messages_, folder_, this);
+    new PrintoutController(tips.printTips, tips.printOnPaper, *slate_, *listView_, *currentDraw_, seam_, messages_, folder_, this);
     // A new current draw evaluates what is shown: the list in the list view, else the slate.
     connect(currentDraw_, &CurrentDrawController::drawChanged, this, [this] {
         if (listView_->isShown())

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -39,6 +41,11 @@ QString DesktopSeam::saveFileName(QWidget* parent, const QString& caption, const
 }
 
 int DesktopSeam::runDialog(QDialog& dialog) { return dialog.exec(); }
+
+bool DesktopSeam::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 void DesktopSeam::openExternal(const QString& target) {
     const QFileInfo file(target);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 enum class MessageKind { Information, Warning, Error };
@@ -30,6 +31,8 @@ public:
     virtual void openExternal(const QString& target) = 0;
     // Plays a sound file asynchronously; a missing file or audio device is ignored.
     virtual void playSound(const QString& file) = 0;
+    // The desktop's print dialog for this printer; false when the user cancels.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 class QSoundEffect;
@@ -51,6 +54,7 @@ public:
     int runDialog(QDialog& dialog) override;
     void openExternal(const QString& target) override;
     void playSound(const QString& file) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 
     // Whether a sound has been started, and with it the audio back end. Until the first win it is not:
     // a session that plays nothing never loads the back end.

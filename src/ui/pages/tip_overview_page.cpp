@@ -155,6 +155,8 @@ QHBoxLayout* fileBar(QWidget* page, TipOverviewPage& w) {
         return b;
     };
     w.printTips = button("BitBtn7", QStringLiteral("Tipp ausdrucken"), QStringLiteral("Drucken SIe hier die berechneten Tipps aus"));
+    w.printOnPaper = button("DruckenButton", QStringLiteral("Drucken …"),
+                            QStringLiteral("Die Tipps über den Druckdialog drucken oder als PDF speichern"));
     bar->addStretch(1);
     w.showList = button("Listenansicht", QStringLiteral("Listenansicht"),
                         QStringLiteral("Hier können auch größere Liste geladen und ausgewertet werden"));

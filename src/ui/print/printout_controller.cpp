@@ -1,5 +1,8 @@
 #include "print/printout_controller.h"
 
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "app/modal_seam.h"
@@ -8,7 +11,7 @@
 #include "slate/list_view_controller.h"
 #include "slate/slate_controller.h"
 
-PrintoutController::PrintoutController(QPushButton* printButton, const SlateController& slate,
+PrintoutController::PrintoutController(QPushButton* printButton, QPushButton* paperButton, const SlateController& slate,
                                        const ListViewController& listView, const CurrentDrawController& currentDraw,
                                        ModalSeam& seam, const tombolix::MessageTable& messages,
                                        const QString& programFolder, QWidget* window)
@@ -21,15 +24,55 @@ PrintoutController::PrintoutController(QPushButton* printButton, const SlateCont
       folder_(programFolder),
       window_(window) {
     connect(printButton, &QPushButton::clicked, this, &PrintoutController::printTips);
+    connect(paperButton, &QPushButton::clicked, this, &PrintoutController::printOnPaper);
+}
+
+std::optional<std::vector<std::string>> PrintoutController::lines() {
+    try {
+        return listView_.isShown() ? tombolix::printoutLines(listView_.lines(), currentDraw_.draw(), messages_)
+                                   : tombolix::printoutLines(slate_.texts(), currentDraw_.draw(), messages_);
+    } catch (const std::exception& e) {
+        seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
+        return std::nullopt;
+    }
+}
+
+void PrintoutController::printOnPaper() {
+    const auto text = lines();
+    if (!text) return;
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("Tipp"));
+    if (!seam_.choosePrinter(window_, printer)) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        seam_.message(window_, window_->windowTitle(), QStringLiteral("Der Drucker konnte nicht geöffnet werden."),
+                      MessageKind::Error);
+        return;
+    }
+    // Fixed-width, so the numbers stand in columns as in the text file.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    painter.setFont(font);
+    const int lineHeight = painter.fontMetrics().lineSpacing();
+    const QRect page = painter.viewport();
+    int y = lineHeight;
+    for (const std::string& line : *text) {
+        if (y > page.height() - lineHeight) {
+            printer.newPage();
+            y = lineHeight;
+        }
+        painter.drawText(0, y, QString::fromStdString(line));
+        y += lineHeight;
+    }
+    painter.end();
 }
 
 void PrintoutController::printTips() {
+    const auto text = lines();
+    if (!text) return;
     std::filesystem::path file;
     try {
-        const std::vector<std::string> lines =
-            listView_.isShown() ? tombolix::printoutLines(listView_.lines(), currentDraw_.draw(), messages_)
-                                : tombolix::printoutLines(slate_.texts(), currentDraw_.draw(), messages_);
-        file = tombolix::writePrintout(std::filesystem::path(folder_.toStdString()), lines);
+        file = tombolix::writePrintout(std::filesystem::path(folder_.toStdString()), *text);
     } catch (const std::exception& e) {
         seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
         return;

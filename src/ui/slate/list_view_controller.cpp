@@ -80,17 +80,7 @@ void ListViewController::clear() {
     results_->clear();
 }
 
-// Every row whose first main-number field holds something, as "m1\tm2\tm3\tm4\tm5\t\t\te1\te2".
-void ListViewController::copySlate() {
-    std::vector<std::string> lines;
-    for (int r = 1; r <= 12; ++r) {
-        const auto texts = slate_.texts()[static_cast<std::size_t>(r - 1)];
-        if (texts[0].empty()) continue;
-        lines.push_back(texts[0] + '\t' + texts[1] + '\t' + texts[2] + '\t' + texts[3] + '\t' + texts[4] +
-                        "\t\t\t" + texts[5] + '\t' + texts[6]);
-    }
-    tips_->append(lines);
-}
+void ListViewController::copySlate() { tips_->append(tombolix::slateListLines(slate_.texts())); }
 
 void ListViewController::showWithQuestions() {
     setShown(true);

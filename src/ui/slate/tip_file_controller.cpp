@@ -8,6 +8,7 @@
 #include "app/modal_seam.h"
 #include "app/text_codec.h"
 #include "draws/current_draw_controller.h"
+#include "eval/list_evaluation.h"
 #include "slate/list_view_controller.h"
 #include "slate/slate_controller.h"
 #include "slate/tip_file.h"
@@ -71,12 +72,7 @@ void TipFileController::load() {
         try {
             const std::vector<std::string> lines = tombolix::readTextLines(toPath(file));
             if (listView_.isShown()) {
-                // Slate-form lines become list lines: every comma a tab.
-                std::vector<std::string> list = lines;
-                for (std::string& line : list)
-                    for (char& c : line)
-                        if (c == ',') c = '\t';
-                listView_.tips().setLines(std::move(list));
+                listView_.tips().setLines(tombolix::listLinesFromTipFile(lines));
                 listView_.evaluate();
             } else {
                 slate_.deleteAll();  // asks; the rows get their lines either way
