@@ -1,5 +1,6 @@
 // The list view in the real main window: switching views, the list evaluation, a calculation that
 // starts from the list, delete-all and the selection kept in step.
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -147,6 +148,13 @@ void ListViewTest::selectionStaysInStep() {
     QCOMPARE(tips->currentIndex().row(), 4);
     QTest::mouseClick(tips->viewport(), Qt::LeftButton, {}, tips->visualRect(tips->model()->index(1, 0)).center());
     QCOMPARE(results->currentIndex().row(), 1);
+
+    // A double click saves the list as a tip file and opens it in the editor.
+    const QString file = p->folder() + "doppelt.vlt";
+    p->seam.fileAnswers.enqueue(file);
+    QTest::mouseDClick(tips->viewport(), Qt::LeftButton, {}, tips->visualRect(tips->model()->index(1, 0)).center());
+    QCOMPARE(p->seam.texts("external").last(), file);
+    QVERIFY(QFile::exists(file));
 }
 
 QTEST_MAIN(ListViewTest)

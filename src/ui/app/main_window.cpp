@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -187,8 +188,13 @@ void MainWindow::buildControllers() {
                                         .showSlate = tips.showSlate},
                                        *slate_, seam_, messages_, currentDraw_->draw(), folder_, this);
     slate_->setListView([this] { return listView_->isShown(); }, [this] { listView_->clear(); });
-    new TipFileController({.save = tips.saveTips, .load = tips.loadTips}, *slate_, *listView_, *currentDraw_, seam_,
-                          eurozahlMax_, folder_, this);
+    auto* tipFiles = new TipFileController({.save = tips.saveTips, .load = tips.loadTips}, *slate_, *listView_,
+                                           *currentDraw_, seam_, eurozahlMax_, folder_, this);
+    // A double click on the tip list saves it as a tip file and opens that file in the text editor.
+    connect(tips.tipList, &QListView::doubleClicked, tipFiles, [this, tipFiles] {
+        const QString file = tipFiles->save();
+        if (!file.isEmpty()) seam_.openExternal(file);
+    });
     new PrintoutController(tips.printTips, tips.printOnPaper, *slate_, *listView_, *currentDraw_, seam_, messages_, folder_, this);
     // A new current draw evaluates what is shown: the list in the list view, else the slate.
     connect(currentDraw_, &CurrentDrawController::drawChanged, this, [this] {
