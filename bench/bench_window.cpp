@@ -1,5 +1,6 @@
-// Budget runs per second of a calculation inside the real main window (offscreen), where pending
-// events are processed once per candidate so that the stop button works at once.
+// Inside the real main window (offscreen): budget runs per second of a calculation, where pending events
+// are processed once per candidate so that the stop button works at once; and a tip file of a million
+// lines loaded into the list view, evaluated and shown.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,7 +8,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QToolButton>
+
 #include "app/main_window.h"
+#include "app/random.h"
+#include "app/text_codec.h"
+#include "slate/list_view_controller.h"
 #include "app/modal_seam.h"
 #include "draws/draw_file.h"
 #include "widgets/radio_group.h"
@@ -21,12 +27,14 @@ public:
     void message(QWidget*, const QString&, const QString&, MessageKind) override {}
     bool question(QWidget*, const QString&, const QString&) override { return false; }
     QString inputBox(QWidget*, const QString&, const QString&, const QString& proposed) override { return proposed; }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextOpen; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     int runDialog(QDialog&) override { return 0; }
     void openExternal(const QString&) override {}
     void playSound(const QString&) override {}
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+
+    QString nextOpen;  // the file the open dialog "chooses"
 };
 
 void historyScanningRunInTheWindow(benchmark::State& state) {
@@ -61,6 +69,43 @@ void historyScanningRunInTheWindow(benchmark::State& state) {
     window->close();
 }
 BENCHMARK(historyScanningRunInTheWindow)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Tipp laden" in the list view with a file of a million lines: read, converted, evaluated against the
+// current draw and painted, as the user waits for it.
+void millionLineTipFileIntoTheListView(benchmark::State& state) {
+    QTemporaryDir dir;
+    const tombolix::DrawFile file(dir.path().toStdString());
+    file.create(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
+    const QString tips = dir.path() + QStringLiteral("/million.vlt");
+    {
+        std::vector<std::string> lines;
+        tombolix::Zufall random(4711);
+        for (int i = 0; i < 1000000; ++i) {
+            std::string line;
+            for (int f = 0; f < 7; ++f)
+                line += std::to_string(random.next(f < 5 ? 50 : 10) + 1) + (f < 6 ? "," : "");
+            lines.push_back(std::move(line));
+        }
+        tombolix::writeAnsiLines(tips.toStdString(), lines);
+    }
+    SilentSeam seam;
+    seam.nextOpen = tips;
+    StartOptions options;
+    options.folder = dir.path();
+    options.settingsFile = dir.path() + QStringLiteral("/bench.conf");
+    options.today = tombolix::dayNumber(2026, 12, 12);
+    auto window = startProgram(options, seam);
+    window->show();
+    window->listView().setShown(true);
+    auto* load = window->centralWidget()->findChild<QToolButton*>(QStringLiteral("SpeedButton16"));
+    for (auto _ : state) {
+        load->click();
+        QCoreApplication::processEvents();  // the lists are painted
+    }
+    state.counters["lines"] = static_cast<double>(window->listView().lines().size());
+    window->close();
+}
+BENCHMARK(millionLineTipFileIntoTheListView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
