@@ -7,7 +7,9 @@
 #include "calc/calculation_controller.h"
 #include "draws/current_draw_controller.h"
 #include "program_fixture.h"
+#include "slate/list_view_controller.h"
 #include "slate/slate_controller.h"
+#include "slate/tip_list_model.h"
 
 class PagePicturesTest : public QObject {
     Q_OBJECT
@@ -60,6 +62,14 @@ private slots:
                 }
             }
         }
+        // The list view in place of the slate, at the design size.
+        w.resize(MainWindow::kDesignWidth, MainWindow::kDesignHeight);
+        pages->setCurrentIndex(0);
+        w.listView().tips().append({"3\t12\t17\t40\t44\t\t\t5\t7", "18\t19\t27\t34\t45\t1\t2", "1\t2\t3\t4\t5\t6\t7"});
+        w.listView().setShown(true);
+        w.listView().evaluate();
+        QCoreApplication::processEvents();
+        QVERIFY(w.grab().toImage().save(out + QStringLiteral("/list-view.png")));
     }
 };
 
