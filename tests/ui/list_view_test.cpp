@@ -26,6 +26,7 @@ private slots:
     void calculationFromTheListAppendsItsRows();
     void deleteAllEmptiesTheList();
     void selectionStaysInStep();
+    void listEditOpensTheKeptFileAndReloadsIt();
 
 private:
     MainWindow& w() { return p->window(); }
@@ -155,6 +156,32 @@ void ListViewTest::selectionStaysInStep() {
     QTest::mouseDClick(tips->viewport(), Qt::LeftButton, {}, tips->visualRect(tips->model()->index(1, 0)).center());
     QCOMPARE(p->seam.texts("external").last(), file);
     QVERIFY(QFile::exists(file));
+}
+
+void ListViewTest::listEditOpensTheKeptFileAndReloadsIt() {
+    p->seam.questionAnswers << false;
+    click("Listenansicht");
+    list().tips().append({"1\t2\t3\t4\t5\t6\t7"});
+    const QString kept = p->folder() + "gewinnzahlen.txt";
+    p->seam.questionAnswers << false;  // not reloaded
+    click("SpeedButton28");
+    QCOMPARE(p->seam.texts("external").last(), kept);
+    QCOMPARE(p->seam.texts("question").last(), QStringLiteral("Soll die Liste jetzt neu geladen werden?"));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("1\t2\t3\t4\t5\t6\t7\r\n"));
+    file.close();
+
+    // The user edits the file in the editor, then answers Yes: the list is the file's, not yet evaluated.
+    p->seam.onExternal = [](const QString& target) {
+        QFile edited(target);
+        QVERIFY(edited.open(QIODevice::WriteOnly));
+        edited.write("8\t9\t10\t11\t12\t1\t2\r\n13\t14\t15\t16\t17\t3\t4\r\n");
+    };
+    p->seam.questionAnswers << true;
+    click("SpeedButton28");
+    QCOMPARE(list().lines(), (std::vector<std::string>{"8\t9\t10\t11\t12\t1\t2", "13\t14\t15\t16\t17\t3\t4"}));
+    QCOMPARE(results().size(), 0);
 }
 
 QTEST_MAIN(ListViewTest)

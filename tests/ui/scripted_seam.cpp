@@ -39,7 +39,10 @@ int ScriptedSeam::runDialog(QDialog& dialog) {
     return dialogHandlers.isEmpty() ? QDialog::Rejected : dialogHandlers.dequeue()(dialog);
 }
 
-void ScriptedSeam::openExternal(const QString& target) { shown.append({QStringLiteral("external"), QString(), target}); }
+void ScriptedSeam::openExternal(const QString& target) {
+    shown.append({QStringLiteral("external"), QString(), target});
+    if (onExternal) onExternal(target);
+}
 
 void ScriptedSeam::playSound(const QString& file) { shown.append({QStringLiteral("sound"), QString(), file}); }
 

@@ -21,6 +21,7 @@ public:
     QQueue<QString> fileAnswers;       // default: cancelled
     // Works a dialog instead of the user and returns its result; default: rejected.
     QQueue<std::function<int(QDialog&)>> dialogHandlers;
+    std::function<void(const QString&)> onExternal;  // acts as the user in the program the desktop opened
     QQueue<QString> printFiles;        // a PDF file the print goes to; default: cancelled
 
     QList<Shown> shown;
