@@ -4,16 +4,13 @@
 #include <sstream>
 
 #include "cli.h"
+#include "run_cli.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Result = tombolix::test::CliResult;
 
 const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
 
@@ -21,9 +18,7 @@ const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
 Result calc(std::vector<std::string> args) {
     args.insert(args.begin(), {"calc", "--folder", kHistory, "--settings",
                                (fs::temp_directory_path() / "tombolix-no-settings.conf").string()});
-    std::ostringstream out, err;
-    const int code = tombolix::cli::run(args, kHistory, out, err);
-    return {code, out.str(), err.str()};
+    return tombolix::test::runCli(args, kHistory);
 }
 
 const std::vector<std::string> kPinnedCase = {

@@ -9,6 +9,7 @@
 
 #include "app/settings_store.h"
 #include "cli.h"
+#include "run_cli.h"
 #include "draws/draw_file.h"
 
 namespace {
@@ -17,11 +18,7 @@ namespace fs = std::filesystem;
 using tombolix::DrawFile;
 using tombolix::Ziehung;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Result = tombolix::test::CliResult;
 
 class CliTest : public ::testing::Test {
 protected:
@@ -34,9 +31,7 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     Result run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        const int code = tombolix::cli::run(args, folder_.string(), out, err);
-        return {code, out.str(), err.str()};
+        return tombolix::test::runCli(args, folder_.string());
     }
 
     static Ziehung draw(int y, int m, int d, std::array<int, 7> n) {

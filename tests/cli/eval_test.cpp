@@ -9,17 +9,14 @@
 #include <sstream>
 
 #include "cli.h"
+#include "run_cli.h"
 #include "draws/draw_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Result = tombolix::test::CliResult;
 
 const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
 const std::string kNoSettings = (fs::temp_directory_path() / "tombolix-no-settings.conf").string();
@@ -43,9 +40,7 @@ protected:
 
     static Result run(const std::string& command, std::vector<std::string> args) {
         args.insert(args.begin(), {command, "--folder", kHistory, "--settings", kNoSettings});
-        std::ostringstream out, err;
-        const int code = tombolix::cli::run(args, kHistory, out, err);
-        return {code, out.str(), err.str()};
+        return tombolix::test::runCli(args, kHistory);
     }
 
     fs::path folder_;

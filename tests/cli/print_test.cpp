@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli.h"
+#include "run_cli.h"
 #include "draws/draw_file.h"
 
 namespace {
@@ -15,11 +16,7 @@ namespace fs = std::filesystem;
 using tombolix::DrawFile;
 using tombolix::Ziehung;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Result = tombolix::test::CliResult;
 
 const std::string kRule = "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~";
 
@@ -59,9 +56,7 @@ protected:
 
     Result print(std::vector<std::string> args) const {
         args.insert(args.begin(), {"print", "--folder", folder_.string()});
-        std::ostringstream out, err;
-        const int code = tombolix::cli::run(args, folder_.string(), out, err);
-        return {code, out.str(), err.str()};
+        return tombolix::test::runCli(args, folder_.string());
     }
 
     fs::path folder_;
