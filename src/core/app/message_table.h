@@ -12,6 +12,10 @@ enum class Msg : std::size_t {
     DrawsLabel = 7,              // "Ziehungen : "
     CrossSumLabel = 8,           // "Quersumme: "
     EuroFrequencyTitle = 9,
+    SearchStopPrompt = 10,       // "Bei wievielen Zahlen Übereinstellung stoppen?": the tip search's input box
+    SearchStopCaption = 11,      // "Tipp-Test"
+    SearchHitAt = 12,            // "Ein Treffer am  ", then the draw's date
+    SearchHitContinue = 13,      // " gefunden. Weiter?"; also the question's caption
     PairsFound = 15,
     TriplesFound = 16,
     ReadDrawsFirst = 17,
@@ -41,6 +45,13 @@ enum class Msg : std::size_t {
     RandomPick = 52,
     RandomPickStop = 53,
     EuroOverdueTitle = 54,
+    DatabaseStopTitle = 58,      // the database analysis: input box of the stop value
+    DatabaseStopPrompt = 59,
+    DatabaseHitFound = 60,       // "Ein Treffer gefunden am", then " :", two blanks and the date
+    DatabaseContinue = 61,       // "Weiter?"
+    DatabaseHitCaption = 62,     // "Ziehung gefunden"
+    DatabaseReportTitle = 63,    // first table of Test.txt: hits of each draw against the earlier ones
+    DatabaseNextTitle = 64,      // second table: hits against the next draw
     CopyTipsQuestion = 65,       // switching to the list view
     CopyTipsCaption = 66,
     ClearListQuestion = 67,

@@ -1,0 +1,74 @@
+#include "eval/tip_search.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/convert.h"
+#include "eval/matching.h"
+
+namespace tombolix {
+
+int stopValueFromAnswer(const std::optional<std::string>& answer, int proposal) {
+    if (!answer) return proposal;
+    const auto value = toInt(*answer);
+    if (!value) throw std::invalid_argument(notAnIntegerMessage(*answer));
+    return *value;
+}
+
+int tipSearchProposal(bool combined) { return combined ? 7 : 5; }
+
+RowHitsText rowHitsText(int row, const Trefferbild& hits) {
+    RowHitsText r;
+    r.text = std::to_string(hits.mainHits);
+    r.red = hits.mainHits > 2;
+    if (row <= 2) {
+        // The first two rows are the ones whose Euro numbers are shown apart.
+        if (hits.euro1) r.text += " + S1";
+        if (hits.euro2) r.text += " + S2";
+    } else if (hits.euro1) {
+        r.text += " + Z";
+    }
+    return r;
+}
+
+std::string tipSearchQuestion(DayNumber date, const MessageTable& messages) {
+    return messages.text(Msg::SearchHitAt) + formatDate(date) + messages.text(Msg::SearchHitContinue);
+}
+
+TipSearchResult runTipSearch(const TipSearchInput& input, const std::vector<Ziehung>& draws,
+                             const MessageTable& messages, AnalysisHost& host) {
+    TipSearchResult result;
+    const DayNumber first = std::floor(input.start);
+    const DayNumber last = std::floor(input.end);
+    const std::string& caption = messages.text(Msg::SearchHitContinue);
+
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        const DayNumber day = std::floor(draws[d].date);
+        if (!(day >= first && day <= last)) continue;  // a damaged date (NaN) lies in no range
+        if (!host.progress(d, draws.size())) {
+            result.stopped = true;
+            return result;
+        }
+        const AktuelleZiehung draw = AktuelleZiehung::from(draws[d], static_cast<int>(d));
+        result.lastDraw = draw;
+        for (int row = 1; row <= 12; ++row) {
+            const auto& fields = input.rows[static_cast<std::size_t>(row - 1)];
+            const TipTexts tip{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+            const Trefferbild hits = Zettelcheck(tip, draw);
+            RowHitsText& shown = result.rows[static_cast<std::size_t>(row - 1)];
+            shown = rowHitsText(row, hits);
+            const int count = hits.mainHits + (input.combined ? hits.euroHits() : 0);
+            if (count >= input.stopValue) {
+                result.questions.push_back({draw.date, row, shown.text});
+                if (!host.confirm(tipSearchQuestion(draw.date, messages), caption)) {
+                    // The rows after this one keep what the previous draw gave them.
+                    result.stopped = true;
+                    return result;
+                }
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace tombolix
