@@ -1,0 +1,281 @@
+#include "eval/parameter_analysis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "app/convert.h"
+#include "app/text_codec.h"
+#include "calc/engine.h"
+#include "calc/headless_run.h"
+#include "draws/draw_selection.h"
+#include "eval/slate_evaluation.h"
+
+namespace tombolix {
+
+namespace {
+
+// Lines of the message table the analysis uses.
+constexpr std::size_t kSettingsBrought = 43;   // "Aktuelle Einstellung brachten"
+constexpr std::size_t kWithoutEuro = 44;       // "Anzahl ohne Eurozahlen"
+constexpr std::size_t kRows = 45;              // "Reihen"
+constexpr std::size_t kSeedInputError = 46;    // "Fehler bei Eingabe der Zufallszahl"
+
+constexpr DayNumber kWeek = 7;
+
+using Counts = std::array<std::array<int, 3>, 6>;
+
+// The number choice is never shown during the analysis; the window gets its check box back however it ends.
+class NumberChoiceOff {
+public:
+    explicit NumberChoiceOff(Berechnungsoptionen& options)
+        : options_(options), checked_(options.checked(Check::ShowNumberChoice)) {
+        options_.setChecked(Check::ShowNumberChoice, false);
+    }
+    ~NumberChoiceOff() { options_.setChecked(Check::ShowNumberChoice, checked_); }
+    NumberChoiceOff(const NumberChoiceOff&) = delete;
+    NumberChoiceOff& operator=(const NumberChoiceOff&) = delete;
+
+private:
+    Berechnungsoptionen& options_;
+    bool checked_;
+};
+
+// A silent host whose stop button is the analysis' stop.
+class StopHost : public EngineHost {
+public:
+    explicit StopHost(const std::atomic<bool>& stop) : stop_(stop) {}
+    bool stopped() override { return stop_.load(std::memory_order_relaxed); }
+
+private:
+    const std::atomic<bool>& stop_;
+};
+
+// One step as the window takes it: the run at the picker's date, then the date chooser a week on.
+struct PlannedStep {
+    DayNumber picker = 0;        // the date the run starts from
+    AktuelleZiehung next;        // the draw selected a week after the run's draw
+    bool counted = false;        // false for the last step: no later draw
+};
+
+// The steps follow from the draws alone: a run ends with its own draw current and the picker on its date.
+std::vector<PlannedStep> planSteps(const std::vector<Ziehung>& draws, DayNumber pickerDate) {
+    std::vector<PlannedStep> steps;
+    DayNumber picker = pickerDate;
+    for (;;) {
+        const DrawCapture capture = captureLastDraws(draws, picker, AktuelleZiehung{});
+        PlannedStep step;
+        step.picker = picker;
+        step.next = selectByDate(draws, capture.endDate + kWeek, capture.current).draw;
+        step.counted = step.next.position != capture.current.position;
+        steps.push_back(step);
+        if (!step.counted) return steps;
+        picker = capture.endDate + kWeek;
+    }
+}
+
+void addCounts(Counts& counts, const Klassenzaehler& cells) {
+    for (int h = 0; h <= 5; ++h)
+        for (int e = 0; e <= 2; ++e) counts[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)] += cells.at(h, e);
+}
+
+// What the window does with the new current draw: the slate is evaluated, complete rows sorted.
+Klassenzaehler evaluateAgainst(SlateFieldTexts& slate, const AktuelleZiehung& draw) {
+    const SlateEvaluation evaluation = Komplettcheck(slate, draw, true);
+    for (std::size_t r = 0; r < 12; ++r)
+        if (evaluation.rows[r].complete) slate[r] = evaluation.rows[r].fields;
+    return evaluation.counts;
+}
+
+bool sameLockedRows(const SlateFieldTexts& a, const SlateFieldTexts& b, const std::array<bool, 12>& locked) {
+    for (std::size_t r = 0; r < 12; ++r)
+        if (locked[r] && a[r] != b[r]) return false;
+    return true;
+}
+
+struct StepOutcome {
+    SlateFieldTexts slate;
+    Klassenzaehler counts;
+    std::uint32_t seedAfter = 0;
+};
+
+// One step on a worker's own options, generator and draws.
+StepOutcome runStep(Berechnungsoptionen& options, HistorySource& history, const MessageTable& messages,
+                    Zufall& random, std::uint32_t seed, const HeadlessRunInput& input, const PlannedStep& step,
+                    EngineHost& host) {
+    random.setSeed(seed);
+    HeadlessRunResult run = runHeadless(options, history, messages, random, input, &host);
+    StepOutcome outcome;
+    outcome.seedAfter = random.seed();
+    outcome.slate = std::move(run.slate);
+    if (step.counted) outcome.counts = evaluateAgainst(outcome.slate, step.next);
+    return outcome;
+}
+
+}  // namespace
+
+std::string luckyNumberStatus(const MessageTable& messages, const std::string& seed) {
+    return messages.text(Msg::LuckyNumber) + " " + seed + " " + messages.text(Msg::LuckyNumberSet);
+}
+
+std::vector<std::string> parameterReportLines(const MessageTable& messages, const Counts& counts, int draws,
+                                              int tipsPerDraw) {
+    std::vector<std::string> lines;
+    lines.push_back(messages.text(kSettingsBrought));
+    lines.emplace_back();
+    const std::string& euro = messages.text(Msg::EuroNumber);
+    lines.push_back(messages.text(kWithoutEuro) + "\t1x " + euro + "\t2x " + euro);
+    for (std::size_t h = 0; h <= 5; ++h)
+        lines.push_back(std::to_string(h) + "x\t=> " + std::to_string(counts[h][0]) + "\t\t=> " +
+                        std::to_string(counts[h][1]) + "\t\t=> " + std::to_string(counts[h][2]));
+    lines.emplace_back();
+    lines.push_back(messages.text(Msg::DrawsLabel) + std::to_string(draws) + "      " + messages.text(Msg::Tip) +
+                    ": " + std::to_string(tipsPerDraw) + " => " + std::to_string(tipsPerDraw * draws) +
+                    messages.text(kRows));
+    return lines;
+}
+
+void writeParameterReport(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
+    writeAnsiLines(folder / kParameterReportFile, lines);
+}
+
+ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistorySource& history,
+                                          const MessageTable& messages, Zufall& random,
+                                          const ParameterAnalysisInput& input) {
+    ParameterAnalysisResult result;
+    auto failed = [&] {
+        result.outcome = ParameterAnalysisResult::Outcome::Failed;
+        result.failure = messages.text(kSeedInputError);
+        result.report.clear();
+        return result;
+    };
+    const auto seedValue = toInt(input.seedText);
+    if (!seedValue) return failed();
+    const auto seed = static_cast<std::uint32_t>(*seedValue);
+
+    const NumberChoiceOff numberChoiceOff(options);
+    std::atomic<bool> stop{false};
+    Counts counts{};
+    try {
+        const std::vector<Ziehung> draws = history.draws();
+        const std::vector<PlannedStep> steps = planSteps(draws, input.pickerDate);
+        const int total = static_cast<int>(steps.size());
+
+        // One step after the other, as the window takes them, until the locked rows come out of a run as
+        // they went in: from then on every run starts from the same slate and the same seed.
+        HeadlessRunInput runInput;
+        runInput.slate = input.slate;
+        runInput.locked = input.locked;
+        std::size_t next = 0;
+        bool independent = false;
+        StopHost host(stop);
+        while (next < steps.size() && !(independent && input.jobs > 1 && steps.size() - next >= 2)) {
+            const PlannedStep& step = steps[next];
+            runInput.pickerDate = step.picker;
+            StepOutcome outcome = runStep(options, history, messages, random, seed, runInput, step, host);
+            independent = sameLockedRows(runInput.slate, outcome.slate, input.locked);
+            if (step.counted) {
+                ++result.draws;
+                addCounts(counts, outcome.counts);
+            }
+            runInput.slate = std::move(outcome.slate);
+            ++next;
+            if (input.progress && !input.progress(static_cast<int>(next), total)) {
+                result.outcome = ParameterAnalysisResult::Outcome::Stopped;
+                return result;
+            }
+        }
+
+        if (next < steps.size()) {
+            // The remaining steps on threads; each its own options, generator and copy of the draws.
+            const std::size_t jobs = std::min<std::size_t>(static_cast<std::size_t>(input.jobs), steps.size() - next);
+            std::vector<StepOutcome> outcomes(steps.size());
+            std::atomic<std::size_t> claim{next};
+            std::mutex mutex;
+            std::condition_variable changed;
+            std::size_t done = 0;
+            std::exception_ptr error;
+            Berechnungsoptionen workerOptions = options;
+            workerOptions.onEngineChange = nullptr;
+            {
+                std::vector<std::jthread> workers;
+                workers.reserve(jobs);
+                for (std::size_t w = 0; w < jobs; ++w) {
+                    workers.emplace_back([&, workerOptions]() mutable {
+                        FixedHistory own(draws);
+                        Zufall ownRandom;
+                        StopHost ownHost(stop);
+                        for (;;) {
+                            const std::size_t i = claim.fetch_add(1);
+                            if (i >= steps.size() || stop.load()) return;
+                            HeadlessRunInput stepInput = runInput;
+                            stepInput.pickerDate = steps[i].picker;
+                            try {
+                                outcomes[i] = runStep(workerOptions, own, messages, ownRandom, seed, stepInput,
+                                                      steps[i], ownHost);
+                            } catch (...) {
+                                const std::lock_guard lock(mutex);
+                                if (!error) error = std::current_exception();
+                                stop = true;
+                                changed.notify_all();
+                                return;
+                            }
+                            const std::lock_guard lock(mutex);
+                            ++done;
+                            changed.notify_all();
+                        }
+                    });
+                }
+                std::size_t reported = 0;
+                std::unique_lock lock(mutex);
+                const std::size_t remaining = steps.size() - next;
+                while (reported < remaining && !error && !stop) {
+                    changed.wait(lock, [&] { return done > reported || error; });
+                    while (reported < done && !error) {
+                        ++reported;
+                        if (input.progress) {
+                            lock.unlock();
+                            const bool goOn = input.progress(static_cast<int>(next + reported), total);
+                            lock.lock();
+                            if (!goOn) {
+                                stop = true;
+                                break;
+                            }
+                        }
+                    }
+                }
+                lock.unlock();
+            }  // the workers are joined here
+            if (error) std::rethrow_exception(error);
+            if (stop) {
+                result.outcome = ParameterAnalysisResult::Outcome::Stopped;
+                return result;
+            }
+            for (std::size_t i = next; i < steps.size(); ++i)
+                if (steps[i].counted) {
+                    ++result.draws;
+                    addCounts(counts, outcomes[i].counts);
+                }
+            // The window's state as the last run left it.
+            runInput.slate = std::move(outcomes.back().slate);
+            random.setSeed(outcomes.back().seedAfter);
+            options.endDate = captureLastDraws(draws, steps.back().picker, AktuelleZiehung{}).endDate;
+        }
+
+        result.slate = std::move(runInput.slate);
+        const DrawCapture last = captureLastDraws(draws, steps.back().picker, AktuelleZiehung{});
+        result.pickerDate = last.endDate + kWeek;
+        result.current = steps.back().next;
+    } catch (const std::exception&) {
+        return failed();
+    }
+    result.counts = counts;
+    result.report = parameterReportLines(messages, counts, result.draws, options.position(Spin::Rows));
+    return result;
+}
+
+}  // namespace tombolix

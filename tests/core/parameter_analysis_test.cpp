@@ -1,0 +1,286 @@
+// The analysis of the settings: report texts, the steps against a literal loop over runHeadless as the
+// window takes them, the same result on threads, failures and the stop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/dates.h"
+#include "app/message_table.h"
+#include "app/random.h"
+#include "calc/headless_run.h"
+#include "calc/history_source.h"
+#include "calc/options.h"
+#include "draws/draw_file.h"
+#include "draws/draw_selection.h"
+#include "eval/parameter_analysis.h"
+#include "eval/slate_evaluation.h"
+
+namespace tombolix {
+namespace {
+
+using Outcome = ParameterAnalysisResult::Outcome;
+using Counts = std::array<std::array<int, 3>, 6>;
+
+// Weekly draws from 23.03.2012 to 31.08.2012: 24 draws.
+const std::vector<Ziehung>& smallHistory() {
+    static const std::vector<Ziehung> draws = makeDemoHistory(dayNumber(2012, 8, 31));
+    return draws;
+}
+
+// The window's loop, step by step, written out on its own: seed, run, a week on, select, evaluate.
+struct LiteralOutcome {
+    int draws = 0;
+    Counts counts{};
+    SlateFieldTexts slate;
+    std::uint32_t seedAfter = 0;
+    DayNumber picker = 0;
+};
+
+LiteralOutcome literalAnalysis(Berechnungsoptionen options, const std::vector<Ziehung>& draws, std::uint32_t seed,
+                               DayNumber picker, SlateFieldTexts slate, std::array<bool, 12> locked) {
+    options.setChecked(Check::ShowNumberChoice, false);
+    FixedHistory history(draws);
+    const MessageTable messages;
+    Zufall random;
+    LiteralOutcome out;
+    for (;;) {
+        random.setSeed(seed);
+        HeadlessRunInput input;
+        input.slate = slate;
+        input.locked = locked;
+        input.pickerDate = picker;
+        const HeadlessRunResult run = runHeadless(options, history, messages, random, input);
+        slate = run.slate;
+        picker = options.endDate + 7;
+        const AktuelleZiehung next = selectByDate(draws, picker, run.current).draw;
+        if (next.position == run.current.position) break;
+        ++out.draws;
+        const SlateEvaluation e = Komplettcheck(slate, next, true);
+        for (std::size_t r = 0; r < 12; ++r)
+            if (e.rows[r].complete) slate[r] = e.rows[r].fields;
+        for (int h = 0; h <= 5; ++h)
+            for (int k = 0; k <= 2; ++k) out.counts[std::size_t(h)][std::size_t(k)] += e.counts.at(h, k);
+    }
+    out.slate = slate;
+    out.seedAfter = random.seed();
+    out.picker = picker;
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(ParameterReportTest, LinesAsTheFileHoldsThem) {
+    Counts counts{};
+    counts[0] = {12, 3, 0};
+    counts[1] = {30, 7, 1};
+    counts[2] = {9, 2, 1};
+    counts[3] = {1, 0, 0};
+    const std::vector<std::string> lines = parameterReportLines(MessageTable(), counts, 10, 8);
+    EXPECT_EQ(joined(lines),
+              "Aktuelle Einstellung brachten\n"
+              "\n"
+              "Anzahl ohne Eurozahlen\t1x Eurozahl\t2x Eurozahl\n"
+              "0x\t=> 12\t\t=> 3\t\t=> 0\n"
+              "1x\t=> 30\t\t=> 7\t\t=> 1\n"
+              "2x\t=> 9\t\t=> 2\t\t=> 1\n"
+              "3x\t=> 1\t\t=> 0\t\t=> 0\n"
+              "4x\t=> 0\t\t=> 0\t\t=> 0\n"
+              "5x\t=> 0\t\t=> 0\t\t=> 0\n"
+              "\n"
+              "Ziehungen : 10      Tipp: 8 => 80Reihen\n");
+}
+
+TEST(ParameterReportTest, TestTxtIsWindows1252WithCrLf) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tombolix-params-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    writeParameterReport(folder, {"Aktuelle Einstellung brachten", "", "Ändern"});
+    std::ifstream in(folder / "Test.txt", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str(), "Aktuelle Einstellung brachten\r\n\r\n\xC4ndern\r\n");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ParameterReportTest, LuckyNumberStatus) {
+    EXPECT_EQ(luckyNumberStatus(MessageTable(), "4711"), "Glückszahl 4711 gesetzt");
+}
+
+class ParameterAnalysisTest : public ::testing::Test {
+protected:
+    ParameterAnalysisResult analyse(const std::string& seed, DayNumber picker, int jobs = 1) {
+        ParameterAnalysisInput input;
+        input.seedText = seed;
+        input.pickerDate = picker;
+        input.jobs = jobs;
+        return analyseParameters(options, history, messages, random, input);
+    }
+    Berechnungsoptionen options;
+    FixedHistory history{smallHistory()};
+    const MessageTable messages;
+    Zufall random{99};
+};
+
+TEST_F(ParameterAnalysisTest, StartedAtTheLastDrawCountsNothing) {
+    for (const int jobs : {1, 2}) {
+        SCOPED_TRACE(jobs);
+        const ParameterAnalysisResult r = analyse("4711", dayNumber(2012, 8, 31), jobs);
+        ASSERT_EQ(r.outcome, Outcome::Report);
+        EXPECT_EQ(r.draws, 0);
+        EXPECT_EQ(r.counts, Counts{});
+        EXPECT_EQ(r.report.back(), "Ziehungen : 0      Tipp: 5 => 0Reihen");
+        EXPECT_EQ(r.report[3], "0x\t=> 0\t\t=> 0\t\t=> 0");
+        EXPECT_EQ(r.current.date, dayNumber(2012, 8, 31));
+    }
+}
+
+TEST_F(ParameterAnalysisTest, EightTipsOverTenDraws) {
+    options.setPosition(Spin::Rows, 8);
+    // Ten draws follow 22.06.2012 up to 31.08.2012.
+    const ParameterAnalysisResult r = analyse("4711", dayNumber(2012, 6, 22));
+    ASSERT_EQ(r.outcome, Outcome::Report);
+    EXPECT_EQ(r.draws, 10);
+    EXPECT_EQ(r.report.back(), "Ziehungen : 10      Tipp: 8 => 80Reihen");
+    int rows = 0;
+    for (const auto& h : r.counts) rows += h[0] + h[1] + h[2];
+    EXPECT_EQ(rows, 80) << "every one of the eight rows is counted once per draw";
+}
+
+TEST_F(ParameterAnalysisTest, SameAsTheWindowsLoopOneByOneAndOnThreads) {
+    struct Case {
+        const char* name;
+        std::uint32_t seed;
+        DayNumber picker;
+        std::vector<std::pair<int, int>> spins;   // UpDown n = value
+        std::vector<std::pair<int, bool>> checks; // CheckBox n = value
+        std::array<bool, 12> locked;
+        SlateFieldTexts slate;
+    };
+    SlateFieldTexts lockedTexts{};
+    lockedTexts[1] = {"07", "3", "41", "22", "15", "2", "8"};  // written plainly and sorted by the first run
+    lockedTexts[4] = {"1", "2", "3", "4", "5", "1", "2"};
+    std::array<bool, 12> lockRows{};
+    lockRows[1] = lockRows[4] = true;
+    const std::vector<Case> cases = {
+        {"defaults", 4711, dayNumber(2012, 3, 23), {}, {}, {}, {}},
+        {"eight rows, picker between draws", 1, dayNumber(2012, 5, 1), {{8, 8}}, {}, {}, {}},
+        {"forced pair and history rule", 20121, dayNumber(2012, 4, 13), {{7, 3}}, {{8, true}, {9, true}}, {}, {}},
+        {"locked rows as typed", 77, dayNumber(2012, 6, 1), {{8, 10}}, {{3, true}}, lockRows, lockedTexts},
+        {"number choice asked for", 5, dayNumber(2012, 7, 6), {}, {{20, true}}, {}, {}},
+        {"picker after the last draw", 8, dayNumber(2013, 1, 4), {}, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Berechnungsoptionen base;
+        for (const auto& [n, v] : c.spins) base.setPosition(n, v);
+        for (const auto& [n, v] : c.checks) base.setChecked(n, v);
+        const LiteralOutcome expected = literalAnalysis(base, smallHistory(), c.seed, c.picker, c.slate, c.locked);
+        std::string first;
+        for (const int jobs : {1, 2, 3}) {
+            SCOPED_TRACE(jobs);
+            Berechnungsoptionen o = base;
+            Zufall generator(123);
+            ParameterAnalysisInput input;
+            input.seedText = std::to_string(c.seed);
+            input.pickerDate = c.picker;
+            input.slate = c.slate;
+            input.locked = c.locked;
+            input.jobs = jobs;
+            const ParameterAnalysisResult r = analyseParameters(o, history, messages, generator, input);
+            ASSERT_EQ(r.outcome, Outcome::Report);
+            EXPECT_EQ(r.draws, expected.draws);
+            EXPECT_EQ(r.counts, expected.counts);
+            EXPECT_EQ(r.slate, expected.slate);
+            EXPECT_EQ(r.pickerDate, expected.picker);
+            EXPECT_EQ(generator.seed(), expected.seedAfter) << "the generator ends where the last run left it";
+            EXPECT_EQ(o.checked(Check::ShowNumberChoice), base.checked(Check::ShowNumberChoice));
+            for (int n = 4; n <= 6; ++n) EXPECT_EQ(o.position(n), base.position(n));
+            EXPECT_EQ(o.checked(Check::ForcedPair), base.checked(Check::ForcedPair));
+            if (jobs == 1) first = joined(r.report);
+            else EXPECT_EQ(joined(r.report), first);
+        }
+    }
+}
+
+TEST_F(ParameterAnalysisTest, FailuresGiveMessage46AndNoReport) {
+    struct Case {
+        const char* name;
+        std::string seed;
+        bool badLockedRow;
+    };
+    const std::vector<Case> cases = {
+        {"seed no whole number", "12a", false},
+        {"empty seed", "", false},
+        {"locked row that holds no number", "4711", true},
+    };
+    options.setChecked(Check::ShowNumberChoice, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int jobs : {1, 2}) {
+            ParameterAnalysisInput input;
+            input.seedText = c.seed;
+            input.pickerDate = dayNumber(2012, 6, 1);
+            input.jobs = jobs;
+            if (c.badLockedRow) {
+                input.locked[0] = true;
+                input.slate[0] = {"1", "2", "x", "4", "5", "1", "2"};
+            }
+            const ParameterAnalysisResult r = analyseParameters(options, history, messages, random, input);
+            EXPECT_EQ(r.outcome, Outcome::Failed);
+            EXPECT_EQ(r.failure, "Fehler bei Eingabe der Zufallszahl");
+            EXPECT_TRUE(r.report.empty());
+            EXPECT_TRUE(options.checked(Check::ShowNumberChoice));
+        }
+    }
+}
+
+TEST_F(ParameterAnalysisTest, ALockedEuroNumberAboveTheMaximumFailsInTheSecondStep) {
+    // The first run writes the field back empty (above EurozahlMax), so the second run finds no number.
+    options.eurozahlMax = 8;
+    for (const int jobs : {1, 2}) {
+        ParameterAnalysisInput input;
+        input.seedText = "3";
+        input.pickerDate = dayNumber(2012, 6, 1);
+        input.jobs = jobs;
+        input.locked[0] = true;
+        input.slate[0] = {"1", "2", "3", "4", "5", "1", "10"};
+        EXPECT_EQ(analyseParameters(options, history, messages, random, input).outcome, Outcome::Failed);
+    }
+}
+
+TEST_F(ParameterAnalysisTest, ProgressAfterEveryStepAndStop) {
+    for (const int jobs : {1, 2}) {
+        SCOPED_TRACE(jobs);
+        std::vector<std::pair<int, int>> seen;
+        ParameterAnalysisInput input;
+        input.seedText = "4711";
+        input.pickerDate = dayNumber(2012, 6, 22);
+        input.jobs = jobs;
+        input.progress = [&](int step, int total) {
+            seen.emplace_back(step, total);
+            return true;
+        };
+        ASSERT_EQ(analyseParameters(options, history, messages, random, input).outcome, Outcome::Report);
+        ASSERT_EQ(seen.size(), 11u) << "ten steps with a later draw and the last one";
+        for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], std::make_pair(int(i) + 1, 11));
+
+        options.setChecked(Check::ShowNumberChoice, true);
+        input.progress = [](int step, int) { return step < 3; };
+        const ParameterAnalysisResult stopped = analyseParameters(options, history, messages, random, input);
+        EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+        EXPECT_TRUE(stopped.report.empty());
+        EXPECT_TRUE(options.checked(Check::ShowNumberChoice));
+        options.setChecked(Check::ShowNumberChoice, false);
+    }
+}
+
+}  // namespace
+}  // namespace tombolix
