@@ -24,6 +24,8 @@ namespace {
 
 [[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
 
+}  // namespace
+
 DayNumber pickerDate(const std::string& option, const std::string& text) {
     const auto date = parseDate(text);
     if (!date) bad("option " + option + " needs a date dd.mm.yyyy, not \"" + text + "\"");
@@ -85,6 +87,40 @@ std::array<bool, 12> lockedRows(const std::string& list) {
     return locked;
 }
 
+int euroMaxOption(const std::optional<std::string>& text, DayNumber now) {
+    if (!text) return eurozahlMaxOn(now);
+    const int euroMax = wholeNumber("--euromax", *text);
+    if (euroMax != 8 && euroMax != 10) bad("option --euromax needs 8 or 10, not \"" + *text + "\"");
+    return euroMax;
+}
+
+FileSettingsStore settingsWithOverrides(const std::string& settings, const std::vector<std::string>& sets,
+                                        std::ostream& err) {
+    FileSettingsStore store = loadSettings(settings, err);
+    for (const std::string& assignment : sets) applySetting(store, assignment);
+    return store;
+}
+
+Berechnungsoptionen optionsFromSettings(const FileSettingsStore& store, DayNumber now, std::optional<DayNumber> start,
+                                        DayNumber end, int euroMax, std::ostream& err) {
+    const RestoreOutcome restored = restoreWindowState(store, now);
+    for (const std::string& name : restored.resetValues)
+        err << "tombolix-cli: the stored value " << name << " could not be read and counts as its default\n";
+    const WindowState& s = restored.state;
+    Berechnungsoptionen options;
+    for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, s.checkBox[static_cast<std::size_t>(n)]);
+    options.setRange(6, spinControl(6).minimum, s.upDown6Maximum);
+    for (int n = 1; n <= kSpinCount; ++n) options.setPosition(n, s.upDown[static_cast<std::size_t>(n)]);
+    options.setRadio(Radio::FirstEuro, s.radioGroup1);
+    options.setRadio(Radio::SecondEuro, s.radioGroup2);
+    options.startDate = start ? *start : s.startDate;
+    options.endDate = end;
+    options.eurozahlMax = euroMax;
+    return options;
+}
+
+namespace {
+
 // The tip list after a run that started in the list view: its lines, the slate's rows appended, each
 // with its result against the current draw.
 struct ListAfterRun {
@@ -137,11 +173,7 @@ void printText(const HeadlessRunResult& r, const std::optional<ListAfterRun>& li
 int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) {
     // Everything the command line says is checked before anything is read.
     const DayNumber now = today();
-    int euroMax = eurozahlMaxOn(now);
-    if (request.euroMax) {
-        euroMax = wholeNumber("--euromax", *request.euroMax);
-        if (euroMax != 8 && euroMax != 10) bad("option --euromax needs 8 or 10, not \"" + *request.euroMax + "\"");
-    }
+    const int euroMax = euroMaxOption(request.euroMax, now);
     const DayNumber end = request.end ? pickerDate("--end", *request.end) : now;
     const DayNumber start = request.start ? pickerDate("--start", *request.start) : 0;
     const int seed = request.seed ? wholeNumber("--seed", *request.seed) : 0;
@@ -150,8 +182,7 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     if (request.start && request.end && end < start)
         bad("--end " + *request.end + " lies before --start " + *request.start);
 
-    FileSettingsStore store = loadSettings(request.settings, err);
-    for (const std::string& assignment : request.sets) applySetting(store, assignment);
+    const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
 
     const DrawFile drawFile = checkedDrawFile(request.folder);
 
@@ -175,19 +206,8 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
         }
     }
 
-    const RestoreOutcome restored = restoreWindowState(store, now);
-    for (const std::string& name : restored.resetValues)
-        err << "tombolix-cli: the stored value " << name << " could not be read and counts as its default\n";
-    const WindowState& s = restored.state;
-    Berechnungsoptionen options;
-    for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, s.checkBox[static_cast<std::size_t>(n)]);
-    options.setRange(6, spinControl(6).minimum, s.upDown6Maximum);
-    for (int n = 1; n <= kSpinCount; ++n) options.setPosition(n, s.upDown[static_cast<std::size_t>(n)]);
-    options.setRadio(Radio::FirstEuro, s.radioGroup1);
-    options.setRadio(Radio::SecondEuro, s.radioGroup2);
-    options.startDate = request.start ? start : s.startDate;
-    options.endDate = end;
-    options.eurozahlMax = euroMax;
+    Berechnungsoptionen options = optionsFromSettings(store, now, request.start ? std::optional(start) : std::nullopt,
+                                                      end, euroMax, err);
 
     Zufall random;
     if (request.seed) random.setSeed(static_cast<std::uint32_t>(seed));

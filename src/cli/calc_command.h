@@ -1,9 +1,14 @@
 #pragma once
 // The "calc" command: one calculation run as the window's calculate button makes it.
+#include <array>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/dates.h"
+#include "app/settings_store.h"
+#include "calc/options.h"
 
 namespace tombolix::cli {
 
@@ -24,5 +29,18 @@ struct CalcRequest {
 // Bad input throws std::invalid_argument (exit code 2), a file problem FileProblem (exit code 1);
 // nothing is written in any case.
 int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err);
+
+// The pieces of calc that every command running calculations shares. Bad values throw
+// std::invalid_argument naming the option.
+DayNumber pickerDate(const std::string& option, const std::string& text);  // dd.mm.yyyy, not before 23.03.2012
+int wholeNumber(const std::string& what, const std::string& text);
+std::array<bool, 12> lockedRows(const std::string& list);                 // "--lock 1,5"
+int euroMaxOption(const std::optional<std::string>& text, DayNumber now);  // 8 or 10; default: today's
+// The stored settings with each "--set NAME=VALUE" written over them, in command-line order.
+FileSettingsStore settingsWithOverrides(const std::string& settings, const std::vector<std::string>& sets,
+                                        std::ostream& err);
+// The options as the window restores them from those settings; start replaces the stored start date.
+Berechnungsoptionen optionsFromSettings(const FileSettingsStore& store, DayNumber now, std::optional<DayNumber> start,
+                                        DayNumber end, int euroMax, std::ostream& err);
 
 }  // namespace tombolix::cli

@@ -8,6 +8,7 @@
 #include "app/convert.h"
 #include "app/dates.h"
 #include "app/settings_store.h"
+#include "analyse_params_command.h"
 #include "app/window_state.h"
 #include "calc_command.h"
 #include "draws/draw_file.h"
@@ -32,6 +33,10 @@ const char* const kUsage =
     "                         [--date dd.mm.yyyy] [--json]\n"
     "       tombolix-cli print (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
     "                          [--date dd.mm.yyyy] [--out FILE]\n"
+    "       tombolix-cli analyse params --from dd.mm.yyyy --seed N [--folder DIR]\n"
+    "                         [--settings FILE] [--start dd.mm.yyyy] [--euromax 8|10]\n"
+    "                         [--set NAME=VALUE]... [--slate FILE.vlt] [--lock ROWS]\n"
+    "                         [--jobs N] [--out FILE]\n"
     "\n"
     "Commands:\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
@@ -54,6 +59,10 @@ const char* const kUsage =
     "  print   the printout Tipp.txt of a tip file, as the window writes it for the\n"
     "          slate (--slate) or the tip list (--list), for the draw a week after\n"
     "          the current one; a tip that is no number prints nothing\n"
+    "  analyse params\n"
+    "          would the stored options have won before? One calculation run for\n"
+    "          every draw from --from on, each with the same lucky number, its rows\n"
+    "          evaluated against the draw after it; prints the report Test.txt\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
@@ -72,6 +81,10 @@ const char* const kUsage =
     "                    (default: the last draw)\n"
     "  --out FILE        print: replace this file instead of writing to the output\n"
     "  --lock ROWS       calc: lock rows, e.g. 1,5\n"
+    "  --from DATE       analyse params: the draw of the first run, chosen as the date\n"
+    "                    picker does\n"
+    "  --jobs N          analyse params: threads for the runs (default: one per core);\n"
+    "                    the report is the same for every N\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
     "                    best result code, class counts and end date as JSON;\n"
     "                    eval: draw date, results, best code and class counts as JSON\n"
@@ -96,6 +109,8 @@ struct Arguments {
     bool json = false;                  // calc and eval
     PrintRequest print;                 // print only: its own options
     bool printOptions = false;
+    std::optional<std::string> from;    // analyse params
+    std::optional<std::string> jobs;    // analyse params
 };
 
 class UsageError : public std::runtime_error {
@@ -125,6 +140,8 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--date") a.date = value();
         else if (arg == "--out") a.print.out = value(), a.printOptions = true;
         else if (arg == "--lock") a.calc.lock = value(), a.calcOptions = true;
+        else if (arg == "--from") a.from = value();
+        else if (arg == "--jobs") a.jobs = value();
         else if (arg == "--json") a.json = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
@@ -133,14 +150,22 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     }
     if (a.command.empty()) throw UsageError("no command given");
     if (a.command == "help") return a;
-    if (a.command != "stats") {
+    const bool analyse = a.command == "analyse";
+    if (a.command != "stats" && !analyse) {
         if (!a.operands.empty()) throw UsageError("unexpected argument " + a.operands.front());
         if (a.command != "calc" && (a.start || a.end || a.euroMax))
             throw UsageError("--start, --end and --euromax belong to stats and calc only");
     } else if (a.operands.size() > 1) {
         throw UsageError("unexpected argument " + a.operands[1]);
     }
-    const bool calc = a.command == "calc", print = a.command == "print", eval = a.command == "eval";
+    const bool analyseParams = analyse && !a.operands.empty() && a.operands.front() == "params";
+    if (analyseParams && a.end) throw UsageError("--end does not belong to analyse params: --from is its date");
+    if (!analyseParams && (a.from || a.jobs)) throw UsageError("--from and --jobs belong to analyse params only");
+    const bool calc = a.command == "calc" || analyseParams, print = a.command == "print" || analyseParams,
+               eval = a.command == "eval";
+    if (analyseParams && a.list) throw UsageError("--list does not belong to analyse params");
+    if (analyseParams && a.json) throw UsageError("--json does not belong to analyse params");
+    if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     if (!calc && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
     if (!calc && !print && !eval && a.slate) throw UsageError("--slate belongs to calc, print and eval only");
     if (!calc && !print && !eval && a.list) throw UsageError("--list belongs to calc, print and eval only");
@@ -252,6 +277,21 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             } catch (const std::invalid_argument& e) {
                 throw UsageError(e.what());
             }
+        }
+        if (a.command == "analyse") {
+            if (a.operands.empty()) throw UsageError("analyse needs what to analyse: params");
+            if (a.operands.front() == "params") {
+                AnalyseParamsRequest request{.folder = a.folder, .settings = a.settings, .from = a.from,
+                                             .start = a.start, .seed = a.calc.seed, .euroMax = a.euroMax,
+                                             .sets = a.calc.sets, .slate = a.slate, .lock = a.calc.lock,
+                                             .jobs = a.jobs, .out = a.print.out};
+                try {
+                    return analyseParams(request, out, err);
+                } catch (const std::invalid_argument& e) {
+                    throw UsageError(e.what());
+                }
+            }
+            throw UsageError("unknown analysis " + a.operands.front() + "; analyse params");
         }
         throw UsageError("unknown command " + a.command);
     } catch (const UsageError& e) {

@@ -1,0 +1,73 @@
+#include "analyse_params_command.h"
+
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+
+#include "app/message_table.h"
+#include "app/random.h"
+#include "app/text_codec.h"
+#include "calc/history_source.h"
+#include "calc_command.h"
+#include "eval/parameter_analysis.h"
+#include "program_folder.h"
+#include "slate/tip_file.h"
+
+namespace tombolix::cli {
+
+int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::ostream& err) {
+    // Everything the command line says is checked before anything is read; the seed is the analysis' own
+    // input and fails as the window's input box does.
+    if (!request.from) throw std::invalid_argument("analyse params needs --from dd.mm.yyyy");
+    if (!request.seed) throw std::invalid_argument("analyse params needs --seed N");
+    const DayNumber now = today();
+    const int euroMax = euroMaxOption(request.euroMax, now);
+    const DayNumber from = pickerDate("--from", *request.from);
+    const std::optional<DayNumber> start =
+        request.start ? std::optional(pickerDate("--start", *request.start)) : std::nullopt;
+    const std::array<bool, 12> locked = request.lock ? lockedRows(*request.lock) : std::array<bool, 12>{};
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (request.jobs) {
+        jobs = wholeNumber("--jobs", *request.jobs);
+        if (jobs < 1) throw std::invalid_argument("option --jobs needs a number from 1 on, not \"" + *request.jobs + "\"");
+    }
+
+    const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
+    const DrawFile drawFile = checkedDrawFile(request.folder);
+
+    ParameterAnalysisInput input;
+    input.seedText = *request.seed;
+    input.pickerDate = from;
+    input.locked = locked;
+    input.jobs = jobs;
+    if (request.slate) {
+        try {
+            input.slate = loadSlateTipFile(*request.slate, euroMax);
+        } catch (const std::exception& e) {
+            throw FileProblem(std::string("--slate: ") + e.what());
+        }
+    }
+    Berechnungsoptionen options = optionsFromSettings(store, now, start, from, euroMax, err);
+
+    CachedHistory history(drawFile);
+    const MessageTable messages;
+    Zufall random;
+    const ParameterAnalysisResult result = analyseParameters(options, history, messages, random, input);
+    if (result.outcome != ParameterAnalysisResult::Outcome::Report) {
+        err << result.failure << '\n';
+        return 1;
+    }
+    if (!request.out) {
+        for (std::size_t i = 0; i < result.report.size(); ++i) out << (i ? "\n" : "") << result.report[i];
+        out << '\n';
+        return 0;
+    }
+    try {
+        writeAnsiLines(*request.out, result.report);
+    } catch (const std::exception& e) {
+        throw FileProblem(std::string("--out: ") + e.what());
+    }
+    return 0;
+}
+
+}  // namespace tombolix::cli

@@ -1,0 +1,161 @@
+// "analyse params": the report of the core's analysis on the output or as Test.txt's bytes, the same for
+// every --jobs, message 46 for a failing analysis, and the arguments it refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/dates.h"
+#include "app/message_table.h"
+#include "app/random.h"
+#include "app/text_codec.h"
+#include "calc/history_source.h"
+#include "calc/options.h"
+#include "draws/draw_file.h"
+#include "eval/parameter_analysis.h"
+#include "run_cli.h"
+#include "slate/tip_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tombolix;
+using Result = test::CliResult;
+
+const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
+
+// A settings file that does not exist: the design defaults.
+Result analyse(std::vector<std::string> args) {
+    args.insert(args.begin(), {"analyse", "params", "--folder", kHistory, "--settings",
+                               (fs::temp_directory_path() / "tombolix-no-settings.conf").string()});
+    return test::runCli(args, kHistory);
+}
+
+const std::vector<std::string> kCase = {"--from", "04.01.2013", "--seed", "4711", "--start", "23.03.2012",
+                                        "--euromax", "10", "--set", "UpDown8=6", "--set", "CheckBox2=1",
+                                        "--slate", kHistory + "/tipps.vlt", "--lock", "2"};
+
+// The same analysis through the core, as the window would call it.
+std::vector<std::string> coreReport() {
+    Berechnungsoptionen options;
+    options.setPosition(Spin::Rows, 6);
+    options.setChecked(Check::FrequentNumbers, true);
+    options.startDate = dayNumber(2012, 3, 23);
+    options.eurozahlMax = 10;
+    CachedHistory history{DrawFile(kHistory)};
+    Zufall random;
+    ParameterAnalysisInput input;
+    input.seedText = "4711";
+    input.pickerDate = dayNumber(2013, 1, 4);
+    input.slate = loadSlateTipFile(kHistory + "/tipps.vlt", 10);
+    input.locked[1] = true;
+    const ParameterAnalysisResult r = analyseParameters(options, history, MessageTable(), random, input);
+    EXPECT_EQ(r.outcome, ParameterAnalysisResult::Outcome::Report);
+    return r.report;
+}
+
+TEST(CliAnalyseParams, PrintsTheCoresReportTheSameForEveryJobCount) {
+    std::string expected;
+    for (const std::string& line : coreReport()) expected += line + "\n";
+    EXPECT_NE(expected.find("Ziehungen : 18      Tipp: 6 => 108Reihen"), std::string::npos) << expected;
+    for (const char* jobs : {"1", "2", "5"}) {
+        SCOPED_TRACE(jobs);
+        std::vector<std::string> args = kCase;
+        args.insert(args.end(), {"--jobs", jobs});
+        const Result r = analyse(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(CliAnalyseParams, OutReceivesTheBytesOfTestTxt) {
+    const fs::path file = fs::temp_directory_path() / ("tombolix-analyse-" + std::to_string(::getpid()) + ".txt");
+    std::vector<std::string> args = kCase;
+    args.insert(args.end(), {"--out", file.string()});
+    const Result r = analyse(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str(), encodeAnsiLines(coreReport()));
+    EXPECT_NE(bytes.str().find("Reihen\r\n"), std::string::npos);
+    fs::remove(file);
+}
+
+TEST(CliAnalyseParams, FromTheLastDrawOnNothingIsCounted) {
+    const Result r = analyse({"--from", "10.05.2013", "--seed", "1", "--set", "UpDown8=8"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("5x\t=> 0\t\t=> 0\t\t=> 0\n\nZiehungen : 0      Tipp: 8 => 0Reihen\n"), std::string::npos)
+        << r.out;
+}
+
+TEST(CliAnalyseParams, FailingAnalysisGivesMessage46AndWritesNothing) {
+    const fs::path file = fs::temp_directory_path() / ("tombolix-analyse-fail-" + std::to_string(::getpid()));
+    const fs::path slate = fs::temp_directory_path() / ("tombolix-analyse-fail-" + std::to_string(::getpid()) + ".vlt");
+    // Row 1 locked with a Euro number above --euromax 8: the first run writes it back empty, the second fails.
+    {
+        std::ofstream out(slate, std::ios::binary);
+        SlateFieldTexts texts{};
+        texts[0] = {"1", "2", "3", "4", "5", "1", "10"};
+        for (const std::string& line : slateTipFileLines(texts)) out << line << "\r\n";
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {
+        {"seed no whole number", {"--from", "04.01.2013", "--seed", "47x1"}},
+        {"empty seed", {"--from", "04.01.2013", "--seed", ""}},
+        {"a later run fails", {"--from", "04.01.2013", "--seed", "3", "--euromax", "8", "--slate", slate.string(),
+                               "--lock", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--out", file.string()});
+        const Result r = analyse(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "Fehler bei Eingabe der Zufallszahl\n");
+        EXPECT_FALSE(fs::exists(file));
+    }
+    fs::remove(slate);
+}
+
+TEST(CliAnalyseParams, RefusedArguments) {
+    const std::string settings = (fs::temp_directory_path() / "tombolix-no-settings.conf").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"analyse", "params", "--seed", "1"},
+        {"analyse", "params", "--from", "04.01.2013"},
+        {"analyse", "params", "--from", "4.1.13x", "--seed", "1"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--jobs", "0"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--jobs", "two"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--end", "10.05.2013"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--json"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--date", "10.05.2013"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--list", "x.txt"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--euromax", "9"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--set", "UpDown99=1"},
+        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--lock", "13"},
+        {"analyse", "params", "extra", "--from", "04.01.2013", "--seed", "1"},
+        {"analyse", "--from", "04.01.2013", "--seed", "1"},
+        {"analyse", "tips", "--from", "04.01.2013", "--seed", "1"},
+        {"calc", "--from", "04.01.2013"},
+        {"calc", "--jobs", "2"},
+    };
+    for (std::vector<std::string> args : cases) {
+        std::string line;
+        for (const std::string& a : args) line += a + " ";
+        SCOPED_TRACE(line);
+        args.insert(args.end(), {"--folder", kHistory, "--settings", settings});
+        const Result r = test::runCli(args, kHistory);
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace
