@@ -1,0 +1,92 @@
+// The analysis of the settings over the demo history: one calculation run per draw from 23.03.2012 on.
+// With the default options it is a quick look; with the history-scanning options of bench_calc each run
+// uses its whole budget, and the steps on two threads are measured against one.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+
+#include "app/dates.h"
+#include "app/message_table.h"
+#include "app/random.h"
+#include "calc/history_source.h"
+#include "calc/options.h"
+#include "draws/draw_file.h"
+#include "eval/parameter_analysis.h"
+
+namespace {
+
+using namespace tombolix;
+
+const std::vector<Ziehung>& demoDraws() {
+    static const std::vector<Ziehung> draws = makeDemoHistory(dayNumber(2026, 12, 11));
+    return draws;
+}
+
+// As bench_calc's history-scanning run: every candidate fails the history rules, so each run spends its
+// whole budget scanning the draws.
+Berechnungsoptionen historyScanOptions(int budgetThousands) {
+    Berechnungsoptionen o;
+    o.startDate = dayNumber(2012, 3, 23);
+    o.eurozahlMax = 10;
+    o.setChecked(9, true);
+    o.setChecked(28, true);
+    o.setPosition(17, 2);
+    o.setChecked(31, true);
+    o.setRange(6, 3, 7);
+    o.setPosition(6, 3);
+    o.setRadio(1, 1);
+    o.setRadio(2, 2);
+    o.setPosition(7, budgetThousands);
+    return o;
+}
+
+ParameterAnalysisResult analyse(Berechnungsoptionen options, int jobs) {
+    FixedHistory history(demoDraws());
+    const MessageTable messages;
+    Zufall random;
+    ParameterAnalysisInput input;
+    input.seedText = "4711";
+    input.pickerDate = dayNumber(2012, 3, 23);
+    input.jobs = jobs;
+    return analyseParameters(options, history, messages, random, input);
+}
+
+void defaultOptions(benchmark::State& state) {
+    Berechnungsoptionen options;
+    options.eurozahlMax = 10;
+    options.startDate = dayNumber(2012, 3, 23);
+    for (auto _ : state) {
+        const ParameterAnalysisResult r = analyse(options, 1);
+        if (r.outcome != ParameterAnalysisResult::Outcome::Report) state.SkipWithError("the analysis failed");
+        state.counters["draws"] = r.draws;
+        benchmark::DoNotOptimize(r.report);
+    }
+}
+BENCHMARK(defaultOptions)->Unit(benchmark::kMillisecond);
+
+std::optional<double> oneJobSeconds;
+std::optional<std::vector<std::string>> oneJobReport;
+
+void historyScanning(benchmark::State& state) {
+    const int jobs = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        const ParameterAnalysisResult r = analyse(historyScanOptions(50), jobs);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        if (r.outcome != ParameterAnalysisResult::Outcome::Report) state.SkipWithError("the analysis failed");
+        state.counters["draws"] = r.draws;
+        if (jobs == 1) {
+            oneJobSeconds = seconds;
+            oneJobReport = r.report;
+        } else if (oneJobSeconds) {
+            state.counters["speed-up"] = *oneJobSeconds / seconds;
+            if (r.report != *oneJobReport) state.SkipWithError("the report differs from the one-job report");
+        }
+    }
+}
+BENCHMARK(historyScanning)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
