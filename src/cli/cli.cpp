@@ -8,6 +8,7 @@
 #include "app/convert.h"
 #include "app/dates.h"
 #include "app/settings_store.h"
+#include "analyse_database_command.h"
 #include "analyse_params_command.h"
 #include "app/window_state.h"
 #include "calc_command.h"
@@ -16,6 +17,7 @@
 #include "eval_command.h"
 #include "print_command.h"
 #include "program_folder.h"
+#include "search_command.h"
 #include "stats_command.h"
 
 namespace tombolix::cli {
@@ -37,6 +39,10 @@ const char* const kUsage =
     "                         [--settings FILE] [--start dd.mm.yyyy] [--euromax 8|10]\n"
     "                         [--set NAME=VALUE]... [--slate FILE.vlt] [--lock ROWS]\n"
     "                         [--jobs N] [--out FILE]\n"
+    "       tombolix-cli analyse database --from dd.mm.yyyy [--folder DIR]\n"
+    "                         [--settings FILE] [--start dd.mm.yyyy] [--stop N]\n"
+    "       tombolix-cli search --slate FILE.vlt [--folder DIR] [--start dd.mm.yyyy]\n"
+    "                         [--end dd.mm.yyyy] [--stop N] [--combined]\n"
     "\n"
     "Commands:\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
@@ -63,11 +69,20 @@ const char* const kUsage =
     "          would the stored options have won before? One calculation run for\n"
     "          every draw from --from on, each with the same lucky number, its rows\n"
     "          evaluated against the draw after it; prints the report Test.txt\n"
+    "  analyse database\n"
+    "          every draw from --from on compared with the draws before it (from\n"
+    "          --start on) and with the next one: prints the report Test.txt, and\n"
+    "          each earlier draw with at least --stop hits on the error output\n"
+    "  search  the tip search: the rows of a tip file against every draw from\n"
+    "          --start to --end; one line \"date<TAB>row<TAB>hits\" for each row that\n"
+    "          reaches --stop (answered Yes), then the twelve rows' hits at the end\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
     "  --settings FILE   settings file (default: the user's configuration folder)\n"
-    "  --start DATE      stats, calc: first day (default: the stored start date of the chart)\n"
+    "  --start DATE      stats, calc: first day (default: the stored start date of the chart);\n"
+    "                    analyse database: earlier draws from this day on (same default);\n"
+    "                    search: first draw day (default 23.03.2012)\n"
     "  --end DATE        stats, calc: last day (default: today)\n"
     "  --euromax N       stats, calc: highest Euro number, 8 or 10 (default: today's)\n"
     "  --seed N          calc: lucky number for the random generator (default: the clock)\n"
@@ -82,7 +97,10 @@ const char* const kUsage =
     "  --out FILE        print: replace this file instead of writing to the output\n"
     "  --lock ROWS       calc: lock rows, e.g. 1,5\n"
     "  --from DATE       analyse params: the draw of the first run, chosen as the date\n"
-    "                    picker does\n"
+    "                    picker does; analyse database: the first draw taken as a tip\n"
+    "  --stop N          search: hits that ask (default 5, with --combined 7);\n"
+    "                    analyse database: hits that ask (default 5)\n"
+    "  --combined        search: the Euro hits count towards --stop\n"
     "  --jobs N          analyse params: threads for the runs (default: one per core);\n"
     "                    the report is the same for every N\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
@@ -111,6 +129,8 @@ struct Arguments {
     bool printOptions = false;
     std::optional<std::string> from;    // analyse params
     std::optional<std::string> jobs;    // analyse params
+    std::optional<std::string> stop;    // search and analyse database
+    bool combined = false;              // search
 };
 
 class UsageError : public std::runtime_error {
@@ -142,6 +162,8 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--lock") a.calc.lock = value(), a.calcOptions = true;
         else if (arg == "--from") a.from = value();
         else if (arg == "--jobs") a.jobs = value();
+        else if (arg == "--stop") a.stop = value();
+        else if (arg == "--combined") a.combined = true;
         else if (arg == "--json") a.json = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
@@ -153,21 +175,28 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     const bool analyse = a.command == "analyse";
     if (a.command != "stats" && !analyse) {
         if (!a.operands.empty()) throw UsageError("unexpected argument " + a.operands.front());
-        if (a.command != "calc" && (a.start || a.end || a.euroMax))
+        if (a.command != "calc" && a.command != "search" && (a.start || a.end || a.euroMax))
             throw UsageError("--start, --end and --euromax belong to stats and calc only");
     } else if (a.operands.size() > 1) {
         throw UsageError("unexpected argument " + a.operands[1]);
     }
     const bool analyseParams = analyse && !a.operands.empty() && a.operands.front() == "params";
     if (analyseParams && a.end) throw UsageError("--end does not belong to analyse params: --from is its date");
-    if (!analyseParams && (a.from || a.jobs)) throw UsageError("--from and --jobs belong to analyse params only");
+    const bool analyseDatabase = analyse && !a.operands.empty() && a.operands.front() == "database";
+    const bool search = a.command == "search";
+    if (!analyseParams && a.jobs) throw UsageError("--jobs belongs to analyse params only");
+    if (!analyseParams && !analyseDatabase && a.from) throw UsageError("--from belongs to analyse only");
+    if ((analyseDatabase || search) && a.euroMax) throw UsageError("--euromax does not belong to " + a.command);
+    if (analyseDatabase && a.end) throw UsageError("--end does not belong to analyse database: --from is its date");
+    if (!search && !analyseDatabase && a.stop) throw UsageError("--stop belongs to search and analyse database only");
+    if (!search && a.combined) throw UsageError("--combined belongs to search only");
     const bool calc = a.command == "calc" || analyseParams, print = a.command == "print" || analyseParams,
                eval = a.command == "eval";
     if (analyseParams && a.list) throw UsageError("--list does not belong to analyse params");
     if (analyseParams && a.json) throw UsageError("--json does not belong to analyse params");
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     if (!calc && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
-    if (!calc && !print && !eval && a.slate) throw UsageError("--slate belongs to calc, print and eval only");
+    if (!calc && !print && !eval && !search && a.slate) throw UsageError("--slate belongs to calc, print and eval only");
     if (!calc && !print && !eval && a.list) throw UsageError("--list belongs to calc, print and eval only");
     if (!print && !eval && a.date) throw UsageError("--date belongs to print and eval only");
     if (!calc && !eval && a.json) throw UsageError("--json belongs to calc and eval only");
@@ -279,7 +308,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             }
         }
         if (a.command == "analyse") {
-            if (a.operands.empty()) throw UsageError("analyse needs what to analyse: params");
+            if (a.operands.empty()) throw UsageError("analyse needs what to analyse: params or database");
+            if (a.operands.front() == "database") {
+                const AnalyseDatabaseRequest request{.folder = a.folder, .settings = a.settings, .from = a.from,
+                                                     .start = a.start, .stop = a.stop};
+                try {
+                    return analyseDatabase(request, out, err);
+                } catch (const std::invalid_argument& e) {
+                    throw UsageError(e.what());
+                }
+            }
             if (a.operands.front() == "params") {
                 AnalyseParamsRequest request{.folder = a.folder, .settings = a.settings, .from = a.from,
                                              .start = a.start, .seed = a.calc.seed, .euroMax = a.euroMax,
@@ -291,7 +329,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
                     throw UsageError(e.what());
                 }
             }
-            throw UsageError("unknown analysis " + a.operands.front() + "; analyse params");
+            throw UsageError("unknown analysis " + a.operands.front() + "; analyse params or analyse database");
+        }
+        if (a.command == "search") {
+            const SearchRequest request{.folder = a.folder, .slate = a.slate, .start = a.start, .end = a.end,
+                                        .stop = a.stop, .combined = a.combined};
+            try {
+                return searchTips(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
         }
         throw UsageError("unknown command " + a.command);
     } catch (const UsageError& e) {

@@ -1,0 +1,105 @@
+// "search": the tip search for the rows of a tip file, every question answered Yes. The draws are the short
+// history in tests/data (06.04.2012: 7 8 25 27 47, Euro 4 3).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "run_cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
+const std::string kNoSettings = (fs::temp_directory_path() / "tombolix-no-settings.conf").string();
+
+class CliSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("tombolix-search-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        // Row 1: the draw of 06.04.2012 complete; row 2: nothing of it; row 3: its main numbers and the
+        // first Euro number.
+        std::ofstream(folder_ / "rows.vlt", std::ios::binary) << "7,8,25,27,47,4,3\r\n1,2,3,4,5,6,7\r\n47,27,25,8,7,3,9\r\n";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    tombolix::test::CliResult run(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"search", "--folder", kHistory, "--settings", kNoSettings});
+        return tombolix::test::runCli(args, kHistory);
+    }
+    std::string rows() const { return (folder_ / "rows.vlt").string(); }
+
+    fs::path folder_;
+};
+
+TEST_F(CliSearchTest, QuestionsThenTheRowsOfTheLastDraw) {
+    const std::string lastRows = "5 + S1 + S2\n0\n5 + Z\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"stop 5: five main numbers ask, Euro numbers play no part", {},
+         "06.04.2012\t1\t5 + S1 + S2\n06.04.2012\t3\t5 + Z\n" + lastRows},
+        {"combined: the proposal 7 needs both Euro numbers", {"--combined"}, "06.04.2012\t1\t5 + S1 + S2\n" + lastRows},
+        {"combined with stop 6", {"--combined", "--stop", "6"},
+         "06.04.2012\t1\t5 + S1 + S2\n06.04.2012\t3\t5 + Z\n" + lastRows},
+        {"stop 6 without combined never asks", {"--stop", "6"}, lastRows},
+        {"a range without a draw changes nothing", {"--start", "07.04.2012", "--end", "12.04.2012"},
+         "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--slate", rows(), "--end", "06.04.2012"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST_F(CliSearchTest, StopZeroAsksForEveryRowOfEveryDraw) {
+    const auto r = run({"--slate", rows(), "--stop", "0", "--start", "30.03.2012", "--end", "06.04.2012"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string firstLines = "30.03.2012\t1\t";
+    EXPECT_EQ(r.out.rfind(firstLines, 0), 0u);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 24 + 12);
+    EXPECT_NE(r.out.find("06.04.2012\t12\t0\n"), std::string::npos);
+}
+
+TEST_F(CliSearchTest, BadInputAndFileProblems) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const std::string missing = (folder_ / "missing.vlt").string();
+    const std::vector<Case> cases = {
+        {"stop value no whole number, checked before the file", {"--slate", missing, "--stop", "x"}, 2,
+         "'x' ist keine gültige ganze Zahl."},
+        {"no rows", {}, 2, "--slate"},
+        {"bad date", {"--slate", rows(), "--end", "31.02.2012"}, 2, "--end"},
+        {"no Euro range here", {"--slate", rows(), "--euromax", "8"}, 2, "--euromax"},
+        {"missing tip file", {"--slate", missing}, 1, "--slate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = run(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    const auto other = tombolix::test::runCli({"eval", "--folder", kHistory, "--slate", rows(), "--combined"}, kHistory);
+    EXPECT_EQ(other.code, 2);
+    EXPECT_NE(other.err.find("--combined belongs to search only"), std::string::npos);
+}
+
+}  // namespace
