@@ -13,7 +13,15 @@ namespace tombolix {
 
 namespace {
 
-bool regular(std::uint64_t mask) { return std::popcount(mask) == 5; }
+// std::popcount without a POPCNT target is a library call; the hot loops count bits inline.
+inline int bitCount(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+bool regular(std::uint64_t mask) { return bitCount(mask) == 5; }
 
 std::array<std::int32_t, 7> tipValues(const Ziehung& z) {
     return {z.main(0), z.main(1), z.main(2), z.main(3), z.main(4), z.euro(0), z.euro(1)};
@@ -46,7 +54,7 @@ public:
         sums[0] = draws_;
         for (std::uint64_t s = tip; s != 0; s = (s - 1) & tip) {
             const std::size_t i = slot(s);
-            if (keys_[i] != 0) sums[static_cast<std::size_t>(std::popcount(s))] += counts_[i];
+            if (keys_[i] != 0) sums[static_cast<std::size_t>(bitCount(s))] += counts_[i];
         }
         static constexpr std::int64_t binomial[6][6] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1},
                                                         {1, 5, 10, 10, 5, 1}};
@@ -90,6 +98,9 @@ private:
 struct Prepared {
     const std::vector<Ziehung>& draws;
     std::vector<std::uint64_t> masks;
+    // The mask of a regular draw, all bits for a damaged one: a sieve that lets every pair through that
+    // might reach a stop value of 1…5.
+    std::vector<std::uint64_t> sieve;
     std::vector<AktuelleZiehung> current;
     bool ascending = true;  // every date a number and none before the one in front of it
 
@@ -98,13 +109,14 @@ struct Prepared {
         current.reserve(d.size());
         for (std::size_t i = 0; i < d.size(); ++i) {
             masks.push_back(d[i].mainMask());
+            sieve.push_back(regular(masks.back()) ? masks.back() : ~std::uint64_t{0});
             current.push_back(AktuelleZiehung::from(d[i], static_cast<int>(i)));
             if (std::isnan(d[i].date) || (i > 0 && d[i].date < d[i - 1].date)) ascending = false;
         }
     }
 
     int hits(std::size_t tip, std::size_t drawn) const {
-        if (regular(masks[tip]) && regular(masks[drawn])) return std::popcount(masks[tip] & masks[drawn]);
+        if (regular(masks[tip]) && regular(masks[drawn])) return bitCount(masks[tip] & masks[drawn]);
         return zettelcheckConverted(tipValues(draws[tip]), 7, current[drawn]).mainHits;
     }
 };
@@ -113,7 +125,7 @@ struct Prepared {
 
 int databaseHits(const Ziehung& tip, const Ziehung& drawn) {
     const std::uint64_t a = tip.mainMask(), b = drawn.mainMask();
-    if (regular(a) && regular(b)) return std::popcount(a & b);
+    if (regular(a) && regular(b)) return bitCount(a & b);
     return zettelcheckConverted(tipValues(tip), 7, AktuelleZiehung::from(drawn, 0)).mainHits;
 }
 
@@ -180,7 +192,20 @@ DatabaseAnalysisResult runDatabaseAnalysis(const DatabaseAnalysisInput& input, c
                                        [](std::int64_t c) { return c > 0; });
             }
         }
-        if (oneByOne) {
+        if (oneByOne && p.ascending && regular(p.masks[d]) && input.stopValue >= 1 && input.stopValue <= 5) {
+            // The counts are complete; only the questions remain, each at its own draw.
+            const std::uint64_t tip = p.masks[d];
+            for (std::size_t e = low; e < high; ++e) {
+                if (bitCount(p.sieve[e] & tip) < input.stopValue) continue;
+                const int h = p.hits(d, e);
+                if (h < input.stopValue) continue;
+                result.finds.push_back({tipDate, draws[e].date, h});
+                if (!host.confirm(databaseQuestion(draws[e].date, messages), caption)) {
+                    result.current = p.current[e];
+                    return result;
+                }
+            }
+        } else if (oneByOne) {
             counts = {};
             const std::size_t begin = p.ascending ? low : 0, end = p.ascending ? high : n;
             for (std::size_t e = begin; e < end; ++e) {
