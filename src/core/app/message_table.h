@@ -40,6 +40,10 @@ enum class Msg : std::size_t {
     LuckyNumber = 37,
     LuckyNumberSet = 38,
     TipFrequencyTitle = 39,
+    SettingsAnalysisTitle = 43,  // "Aktuelle Einstellung brachten": first line of the settings analysis' Test.txt
+    WithoutEuroNumbers = 44,     // "Anzahl ohne Eurozahlen", its table heading
+    RowsSuffix = 45,             // "Reihen", after the number of rows in its last line
+    LuckyNumberError = 46,       // "Fehler bei Eingabe der Zufallszahl": the analysis failed
     NumberChoiceTitle = 50,
     EditTip = 51,
     RandomPick = 52,

@@ -19,12 +19,6 @@ namespace tombolix {
 
 namespace {
 
-// Lines of the message table the analysis uses.
-constexpr std::size_t kSettingsBrought = 43;   // "Aktuelle Einstellung brachten"
-constexpr std::size_t kWithoutEuro = 44;       // "Anzahl ohne Eurozahlen"
-constexpr std::size_t kRows = 45;              // "Reihen"
-constexpr std::size_t kSeedInputError = 46;    // "Fehler bei Eingabe der Zufallszahl"
-
 constexpr DayNumber kWeek = 7;
 
 using Counts = std::array<std::array<int, 3>, 6>;
@@ -125,17 +119,17 @@ std::string luckyNumberStatus(const MessageTable& messages, const std::string& s
 std::vector<std::string> parameterReportLines(const MessageTable& messages, const Counts& counts, int draws,
                                               int tipsPerDraw) {
     std::vector<std::string> lines;
-    lines.push_back(messages.text(kSettingsBrought));
+    lines.push_back(messages.text(Msg::SettingsAnalysisTitle));
     lines.emplace_back();
     const std::string& euro = messages.text(Msg::EuroNumber);
-    lines.push_back(messages.text(kWithoutEuro) + "\t1x " + euro + "\t2x " + euro);
+    lines.push_back(messages.text(Msg::WithoutEuroNumbers) + "\t1x " + euro + "\t2x " + euro);
     for (std::size_t h = 0; h <= 5; ++h)
         lines.push_back(std::to_string(h) + "x\t=> " + std::to_string(counts[h][0]) + "\t\t=> " +
                         std::to_string(counts[h][1]) + "\t\t=> " + std::to_string(counts[h][2]));
     lines.emplace_back();
     lines.push_back(messages.text(Msg::DrawsLabel) + std::to_string(draws) + "      " + messages.text(Msg::Tip) +
                     ": " + std::to_string(tipsPerDraw) + " => " + std::to_string(tipsPerDraw * draws) +
-                    messages.text(kRows));
+                    messages.text(Msg::RowsSuffix));
     return lines;
 }
 
@@ -149,7 +143,7 @@ ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistoryS
     ParameterAnalysisResult result;
     auto failed = [&] {
         result.outcome = ParameterAnalysisResult::Outcome::Failed;
-        result.failure = messages.text(kSeedInputError);
+        result.failure = messages.text(Msg::LuckyNumberError);
         result.report.clear();
         return result;
     };
