@@ -2,6 +2,7 @@
 // With the default options it is a quick look; with the history-scanning options of bench_calc each run
 // uses its whole budget, and the steps on two threads are measured against one.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <optional>
@@ -65,6 +66,15 @@ void defaultOptions(benchmark::State& state) {
 }
 BENCHMARK(defaultOptions)->Unit(benchmark::kMillisecond);
 
+// CPU seconds of the whole process, every thread: on a machine that is busy with other work the wall-clock
+// speed-up says little, while the CPU time shows whether the threads add work of their own.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 std::optional<double> oneJobSeconds;
 std::optional<std::vector<std::string>> oneJobReport;
 
@@ -72,8 +82,10 @@ void historyScanning(benchmark::State& state) {
     const int jobs = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = processCpuSeconds();
         const ParameterAnalysisResult r = analyse(historyScanOptions(50), jobs);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.counters["cpu_s"] = processCpuSeconds() - cpuBegin;
         if (r.outcome != ParameterAnalysisResult::Outcome::Report) state.SkipWithError("the analysis failed");
         state.counters["draws"] = r.draws;
         if (jobs == 1) {
