@@ -40,6 +40,9 @@ enum class Msg : std::size_t {
     LuckyNumber = 37,
     LuckyNumberSet = 38,
     TipFrequencyTitle = 39,
+    SettingsAnalysisAsk = 40,    // "Soll die Analyse der Einstellungen jetzt ab dem ", the date, then 41
+    SettingsAnalysisAskEnd = 41,
+    SettingsAnalysisCaption = 42,
     SettingsAnalysisTitle = 43,  // "Aktuelle Einstellung brachten": first line of the settings analysis' Test.txt
     WithoutEuroNumbers = 44,     // "Anzahl ohne Eurozahlen", its table heading
     RowsSuffix = 45,             // "Reihen", after the number of rows in its last line
@@ -49,6 +52,9 @@ enum class Msg : std::size_t {
     RandomPick = 52,
     RandomPickStop = 53,
     EuroOverdueTitle = 54,
+    DatabaseAnalysisAsk = 55,    // "Soll die Analyse der Datenbank jetzt ab dem", the date, then 56
+    DatabaseAnalysisAskEnd = 56,
+    DatabaseAnalysisCaption = 57,
     DatabaseStopTitle = 58,      // the database analysis: input box of the stop value
     DatabaseStopPrompt = 59,
     DatabaseHitFound = 60,       // "Ein Treffer gefunden am", then " :", two blanks and the date
