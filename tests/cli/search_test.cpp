@@ -46,7 +46,7 @@ TEST_F(CliSearchTest, QuestionsThenTheRowsOfTheLastDraw) {
         std::string out;
     };
     const std::vector<Case> cases = {
-        {"stop 5: five main numbers ask, Euro numbers play no part", {},
+        {"stop 5: five main numbers ask, Euro numbers do not count", {},
          "06.04.2012\t1\t5 + S1 + S2\n06.04.2012\t3\t5 + Z\n" + lastRows},
         {"combined: the proposal 7 needs both Euro numbers", {"--combined"}, "06.04.2012\t1\t5 + S1 + S2\n" + lastRows},
         {"combined with stop 6", {"--combined", "--stop", "6"},

@@ -205,7 +205,8 @@ TEST(DatabaseAnalysisTest, SameCountsAsTheLiteralWalkOnRandomAndDamagedHistories
         const std::vector<Ziehung> draws = randomHistory(rng, damaged);
         std::uniform_int_distribution<int> pick(0, static_cast<int>(draws.size()) + 2);
         const DayNumber chosen = kFirstDrawDay + 7 * (pick(rng) / 3);
-        const DayNumber start = kFirstDrawDay + 7 * (pick(rng) / 4) - (run % 3 == 0 ? 0.0 : 0.5);
+        DayNumber start = kFirstDrawDay + 7 * (pick(rng) / 4) - (run % 3 == 0 ? 0.0 : 0.5);
+        if (run % 37 == 36) start = std::numeric_limits<double>::quiet_NaN();  // a picker without a day
         const int stop = stops[static_cast<std::size_t>(run) % stops.size()];
         const DatabaseAnalysisInput input{chosen, start, stop};
         ScriptedHost host;

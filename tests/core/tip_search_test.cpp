@@ -67,7 +67,7 @@ TEST(TipSearchTest, StopsWhereTheStopValueIsReached) {
         std::vector<SearchQuestion> questions;
     };
     const std::vector<Case> cases = {
-        {"five main numbers, Euro numbers play no part", false, 5,
+        {"five main numbers, Euro numbers do not count", false, 5,
          {{kDay2, 1, "5"}, {kDay2, 3, "5 + Z"}, {kDay3, 5, "5 + Z"}}},
         {"combined: only all five plus both Euro numbers reach seven", true, 7,
          {{kDay2, 3, "5 + Z"}, {kDay3, 5, "5 + Z"}}},

@@ -159,7 +159,8 @@ DatabaseAnalysisResult runDatabaseAnalysis(const DatabaseAnalysisInput& input, c
         : static_cast<std::size_t>(selectByDate(draws, input.chosenDate, AktuelleZiehung{}).draw.position);
 
     // In an ascending file the earlier draws of a tip are one stretch [low, high) that only grows.
-    const std::size_t low = p.ascending
+    const bool ascending = p.ascending && !std::isnan(from);
+    const std::size_t low = ascending
         ? static_cast<std::size_t>(std::lower_bound(draws.begin(), draws.end(), from,
                                                     [](const Ziehung& z, DayNumber d) { return z.date < d; }) -
                                    draws.begin())
@@ -177,7 +178,7 @@ DatabaseAnalysisResult runDatabaseAnalysis(const DatabaseAnalysisInput& input, c
         auto earlierDraw = [&](std::size_t e) { return draws[e].date >= from && draws[e].date < tipDate; };
         bool oneByOne = true;
         HitTable counts{};
-        if (p.ascending) {
+        if (ascending) {
             for (; high < n && draws[high].date < tipDate; ++high) {
                 if (regular(p.masks[high])) subsets.add(p.masks[high]);
                 else oddInRange.push_back(high);
@@ -192,7 +193,7 @@ DatabaseAnalysisResult runDatabaseAnalysis(const DatabaseAnalysisInput& input, c
                                        [](std::int64_t c) { return c > 0; });
             }
         }
-        if (oneByOne && p.ascending && regular(p.masks[d]) && input.stopValue >= 1 && input.stopValue <= 5) {
+        if (oneByOne && ascending && regular(p.masks[d]) && input.stopValue >= 1 && input.stopValue <= 5) {
             // The counts are complete; only the questions remain, each at its own draw.
             const std::uint64_t tip = p.masks[d];
             for (std::size_t e = low; e < high; ++e) {
@@ -207,7 +208,7 @@ DatabaseAnalysisResult runDatabaseAnalysis(const DatabaseAnalysisInput& input, c
             }
         } else if (oneByOne) {
             counts = {};
-            const std::size_t begin = p.ascending ? low : 0, end = p.ascending ? high : n;
+            const std::size_t begin = ascending ? low : 0, end = ascending ? high : n;
             for (std::size_t e = begin; e < end; ++e) {
                 if (!earlierDraw(e)) continue;
                 const int h = p.hits(d, e);
