@@ -28,6 +28,7 @@
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file_access.h"
 #include "draws/euro_range.h"
+#include "eval/analysis_controller.h"
 #include "eval/slate_evaluation.h"
 #include "pages/calculation_pages.h"
 #include "pages/simple_pages.h"
@@ -41,6 +42,7 @@
 #include "stats/statistics_controller.h"
 #include "widgets/click_label.h"
 #include "widgets/date_picker.h"
+#include "widgets/progress_panel.h"
 #include "widgets/up_down.h"
 
 namespace {
@@ -157,6 +159,8 @@ void MainWindow::buildStatusBar() {
     panels_[0]->setFixedWidth(widths[0]);
     bar->addWidget(panels_[0]);
     bar->addWidget(panels_[1], 1);
+    progress_ = new ProgressPanel(bar);
+    bar->addPermanentWidget(progress_);
 }
 
 QString MainWindow::statusText(int panel) const { return panels_[panel]->text(); }
@@ -221,6 +225,21 @@ void MainWindow::buildControllers() {
                                    .luckyNumber = tips.luckyNumber,
                                    .statusPanel = panels_[1]},
                                   seam_, messages_, eurozahlMax_, this);
+    new AnalysisController({.searchTips = tips.searchTips,
+                            .parameterAnalysis = databasePage_.parameterAnalysis,
+                            .databaseAnalysis = databasePage_.databaseAnalysis,
+                            .chartStart = chartPage_.startDate,
+                            .progress = progress_,
+                            .statusPanel = panels_[1],
+                            .pages = pages_,
+                            .tipOverview = tips.page},
+                           {.draws = *draws_,
+                            .currentDraw = *currentDraw_,
+                            .slate = *slate_,
+                            .options = *options_,
+                            .seam = seam_,
+                            .messages = messages_},
+                           folder_, this);
     calculation_ = new CalculationController(
         {.calculate = tips.calculate,
          .menuItem = calculateItem_,

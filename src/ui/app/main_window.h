@@ -25,6 +25,7 @@ class OptionsBinding;
 class ModalSeam;
 class QLabel;
 class QActionGroup;
+class ProgressPanel;
 class SlateController;
 class StatisticsController;
 class NumberChoiceDialog;
@@ -111,6 +112,7 @@ private:
     InternetPage internetPage_;
     QAction* calculateItem_ = nullptr;  // Berechnen1
     QLabel* panels_[2] = {nullptr, nullptr};
+    ProgressPanel* progress_ = nullptr;  // long operations: progress and a stop button
     QString shownHint_;  // the hint panel 1 shows for the control under the pointer
     QActionGroup* languages_ = nullptr;
     SlateController* slate_ = nullptr;

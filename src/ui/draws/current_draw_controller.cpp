@@ -36,6 +36,12 @@ void CurrentDrawController::show(const tombolix::DrawSelection& selection) {
     w_.crossSum->setText(QString::fromStdString(tombolix::quersummeText(selection.draw, messages_)));
 }
 
+void CurrentDrawController::present(const tombolix::AktuelleZiehung& draw) {
+    current_ = draw;
+    show({.shown = true, .form = tombolix::AnzeigeForm::Stepped, .draw = draw});
+    w_.drawTextTop->setText(w_.drawText->text());
+}
+
 void CurrentDrawController::setPickerDate(tombolix::DayNumber day) {
     if (!w_.picker->setDay(day)) w_.picker->setDay(tombolix::kFirstDrawDay);
 }

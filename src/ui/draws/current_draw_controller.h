@@ -38,6 +38,9 @@ public:
     const tombolix::AktuelleZiehung& draw() const { return current_; }
     tombolix::AktuelleZiehung& draw() { return current_; }
     DatePicker* picker() const { return w_.picker; }
+    // Makes a draw found by a walk through the history current and shows it as a step does; the date
+    // chooser and the slate are left alone.
+    void present(const tombolix::AktuelleZiehung& draw);
 
 public slots:
     void selectByDate();   // SpeedButton5

@@ -112,6 +112,17 @@ DatabasePage buildDatabasePage(QWidget* parent) {
     for (QPushButton* b : {w.pairs, w.triples, w.quads, w.overdue, w.euroOverdue}) statistics->addWidget(b);
     statistics->addStretch(1);
     layout->addLayout(statistics);
+
+    // The two back-tests, each under the question it answers.
+    const QString hint = QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
+    layout->addWidget(new QLabel(QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"), page));
+    w.parameterAnalysis = pushButton(page, "BitBtn9",
+                                     QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"), hint);
+    layout->addWidget(w.parameterAnalysis, 0, Qt::AlignLeft);
+    layout->addWidget(new QLabel(QStringLiteral("War eine Ziehung schonmal ein 4er oder 5er?"), page));
+    w.databaseAnalysis =
+        pushButton(page, "BitBtn19", QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint);
+    layout->addWidget(w.databaseAnalysis, 0, Qt::AlignLeft);
     layout->addStretch(1);
     return w;
 }

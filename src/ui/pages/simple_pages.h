@@ -41,6 +41,8 @@ struct DatabasePage {
     QPushButton* quads = nullptr;  // Button4
     QPushButton* overdue = nullptr;  // Button5
     QPushButton* euroOverdue = nullptr;  // Button8
+    QPushButton* parameterAnalysis = nullptr;  // BitBtn9
+    QPushButton* databaseAnalysis = nullptr;   // BitBtn19
 };
 DatabasePage buildDatabasePage(QWidget* parent);
 

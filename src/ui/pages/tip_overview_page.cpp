@@ -143,8 +143,8 @@ QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
 // Tip files, the printout and the switch between slate and list.
 QHBoxLayout* fileBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
-    w.saveTips = toolButton("SpeedButton15", QStringLiteral("Tipp speichern …"), QStringLiteral("Speichern des Tipps"), page);
-    w.loadTips = toolButton("SpeedButton16", QStringLiteral("Tipp laden …"), QStringLiteral("Tipp laden aus Datei"), page);
+    w.saveTips = toolButton("SpeedButton15", QStringLiteral("Speichern …"), QStringLiteral("Speichern des Tipps"), page);
+    w.loadTips = toolButton("SpeedButton16", QStringLiteral("Laden …"), QStringLiteral("Tipp laden aus Datei"), page);
     bar->addWidget(w.saveTips);
     bar->addWidget(w.loadTips);
     auto button = [&](const char* name, const QString& caption, const QString& hint) {
@@ -155,6 +155,9 @@ QHBoxLayout* fileBar(QWidget* page, TipOverviewPage& w) {
         return b;
     };
     w.printTips = button("BitBtn7", QStringLiteral("Tipp ausdrucken"), QStringLiteral("Drucken SIe hier die berechneten Tipps aus"));
+    w.searchTips = toolButton("SpeedButton4", QStringLiteral("Tipps in DB suchen"),
+                              QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"), page);
+    bar->addWidget(w.searchTips);
     w.printOnPaper = button("DruckenButton", QStringLiteral("Drucken …"),
                             QStringLiteral("Die Tipps über den Druckdialog drucken oder als PDF speichern"));
     bar->addStretch(1);

@@ -38,6 +38,7 @@ struct TipOverviewPage {
     QToolButton* saveTips = nullptr;       // SpeedButton15
     QToolButton* loadTips = nullptr;       // SpeedButton16
     QPushButton* printTips = nullptr;      // BitBtn7
+    QToolButton* searchTips = nullptr;     // SpeedButton4
     QPushButton* printOnPaper = nullptr;   // "Drucken …"
     QPushButton* showList = nullptr;       // "Listenansicht"
     QPushButton* showSlate = nullptr;      // "Standard"  // Button6

@@ -92,6 +92,12 @@ bool SlateController::isHit(const QLineEdit* field) { return field->palette().co
 
 bool SlateController::isLocked(int row) const { return isRed(rowLabel(row)); }
 
+void SlateController::setHitsText(int row, const QString& text, bool red) {
+    QLabel* hits = hitsLabel(row);
+    hits->setText(text);
+    setColour(hits, QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::black));
+}
+
 void SlateController::toggleLock(int row) {
     QLabel* label = rowLabel(row);
     setColour(label, QPalette::WindowText,

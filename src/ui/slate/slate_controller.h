@@ -44,6 +44,8 @@ public:
 
     tombolix::SlateTexts texts() const;
     bool isLocked(int row) const;
+    // A row's result text and colour as a walk through the history leaves them.
+    void setHitsText(int row, const QString& text, bool red);
     void toggleLock(int row);
 
     // The evaluation against the current draw (when it is switched on): marks hits, counts the classes,

@@ -1,0 +1,177 @@
+#include "eval/analysis_controller.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QToolButton>
+
+#include "app/message_table.h"
+#include "app/modal_seam.h"
+#include "app/random.h"
+#include "calc/history_source.h"
+#include "calc/options_binding.h"
+#include "draws/current_draw_controller.h"
+#include "draws/draw_file_access.h"
+#include "eval/database_analysis.h"
+#include "eval/parameter_analysis.h"
+#include "eval/tip_search.h"
+#include "slate/slate_controller.h"
+#include "widgets/busy_cursor.h"
+#include "widgets/date_picker.h"
+#include "widgets/progress_panel.h"
+
+namespace {
+std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+}  // namespace
+
+// The window as a walk through the history sees it: questions through the seam, progress with a stop button.
+class AnalysisController::WindowHost : public tombolix::AnalysisHost {
+public:
+    explicit WindowHost(AnalysisController& c) : c_(c) {}
+    bool confirm(const std::string& text, const std::string& caption) override {
+        return c_.parts_.seam.question(c_.window_, QString::fromStdString(caption), QString::fromStdString(text));
+    }
+    bool progress(std::size_t index, std::size_t total) override {
+        return !c_.w_.progress->step(static_cast<qint64>(index)) || total == 0;
+    }
+
+private:
+    AnalysisController& c_;
+};
+
+AnalysisController::AnalysisController(const AnalysisWidgets& widgets, const AnalysisParts& parts,
+                                       const QString& programFolder, QWidget* window)
+    : QObject(window), w_(widgets), parts_(parts), folder_(programFolder), window_(window) {
+    connect(w_.searchTips, &QToolButton::clicked, this, &AnalysisController::searchTips);
+    connect(w_.parameterAnalysis, &QPushButton::clicked, this, &AnalysisController::analyseParameters);
+    connect(w_.databaseAnalysis, &QPushButton::clicked, this, &AnalysisController::analyseDatabase);
+}
+
+QString AnalysisController::text(int message) const {
+    return QString::fromStdString(parts_.messages.text(static_cast<std::size_t>(message)));
+}
+
+void AnalysisController::showError(const QString& text) {
+    parts_.seam.message(window_, window_->windowTitle(), text, MessageKind::Error);
+}
+
+void AnalysisController::openReport(const std::vector<std::string>& lines) {
+    try {
+        tombolix::writeDatabaseReport(toPath(folder_), lines);  // "Test.txt", replaced as a whole
+    } catch (const std::exception& e) {
+        showError(QString::fromStdString(e.what()));
+        return;
+    }
+    parts_.seam.openExternal(folder_ + QLatin1String(tombolix::kDatabaseReportFile));
+}
+
+void AnalysisController::searchTips() {
+    parts_.options.readControls();
+    const bool combined = parts_.options.options().checked(tombolix::Check::EuroNumbersCount);
+    const int proposal = tombolix::tipSearchProposal(combined);
+    const QString answer = parts_.seam.inputBox(window_, text(10), text(11), QString::number(proposal));
+    tombolix::TipSearchInput input;
+    try {
+        input.stopValue = tombolix::stopValueFromAnswer(answer.toStdString(), proposal);
+    } catch (const std::exception& e) {
+        showError(QString::fromStdString(e.what()));
+        return;
+    }
+    std::vector<tombolix::Ziehung> draws;
+    if (!parts_.draws.read(draws)) return;
+    input.rows = parts_.slate.texts();
+    input.start = w_.chartStart->day();
+    input.end = parts_.currentDraw.picker()->day();
+    input.combined = combined;
+
+    WindowHost host(*this);
+    w_.progress->begin(static_cast<qint64>(draws.size()));
+    const tombolix::TipSearchResult result = tombolix::runTipSearch(input, draws, parts_.messages, host);
+    w_.progress->end();
+    if (!result.lastDraw) return;  // no draw in the range: nothing changes
+    parts_.currentDraw.present(*result.lastDraw);
+    for (int r = 1; r <= 12; ++r) {
+        const tombolix::RowHitsText& row = result.rows[static_cast<std::size_t>(r - 1)];
+        parts_.slate.setHitsText(r, QString::fromStdString(row.text), row.red);
+    }
+}
+
+void AnalysisController::analyseDatabase() {
+    const QString date = QString::fromStdString(tombolix::formatDate(parts_.currentDraw.picker()->day()));
+    if (!parts_.seam.question(window_, text(57), text(55) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(56)))
+        return;
+    parts_.currentDraw.selectByDate();
+    w_.pages->setCurrentWidget(w_.tipOverview);
+    const QString answer = parts_.seam.inputBox(window_, text(58), text(59), QString::number(tombolix::kDatabaseStopProposal));
+    tombolix::DatabaseAnalysisInput input;
+    try {
+        input.stopValue = tombolix::stopValueFromAnswer(answer.toStdString(), tombolix::kDatabaseStopProposal);
+    } catch (const std::exception& e) {
+        showError(QString::fromStdString(e.what()));
+        return;
+    }
+    std::vector<tombolix::Ziehung> draws;
+    if (!parts_.draws.read(draws)) return;
+    input.chosenDate = parts_.currentDraw.picker()->day();
+    input.chartStart = w_.chartStart->day();
+
+    tombolix::DatabaseAnalysisResult result;
+    {
+        BusyCursor busy;  // restored however the analysis ends
+        WindowHost host(*this);
+        w_.progress->begin(static_cast<qint64>(draws.size()));
+        result = tombolix::runDatabaseAnalysis(input, draws, parts_.messages, host);
+        w_.progress->end();
+    }
+    // Row 1 holds the last draw taken as a tip; the other unlocked rows are empty.
+    if (result.lastTip) {
+        parts_.slate.clearUnlocked();
+        const tombolix::AktuelleZiehung& tip = *result.lastTip;
+        for (int i = 0; i < 5; ++i) parts_.slate.field(1, i)->setText(QString::number(tip.main(i)));
+        for (int i = 0; i < 2; ++i) parts_.slate.field(1, 5 + i)->setText(QString::number(tip.euro(i)));
+    }
+    if (result.current) parts_.currentDraw.present(*result.current);
+    if (result.completed) openReport(result.report);
+}
+
+void AnalysisController::analyseParameters() {
+    const QString date = QString::fromStdString(tombolix::formatDate(parts_.currentDraw.picker()->day()));
+    if (!parts_.seam.question(window_, text(42), text(40) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(41)))
+        return;
+    parts_.currentDraw.selectByDate();
+    const QString seed = parts_.seam.inputBox(window_, text(35), text(36), QString::number(tombolix::zufall().seed()));
+
+    parts_.options.readControls();
+    tombolix::CachedHistory history(parts_.draws.file());
+    tombolix::ParameterAnalysisInput input;
+    input.seedText = seed.toStdString();
+    input.pickerDate = parts_.currentDraw.picker()->day();
+    input.slate = parts_.slate.texts();
+    for (int r = 1; r <= 12; ++r) input.locked[static_cast<std::size_t>(r - 1)] = parts_.slate.isLocked(r);
+    input.jobs = std::max(1, QThread::idealThreadCount());
+    input.progress = [this](int step, int total) { return !w_.progress->step(step) || total == 0; };
+    w_.statusPanel->setText(QString::fromStdString(tombolix::luckyNumberStatus(parts_.messages, input.seedText)));
+
+    tombolix::ParameterAnalysisResult result;
+    {
+        BusyCursor busy;
+        w_.progress->begin(1);
+        result = tombolix::analyseParameters(parts_.options.options(), history, parts_.messages, tombolix::zufall(), input);
+        w_.progress->end();
+    }
+    if (result.outcome == tombolix::ParameterAnalysisResult::Outcome::Failed) {
+        showError(QString::fromStdString(result.failure));
+        return;
+    }
+    if (result.outcome == tombolix::ParameterAnalysisResult::Outcome::Stopped) return;
+    // The window as the last step left it: its rows, the date chooser a week on, that draw current.
+    for (int r = 1; r <= 12; ++r)
+        for (int i = 0; i < 7; ++i)
+            parts_.slate.field(r, i)->setText(
+                QString::fromStdString(result.slate[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(i)]));
+    parts_.currentDraw.picker()->setDay(result.pickerDate);
+    parts_.currentDraw.selectByDate();
+    openReport(result.report);
+}

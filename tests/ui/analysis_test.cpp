@@ -1,0 +1,152 @@
+// The walks through the draw history in the real main window: the tip search and the two back-tests.
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/random.h"
+#include "calc/calculation_controller.h"
+#include "calc/history_source.h"
+#include "calc/options_binding.h"
+#include "draws/current_draw_controller.h"
+#include "draws/draw_file.h"
+#include "eval/parameter_analysis.h"
+#include "program_fixture.h"
+#include "slate/slate_controller.h"
+#include "widgets/date_picker.h"
+
+class AnalysisTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void searchAsksAtTheStopValueAndNoEndsIt();
+    void searchWithAnAnswerThatIsNoNumberChangesNothing();
+    void parameterAnalysisReportsAsTheHeadlessOne();
+    void parameterAnalysisWithABadSeedRestoresTheNumberChoice();
+    void databaseAnalysisEndedEarlyWritesNoReport();
+
+private:
+    MainWindow& w() { return p->window(); }
+    void click(const char* name) { p->find<QAbstractButton>(QLatin1String(name))->click(); }
+    void setRow(int row, const QStringList& texts) {
+        for (int i = 0; i < 7; ++i) w().slate().field(row, i)->setText(texts.value(i));
+    }
+    QString report() {
+        QFile file(p->folder() + "Test.txt");
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    std::unique_ptr<ProgramFixture> p;
+};
+
+// Three weekly draws; the chart counts from the first.
+void AnalysisTest::init() {
+    p = std::make_unique<ProgramFixture>();
+    p->writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9},
+                   {12, 6, 2015, 3, 12, 17, 40, 44, 5, 7},
+                   {19, 6, 2015, 2, 4, 6, 8, 10, 1, 3}});
+    p->start();
+    p->find<DatePicker>("DateTimePicker2")->setDate(QDate(2015, 6, 1));
+}
+
+void AnalysisTest::searchAsksAtTheStopValueAndNoEndsIt() {
+    setRow(1, {"3", "12", "17", "40", "44", "5", "7"});  // the draw of 12.06.2015
+    setRow(3, {"1", "7", "12", "2", "4", "1", "4"});
+    p->seam.inputAnswers << QStringLiteral("5");
+    p->seam.questionAnswers << false;
+    click("SpeedButton4");
+    QCOMPARE(p->seam.texts("question"), QStringList{"Ein Treffer am  12.06.2015 gefunden. Weiter?"});
+    // The draw of the question stays current, and row 1 shows its result there.
+    QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 12));
+    QCOMPARE(w().slate().hitsLabel(1)->text(), QStringLiteral("5 + S1 + S2"));
+    QVERIFY(SlateController::isRed(w().slate().hitsLabel(1)));
+
+    // Yes goes on to the end: the last draw is current, every row shows its result for it.
+    p->seam.inputAnswers << QStringLiteral("3");
+    p->seam.questionAnswers << true << true << true;
+    click("SpeedButton4");
+    QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 19));
+    QCOMPARE(w().slate().hitsLabel(3)->text(), QStringLiteral("2 + Z"));
+    QCOMPARE(w().slate().hitsLabel(2)->text(), QStringLiteral("0"));
+}
+
+void AnalysisTest::searchWithAnAnswerThatIsNoNumberChangesNothing() {
+    setRow(1, {"3", "12", "17", "40", "44", "5", "7"});
+    const tombolix::DayNumber before = w().currentDraw().draw().date;
+    p->seam.inputAnswers << QStringLiteral("fünf");
+    click("SpeedButton4");
+    QCOMPARE(p->seam.texts("message").last(), QStringLiteral("'fünf' ist keine gültige ganze Zahl."));
+    QCOMPARE(p->seam.count("question"), 0);
+    QCOMPARE(w().currentDraw().draw().date, before);
+}
+
+void AnalysisTest::parameterAnalysisReportsAsTheHeadlessOne() {
+    // A long history, so the default options find their rows.
+    p = std::make_unique<ProgramFixture>();
+    const tombolix::DrawFile file(p->folder().toStdString());
+    file.create(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
+    p->start(tombolix::dayNumber(2026, 12, 12));
+    p->find<DatePicker>("DateTimePicker1")->setDate(QDate(2026, 10, 30));
+
+    // The same analysis headless, from the window's own options and slate.
+    w().options().readControls();
+    tombolix::Berechnungsoptionen options = w().options().options();
+    options.onEngineChange = nullptr;
+    tombolix::CachedHistory history(file);
+    tombolix::Zufall random(1);
+    tombolix::ParameterAnalysisInput input;
+    input.seedText = "4711";
+    input.pickerDate = tombolix::dayNumber(2026, 10, 30);
+    input.slate = w().slate().texts();
+    const auto headless = tombolix::analyseParameters(options, history, w().messages(), random, input);
+    QCOMPARE(int(headless.outcome), int(tombolix::ParameterAnalysisResult::Outcome::Report));
+
+    p->seam.questionAnswers << true;
+    p->seam.inputAnswers << QStringLiteral("4711");
+    click("BitBtn9");
+    QStringList expected;
+    for (const std::string& line : headless.report) expected << QString::fromStdString(line);
+    QFile written(p->folder() + "Test.txt");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join('|'),
+             expected.filter(QRegularExpression(".")).join('|'));
+    QCOMPARE(p->seam.texts("external").last(), p->folder() + "Test.txt");
+    QCOMPARE(tombolix::zufall().seed(), random.seed());  // left as the last run left it
+}
+
+void AnalysisTest::parameterAnalysisWithABadSeedRestoresTheNumberChoice() {
+    p->find<QCheckBox>("CheckBox20")->setChecked(true);
+    p->seam.questionAnswers << true;
+    p->seam.inputAnswers << QStringLiteral("viel Glück");
+    click("BitBtn9");
+    QCOMPARE(p->seam.texts("message").last(), QStringLiteral("Fehler bei Eingabe der Zufallszahl"));
+    QVERIFY(p->find<QCheckBox>("CheckBox20")->isChecked());
+    QVERIFY(!QFile::exists(p->folder() + "Test.txt"));
+}
+
+void AnalysisTest::databaseAnalysisEndedEarlyWritesNoReport() {
+    // From the second draw on, stop value 1: the first earlier draw sharing a number asks, and No ends it.
+    p->find<DatePicker>("DateTimePicker1")->setDate(QDate(2015, 6, 12));
+    p->seam.questionAnswers << true << false;
+    p->seam.inputAnswers << QStringLiteral("1");
+    click("BitBtn19");
+    QCOMPARE(p->seam.texts("question").last(), QStringLiteral("Ein Treffer gefunden am :  05.06.2015. Weiter?"));
+    QVERIFY(!QFile::exists(p->folder() + "Test.txt"));
+    QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 5));  // the found draw
+
+    // Answered Yes throughout, the report is written and opened.
+    p->find<DatePicker>("DateTimePicker1")->setDate(QDate(2015, 6, 12));
+    p->seam.questionAnswers << true << true << true << true;
+    p->seam.inputAnswers << QStringLiteral("1");
+    click("BitBtn19");
+    QVERIFY(report().startsWith(QStringLiteral("Treffer von Ziehungen in der Datenbank\r\n")));
+    QCOMPARE(p->seam.texts("external").last(), p->folder() + "Test.txt");
+}
+
+QTEST_MAIN(AnalysisTest)
+#include "analysis_test.moc"
