@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/random.h"
@@ -28,6 +29,7 @@ private slots:
     void searchWithAnAnswerThatIsNoNumberChangesNothing();
     void parameterAnalysisReportsAsTheHeadlessOne();
     void parameterAnalysisWithABadSeedRestoresTheNumberChoice();
+    void stoppedParameterAnalysisWritesNoReport();
     void databaseAnalysisEndedEarlyWritesNoReport();
 
 private:
@@ -127,6 +129,22 @@ void AnalysisTest::parameterAnalysisWithABadSeedRestoresTheNumberChoice() {
     QCOMPARE(p->seam.texts("message").last(), QStringLiteral("Fehler bei Eingabe der Zufallszahl"));
     QVERIFY(p->find<QCheckBox>("CheckBox20")->isChecked());
     QVERIFY(!QFile::exists(p->folder() + "Test.txt"));
+}
+
+void AnalysisTest::stoppedParameterAnalysisWritesNoReport() {
+    p = std::make_unique<ProgramFixture>();
+    const tombolix::DrawFile file(p->folder().toStdString());
+    file.create(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
+    p->start(tombolix::dayNumber(2026, 12, 12));
+    p->find<DatePicker>("DateTimePicker1")->setDate(QDate(2012, 3, 23));  // every draw of the history
+    p->seam.questionAnswers << true;
+    p->seam.inputAnswers << QStringLiteral("4711");
+    // Clicked at the first moment the analysis lets the window take events.
+    QTimer::singleShot(0, this, [this] { p->find<QPushButton>("FortschrittAbbrechen")->click(); });
+    click("BitBtn9");
+    QVERIFY(!QFile::exists(p->folder() + "Test.txt"));
+    QCOMPARE(p->seam.count("external"), 0);
+    QVERIFY(p->find<QWidget>("Fortschritt")->isHidden());
 }
 
 void AnalysisTest::databaseAnalysisEndedEarlyWritesNoReport() {

@@ -29,12 +29,12 @@ void ProgressPanel::begin(qint64 total) {
     bar_->setRange(0, static_cast<int>(std::min<qint64>(total, 1 << 30)));
     bar_->setValue(0);
     started_.start();
-    lastEvents_.start();
+    lastEvents_.invalidate();  // the first step lets the window take its events at once
 }
 
 bool ProgressPanel::step(qint64 done) {
-    if (lastEvents_.elapsed() < kEventsEveryMs) return stop_;
-    lastEvents_.restart();
+    if (lastEvents_.isValid() && lastEvents_.elapsed() < kEventsEveryMs) return stop_;
+    lastEvents_.start();
     if (isHidden() && started_.elapsed() >= kShowAfterMs) show();
     bar_->setValue(static_cast<int>(std::min<qint64>(done, bar_->maximum())));
     QCoreApplication::processEvents();
