@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 
+#include "history_scan_options.h"
 #include "app/dates.h"
 #include "app/message_table.h"
 #include "app/random.h"
@@ -24,23 +25,7 @@ const std::vector<Ziehung>& demoDraws() {
     return draws;
 }
 
-// As bench_calc's history-scanning run: every candidate fails the history rules, so each run spends its
-// whole budget scanning the draws.
-Berechnungsoptionen historyScanOptions(int budgetThousands) {
-    Berechnungsoptionen o;
-    o.startDate = dayNumber(2012, 3, 23);
-    o.eurozahlMax = 10;
-    o.setChecked(9, true);
-    o.setChecked(28, true);
-    o.setPosition(17, 2);
-    o.setChecked(31, true);
-    o.setRange(6, 3, 7);
-    o.setPosition(6, 3);
-    o.setRadio(1, 1);
-    o.setRadio(2, 2);
-    o.setPosition(7, budgetThousands);
-    return o;
-}
+using tombolix::bench::historyScanOptions;
 
 ParameterAnalysisResult analyse(Berechnungsoptionen options, int jobs) {
     FixedHistory history(demoDraws());

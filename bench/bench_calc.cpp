@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "history_scan_options.h"
 #include "app/message_table.h"
 #include "app/random.h"
 #include "calc/headless_run.h"
@@ -63,24 +64,7 @@ HeadlessRunInput runInput() {
     return input;
 }
 
-// Every candidate fails the history rule: three hits with some draw since 2012 are always there, the
-// recent window with two hits and the Euro numbers counting make sure of it.
-Berechnungsoptionen historyScanOptions(int budgetThousands) {
-    Berechnungsoptionen o;
-    o.startDate = dayNumber(2012, 3, 23);
-    o.eurozahlMax = 10;
-    o.setChecked(9, true);
-    o.setChecked(28, true);
-    o.setPosition(17, 2);
-    o.setChecked(31, true);
-    // With the Euro numbers counting, UpDown6 may go up to 7.
-    o.setRange(6, 3, 7);
-    o.setPosition(6, 3);
-    o.setRadio(1, 1);
-    o.setRadio(2, 2);
-    o.setPosition(7, budgetThousands);
-    return o;
-}
+using tombolix::bench::historyScanOptions;
 
 HeadlessRunResult runOnce(Berechnungsoptionen& options, HistorySource& history) {
     Zufall random(kSeed);
