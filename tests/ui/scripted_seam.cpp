@@ -14,6 +14,7 @@ void ScriptedSeam::message(QWidget*, const QString& caption, const QString& text
 }
 
 bool ScriptedSeam::question(QWidget*, const QString& caption, const QString& text) {
+    if (onQuestion) onQuestion(text);
     shown.append({QStringLiteral("question"), caption, text});
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }

@@ -21,7 +21,8 @@ public:
     QQueue<QString> fileAnswers;       // default: cancelled
     // Works a dialog instead of the user and returns its result; default: rejected.
     QQueue<std::function<int(QDialog&)>> dialogHandlers;
-    std::function<void(const QString&)> onExternal;  // acts as the user in the program the desktop opened
+    std::function<void(const QString&)> onExternal;
+    std::function<void(const QString&)> onQuestion;  // sees the window as the question shows over it  // acts as the user in the program the desktop opened
     QQueue<QString> printFiles;        // a PDF file the print goes to; default: cancelled
 
     QList<Shown> shown;

@@ -60,6 +60,7 @@ TipSearchResult runTipSearch(const TipSearchInput& input, const std::vector<Zieh
             const int count = hits.mainHits + (input.combined ? hits.euroHits() : 0);
             if (count >= input.stopValue) {
                 result.questions.push_back({draw.date, row, shown.text});
+                if (input.beforeQuestion) input.beforeQuestion(draw, result.rows);
                 if (!host.confirm(tipSearchQuestion(draw.date, messages), caption)) {
                     // The rows after this one keep what the previous draw gave them.
                     result.stopped = true;

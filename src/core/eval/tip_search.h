@@ -4,6 +4,7 @@
 // hosts; the window answers through its modal seam and shows the progress, the command line says Yes.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,12 +41,16 @@ int stopValueFromAnswer(const std::optional<std::string>& answer, int proposal);
 // else 5.
 int tipSearchProposal(bool combined);
 
+struct RowHitsText;
+
 struct TipSearchInput {
     SlateFieldTexts rows;   // the seven field texts of each row, empty and locked rows included
     DayNumber start = 0;    // DateTimePicker2, included (whole days)
     DayNumber end = 0;      // DateTimePicker1, included (whole days)
     bool combined = false;  // CheckBox31: the Euro hits count towards the stop value
     int stopValue = 5;
+    // Before each question: the draw asked about and every row as the window shows it at that moment.
+    std::function<void(const AktuelleZiehung& draw, const std::array<RowHitsText, 12>& rows)> beforeQuestion;
 };
 
 struct RowHitsText {

@@ -85,6 +85,14 @@ void AnalysisController::searchTips() {
     input.start = w_.chartStart->day();
     input.end = parts_.currentDraw.picker()->day();
     input.combined = combined;
+    // The user sees the draw and the rows the question is about.
+    input.beforeQuestion = [this](const tombolix::AktuelleZiehung& draw, const std::array<tombolix::RowHitsText, 12>& rows) {
+        parts_.currentDraw.present(draw);
+        for (int r = 1; r <= 12; ++r) {
+            const tombolix::RowHitsText& row = rows[static_cast<std::size_t>(r - 1)];
+            parts_.slate.setHitsText(r, QString::fromStdString(row.text), row.red);
+        }
+    };
 
     WindowHost host(*this);
     w_.progress->begin(static_cast<qint64>(draws.size()));
