@@ -15,6 +15,7 @@
 #include "app/dates.h"
 #include "draws/draw_file.h"
 #include "draws/draw_selection.h"
+#include "eval/analysis_report.h"
 #include "eval/database_analysis.h"
 #include "eval/matching.h"
 
@@ -243,8 +244,8 @@ TEST(DatabaseAnalysisTest, ReportIsWrittenAsWindowsTextWithCrLf) {
     HitTable earlier{}, next{};
     earlier[3] = 12;
     next[0] = 4;
-    writeDatabaseReport(folder, databaseReportLines(earlier, next, MessageTable()));
-    std::ifstream in(folder / kDatabaseReportFile, std::ios::binary);
+    writeAnalysisReport(folder, databaseReportLines(earlier, next, MessageTable()));
+    std::ifstream in(folder / kAnalysisReportFile, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.substr(0, 40), "Treffer von Ziehungen in der Datenbank\r\n");
     EXPECT_NE(bytes.find("3x    =>12\r\n"), std::string::npos);

@@ -17,6 +17,7 @@
 #include "calc/options.h"
 #include "draws/draw_file.h"
 #include "draws/draw_selection.h"
+#include "eval/analysis_report.h"
 #include "eval/parameter_analysis.h"
 #include "eval/slate_evaluation.h"
 
@@ -102,7 +103,7 @@ TEST(ParameterReportTest, LinesAsTheFileHoldsThem) {
 TEST(ParameterReportTest, TestTxtIsWindows1252WithCrLf) {
     const auto folder = std::filesystem::temp_directory_path() / ("tombolix-params-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    writeParameterReport(folder, {"Aktuelle Einstellung brachten", "", "Ändern"});
+    writeAnalysisReport(folder, {"Aktuelle Einstellung brachten", "", "Ändern"});
     std::ifstream in(folder / "Test.txt", std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();

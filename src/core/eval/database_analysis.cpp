@@ -4,8 +4,6 @@
 #include <bit>
 #include <cmath>
 
-#include "app/folder_lock.h"
-#include "app/text_codec.h"
 #include "draws/draw_selection.h"
 #include "eval/matching.h"
 
@@ -231,9 +229,5 @@ DatabaseAnalysisResult runDatabaseAnalysis(const DatabaseAnalysisInput& input, c
     return result;
 }
 
-void writeDatabaseReport(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
-    const FolderLock lock(folder);
-    writeAnsiLines(folder / kDatabaseReportFile, lines);
-}
 
 }  // namespace tombolix

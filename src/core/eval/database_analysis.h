@@ -18,7 +18,6 @@
 
 namespace tombolix {
 
-inline constexpr const char* kDatabaseReportFile = "Test.txt";
 // Proposal of the stop value's input box (title message 58, prompt 59); stopValueFromAnswer reads the
 // answer.
 inline constexpr int kDatabaseStopProposal = 5;
@@ -70,8 +69,5 @@ int databaseHits(const Ziehung& tip, const Ziehung& drawn);
 DatabaseAnalysisResult runDatabaseAnalysis(const DatabaseAnalysisInput& input, const std::vector<Ziehung>& draws,
                                            const MessageTable& messages, AnalysisHost& host);
 
-// Writes the report as "Test.txt" into the folder (Windows-1252, CR LF, replaced atomically).
-// Throws std::runtime_error when it cannot be written.
-void writeDatabaseReport(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 
 }  // namespace tombolix

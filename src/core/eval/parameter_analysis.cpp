@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "app/convert.h"
-#include "app/text_codec.h"
 #include "calc/engine.h"
 #include "calc/headless_run.h"
 #include "draws/draw_selection.h"
@@ -131,10 +130,6 @@ std::vector<std::string> parameterReportLines(const MessageTable& messages, cons
                     ": " + std::to_string(tipsPerDraw) + " => " + std::to_string(tipsPerDraw * draws) +
                     messages.text(Msg::RowsSuffix));
     return lines;
-}
-
-void writeParameterReport(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
-    writeAnsiLines(folder / kParameterReportFile, lines);
 }
 
 ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistorySource& history,

@@ -61,9 +61,5 @@ std::vector<std::string> parameterReportLines(const MessageTable& messages,
                                               const std::array<std::array<int, 3>, 6>& counts, int draws,
                                               int tipsPerDraw);
 
-// Test.txt in the program folder, replaced atomically (Windows-1252, CR LF). The caller holds the folder's
-// lock. Throws std::runtime_error when it cannot be written.
-inline constexpr const char* kParameterReportFile = "Test.txt";
-void writeParameterReport(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 
 }  // namespace tombolix

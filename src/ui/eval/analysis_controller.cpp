@@ -14,6 +14,7 @@
 #include "calc/options_binding.h"
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file_access.h"
+#include "eval/analysis_report.h"
 #include "eval/database_analysis.h"
 #include "eval/parameter_analysis.h"
 #include "eval/tip_search.h"
@@ -59,12 +60,12 @@ void AnalysisController::showError(const QString& text) {
 
 void AnalysisController::openReport(const std::vector<std::string>& lines) {
     try {
-        tombolix::writeDatabaseReport(toPath(folder_), lines);  // "Test.txt", replaced as a whole
+        tombolix::writeAnalysisReport(toPath(folder_), lines);  // "Test.txt", replaced as a whole
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
         return;
     }
-    parts_.seam.openExternal(folder_ + QLatin1String(tombolix::kDatabaseReportFile));
+    parts_.seam.openExternal(folder_ + QLatin1String(tombolix::kAnalysisReportFile));
 }
 
 void AnalysisController::searchTips() {
