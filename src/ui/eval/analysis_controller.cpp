@@ -35,7 +35,7 @@ public:
         return c_.parts_.seam.question(c_.window_, QString::fromStdString(caption), QString::fromStdString(text));
     }
     bool progress(std::size_t index, std::size_t total) override {
-        return !c_.w_.progress->step(static_cast<qint64>(index)) || total == 0;
+        return !c_.w_.progress->step(static_cast<qint64>(index), static_cast<qint64>(total));
     }
 
 private:
@@ -160,7 +160,7 @@ void AnalysisController::analyseParameters() {
     input.slate = parts_.slate.texts();
     for (int r = 1; r <= 12; ++r) input.locked[static_cast<std::size_t>(r - 1)] = parts_.slate.isLocked(r);
     input.jobs = std::max(1, QThread::idealThreadCount());
-    input.progress = [this](int step, int total) { return !w_.progress->step(step) || total == 0; };
+    input.progress = [this](int step, int total) { return !w_.progress->step(step, total); };
     w_.statusPanel->setText(QString::fromStdString(tombolix::luckyNumberStatus(parts_.messages, input.seedText)));
 
     tombolix::ParameterAnalysisResult result;

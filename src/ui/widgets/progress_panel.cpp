@@ -41,4 +41,10 @@ bool ProgressPanel::step(qint64 done) {
     return stop_;
 }
 
+bool ProgressPanel::step(qint64 done, qint64 total) {
+    const int maximum = static_cast<int>(std::min<qint64>(total, 1 << 30));
+    if (maximum != bar_->maximum()) bar_->setMaximum(maximum);
+    return step(done);
+}
+
 void ProgressPanel::end() { hide(); }

@@ -16,6 +16,8 @@ public:
     void begin(qint64 total);
     // Reports the work done; returns true once the user asked to stop.
     bool step(qint64 done);
+    // The same, for work whose size is known only as it goes.
+    bool step(qint64 done, qint64 total);
     void end();
     bool stopRequested() const { return stop_; }
     QPushButton* stopButton() const { return stopButton_; }
