@@ -8,6 +8,7 @@
 #include "app/random.h"
 #include "app/text_codec.h"
 #include "calc/history_source.h"
+#include "arguments.h"
 #include "calc_command.h"
 #include "eval/parameter_analysis.h"
 #include "program_folder.h"
@@ -18,8 +19,8 @@ namespace tombolix::cli {
 int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::ostream& err) {
     // Everything the command line says is checked before anything is read; the seed is the analysis' own
     // input and fails as the window's input box does.
-    if (!request.from) throw std::invalid_argument("analyse params needs --from dd.mm.yyyy");
-    if (!request.seed) throw std::invalid_argument("analyse params needs --seed N");
+    if (!request.from) badArgument("analyse params needs --from dd.mm.yyyy");
+    if (!request.seed) badArgument("analyse params needs --seed N");
     const DayNumber now = today();
     const int euroMax = euroMaxOption(request.euroMax, now);
     const DayNumber from = pickerDate("--from", *request.from);
@@ -29,7 +30,7 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (request.jobs) {
         jobs = wholeNumber("--jobs", *request.jobs);
-        if (jobs < 1) throw std::invalid_argument("option --jobs needs a number from 1 on, not \"" + *request.jobs + "\"");
+        if (jobs < 1) badArgument("option --jobs needs a number from 1 on, not \"" + *request.jobs + "\"");
     }
 
     const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);

@@ -16,26 +16,20 @@
 #include "eval/list_evaluation.h"
 #include "eval_command.h"
 #include "json_output.h"
+#include "arguments.h"
 #include "program_folder.h"
 
 namespace tombolix::cli {
 
-namespace {
-
-[[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
-
-}  // namespace
-
 DayNumber pickerDate(const std::string& option, const std::string& text) {
-    const auto date = parseDate(text);
-    if (!date) bad("option " + option + " needs a date dd.mm.yyyy, not \"" + text + "\"");
-    if (*date < kFirstDrawDay) bad("option " + option + " must not lie before 23.03.2012");
-    return *date;
+    const DayNumber date = dateArgument(option, text);
+    if (date < kFirstDrawDay) badArgument("option " + option + " must not lie before 23.03.2012");
+    return date;
 }
 
 int wholeNumber(const std::string& what, const std::string& text) {
     const auto value = toInt(text);
-    if (!value) bad(what + " needs a whole number, not \"" + text + "\"");
+    if (!value) badArgument(what + " needs a whole number, not \"" + text + "\"");
     return *value;
 }
 
@@ -43,7 +37,7 @@ int wholeNumber(const std::string& what, const std::string& text) {
 // its own order (check boxes, the maximum of UpDown6, radio groups, spin positions).
 void applySetting(SettingsStore& store, const std::string& assignment) {
     const auto equals = assignment.find('=');
-    if (equals == std::string::npos || equals == 0) bad("--set needs NAME=VALUE, not \"" + assignment + "\"");
+    if (equals == std::string::npos || equals == 0) badArgument("--set needs NAME=VALUE, not \"" + assignment + "\"");
     const std::string name = assignment.substr(0, equals);
     const int value = wholeNumber("--set " + name, assignment.substr(equals + 1));
     auto numberAfter = [&](const std::string& prefix, int last) -> std::optional<int> {
@@ -53,7 +47,7 @@ void applySetting(SettingsStore& store, const std::string& assignment) {
         return *n;
     };
     auto outOfRange = [&](int low, int high) {
-        bad("--set " + name + "=" + std::to_string(value) + " is out of its range " + std::to_string(low) + " … " +
+        badArgument("--set " + name + "=" + std::to_string(value) + " is out of its range " + std::to_string(low) + " … " +
             std::to_string(high));
     };
     if (const auto n = numberAfter("CheckBox", kCheckBoxCount)) {
@@ -67,7 +61,7 @@ void applySetting(SettingsStore& store, const std::string& assignment) {
         if (value < 0 || value > 2) outOfRange(0, 2);
         store.writeInt(name, value);
     } else {
-        bad("--set: unknown option name " + name + " (CheckBox1 … CheckBox31, UpDown1 … UpDown20, RadioGroup1, "
+        badArgument("--set: unknown option name " + name + " (CheckBox1 … CheckBox31, UpDown1 … UpDown20, RadioGroup1, "
             "RadioGroup2)");
     }
 }
@@ -79,7 +73,7 @@ std::array<bool, 12> lockedRows(const std::string& list) {
         const auto comma = list.find(',', from);
         const std::string item = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         const auto row = toInt(item);
-        if (!row || *row < 1 || *row > 12) bad("--lock needs row numbers 1 … 12 separated by commas, not \"" + list + "\"");
+        if (!row || *row < 1 || *row > 12) badArgument("--lock needs row numbers 1 … 12 separated by commas, not \"" + list + "\"");
         locked[static_cast<std::size_t>(*row - 1)] = true;
         if (comma == std::string::npos) break;
         from = comma + 1;
@@ -90,7 +84,7 @@ std::array<bool, 12> lockedRows(const std::string& list) {
 int euroMaxOption(const std::optional<std::string>& text, DayNumber now) {
     if (!text) return eurozahlMaxOn(now);
     const int euroMax = wholeNumber("--euromax", *text);
-    if (euroMax != 8 && euroMax != 10) bad("option --euromax needs 8 or 10, not \"" + *text + "\"");
+    if (euroMax != 8 && euroMax != 10) badArgument("option --euromax needs 8 or 10, not \"" + *text + "\"");
     return euroMax;
 }
 
@@ -180,7 +174,7 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     const std::array<bool, 12> locked = request.lock ? lockedRows(*request.lock) : std::array<bool, 12>{};
 
     if (request.start && request.end && end < start)
-        bad("--end " + *request.end + " lies before --start " + *request.start);
+        badArgument("--end " + *request.end + " lies before --start " + *request.start);
 
     const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
 

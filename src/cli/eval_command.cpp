@@ -9,15 +9,10 @@
 #include "draws/draw_selection.h"
 #include "eval/list_evaluation.h"
 #include "json_output.h"
+#include "arguments.h"
 #include "program_folder.h"
 
 namespace tombolix::cli {
-
-namespace {
-
-[[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
-
-}  // namespace
 
 std::vector<std::string> readListLines(const std::string& option, const std::string& file, bool slateForm) {
     std::vector<std::string> lines;
@@ -30,12 +25,11 @@ std::vector<std::string> readListLines(const std::string& option, const std::str
 }
 
 int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream& err) {
-    if (request.slate && request.list) bad("eval takes --slate or --list, not both");
-    if (!request.slate && !request.list) bad("eval needs a tip file: --slate FILE.vlt or --list FILE");
+    if (request.slate && request.list) badArgument("eval takes --slate or --list, not both");
+    if (!request.slate && !request.list) badArgument("eval needs a tip file: --slate FILE.vlt or --list FILE");
     std::optional<DayNumber> date;
     if (request.date) {
-        date = parseDate(*request.date);
-        if (!date) bad("option --date needs a date dd.mm.yyyy, not \"" + *request.date + "\"");
+        date = dateArgument("--date", *request.date);
     }
 
     const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;

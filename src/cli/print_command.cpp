@@ -10,14 +10,13 @@
 #include "draws/draw_selection.h"
 #include "draws/euro_range.h"
 #include "print/printout.h"
+#include "arguments.h"
 #include "program_folder.h"
 #include "slate/tip_file.h"
 
 namespace tombolix::cli {
 
 namespace {
-
-[[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
 
 AktuelleZiehung currentDraw(const PrintRequest& request, const std::optional<DayNumber>& date, std::ostream& err) {
     const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
@@ -39,11 +38,10 @@ auto readTips(const std::string& option, const std::string& file, Read read) {
 }  // namespace
 
 int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err) {
-    if (request.slate.has_value() == request.list.has_value()) bad("print needs either --slate FILE or --list FILE");
+    if (request.slate.has_value() == request.list.has_value()) badArgument("print needs either --slate FILE or --list FILE");
     std::optional<DayNumber> date;
     if (request.date) {
-        date = parseDate(*request.date);
-        if (!date) bad("option --date needs a date dd.mm.yyyy, not \"" + *request.date + "\"");
+        date = dateArgument("--date", *request.date);
     }
 
     const AktuelleZiehung draw = currentDraw(request, date, err);

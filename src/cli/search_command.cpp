@@ -6,6 +6,7 @@
 #include "app/dates.h"
 #include "draws/euro_range.h"
 #include "eval/tip_search.h"
+#include "arguments.h"
 #include "program_folder.h"
 #include "slate/tip_file.h"
 
@@ -13,25 +14,15 @@ namespace tombolix::cli {
 
 namespace {
 
-[[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
-
 DayNumber dateOf(const std::string& option, const std::optional<std::string>& text, DayNumber fallback) {
     if (!text) return fallback;
-    const auto date = parseDate(*text);
-    if (!date) bad("option " + option + " needs a date dd.mm.yyyy, not \"" + *text + "\"");
-    return *date;
+    return dateArgument(option, *text);
 }
-
-// The command line says Yes to every question.
-class YesHost : public AnalysisHost {
-public:
-    bool confirm(const std::string&, const std::string&) override { return true; }
-};
 
 }  // namespace
 
 int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& err) {
-    if (!request.slate) bad("search needs the rows: --slate FILE.vlt");
+    if (!request.slate) badArgument("search needs the rows: --slate FILE.vlt");
     // The stop value is read first, as the window converts the input box's answer before anything else.
     TipSearchInput input;
     input.combined = request.combined;
@@ -47,7 +38,7 @@ int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& er
         throw FileProblem(std::string("--slate: ") + e.what());
     }
 
-    YesHost host;
+    AnswerYes host;
     const TipSearchResult result = runTipSearch(input, draws, MessageTable(), host);
     for (const SearchQuestion& q : result.questions)
         out << formatDate(q.date) << '\t' << q.row << '\t' << q.hitsText << '\n';
