@@ -10,28 +10,10 @@
 #include <QVBoxLayout>
 
 #include "app/window_state.h"
+#include "pages/page_buttons.h"
 #include "widgets/click_label.h"
 #include "stats/chart_panel.h"
 #include "widgets/date_picker.h"
-
-namespace {
-
-QToolButton* toolButton(QWidget* page, const char* name, const QString& text, const QString& hint = {}) {
-    auto* b = new QToolButton(page);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
-QPushButton* pushButton(QWidget* page, const char* name, const QString& text, const QString& hint) {
-    auto* b = new QPushButton(text, page);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    return b;
-}
-
-}  // namespace
 
 ChartPage buildChartPage(QWidget* parent, ModalSeam& seam) {
     ChartPage w;
@@ -39,15 +21,15 @@ ChartPage buildChartPage(QWidget* parent, ModalSeam& seam) {
     w.page = page;
     auto* layout = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
-    w.frequency = toolButton(page, "SpeedButton2", QString(), QStringLiteral("Verteilung der gezogenen Zahlen"));
+    w.frequency = makeToolButton(page, "SpeedButton2", QString(), QStringLiteral("Verteilung der gezogenen Zahlen"));
     w.frequency->setIcon(page->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    w.crossSums = toolButton(page, "SpeedButton9", QStringLiteral("QS"));
-    w.pairs = toolButton(page, "SpeedButton1", QStringLiteral("2er"));
-    w.triples = toolButton(page, "SpeedButton3", QStringLiteral("3er"));
-    w.quads = toolButton(page, "SpeedButton12", QStringLiteral("4er"));
-    w.overdue = toolButton(page, "SpeedButton19", QStringLiteral("Ausstehende"));
-    w.euroFrequency = toolButton(page, "SpeedButton20", QStringLiteral("Eurozahl"));
-    w.euroOverdue = toolButton(page, "SpeedButton21", QStringLiteral("Eurozahl offen"),
+    w.crossSums = makeToolButton(page, "SpeedButton9", QStringLiteral("QS"));
+    w.pairs = makeToolButton(page, "SpeedButton1", QStringLiteral("2er"));
+    w.triples = makeToolButton(page, "SpeedButton3", QStringLiteral("3er"));
+    w.quads = makeToolButton(page, "SpeedButton12", QStringLiteral("4er"));
+    w.overdue = makeToolButton(page, "SpeedButton19", QStringLiteral("Ausstehende"));
+    w.euroFrequency = makeToolButton(page, "SpeedButton20", QStringLiteral("Eurozahl"));
+    w.euroOverdue = makeToolButton(page, "SpeedButton21", QStringLiteral("Eurozahl offen"),
                                QStringLiteral("wie lange sind die einzelnen Sternzahlen überfällig"));
     for (QToolButton* b :
          {w.frequency, w.crossSums, w.pairs, w.triples, w.quads, w.overdue, w.euroFrequency, w.euroOverdue})
@@ -86,9 +68,7 @@ DatabasePage buildDatabasePage(QWidget* parent) {
 
     auto* edit = new QHBoxLayout;
     auto button = [&](const char* name, const QString& caption, const QString& hint) {
-        auto* b = new QPushButton(caption, page);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(hint);
+        QPushButton* b = makePushButton(page, name, caption, hint);
         edit->addWidget(b);
         return b;
     };
@@ -99,15 +79,15 @@ DatabasePage buildDatabasePage(QWidget* parent) {
     layout->addLayout(edit);
 
     auto* statistics = new QHBoxLayout;
-    w.pairs = pushButton(page, "Button2", QStringLiteral("Paare suchen"),
+    w.pairs = makePushButton(page, "Button2", QStringLiteral("Paare suchen"),
                          QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen"));
-    w.triples = pushButton(page, "Button3", QStringLiteral("Dreier suchen"),
+    w.triples = makePushButton(page, "Button3", QStringLiteral("Dreier suchen"),
                            QStringLiteral("Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"));
-    w.quads = pushButton(page, "Button4", QStringLiteral("Vierer suchen"),
+    w.quads = makePushButton(page, "Button4", QStringLiteral("Vierer suchen"),
                          QStringLiteral("Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"));
-    w.overdue = pushButton(page, "Button5", QStringLiteral("Ausstehende"),
+    w.overdue = makePushButton(page, "Button5", QStringLiteral("Ausstehende"),
                            QStringLiteral("Erzeugt die Grafik für die Ausstehenden Zahlen"));
-    w.euroOverdue = pushButton(page, "Button8", QStringLiteral("Sternzahl ausstehende"),
+    w.euroOverdue = makePushButton(page, "Button8", QStringLiteral("Sternzahl ausstehende"),
                                QStringLiteral("Welche Sternzahl ist am länsten überfällig"));
     for (QPushButton* b : {w.pairs, w.triples, w.quads, w.overdue, w.euroOverdue}) statistics->addWidget(b);
     statistics->addStretch(1);
@@ -116,12 +96,12 @@ DatabasePage buildDatabasePage(QWidget* parent) {
     // The two back-tests, each under the question it answers.
     const QString hint = QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
     layout->addWidget(new QLabel(QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"), page));
-    w.parameterAnalysis = pushButton(page, "BitBtn9",
+    w.parameterAnalysis = makePushButton(page, "BitBtn9",
                                      QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"), hint);
     layout->addWidget(w.parameterAnalysis, 0, Qt::AlignLeft);
     layout->addWidget(new QLabel(QStringLiteral("War eine Ziehung schonmal ein 4er oder 5er?"), page));
     w.databaseAnalysis =
-        pushButton(page, "BitBtn19", QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint);
+        makePushButton(page, "BitBtn19", QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint);
     layout->addWidget(w.databaseAnalysis, 0, Qt::AlignLeft);
     layout->addStretch(1);
     return w;

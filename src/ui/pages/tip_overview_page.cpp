@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "pages/page_buttons.h"
 #include "slate/slate_layout.h"
 #include "app/dates.h"
 #include "widgets/click_label.h"
@@ -100,19 +101,11 @@ QCheckBox* addHiddenFields(QWidget* page) {
     return links;
 }
 
-QToolButton* toolButton(const char* name, const QString& text, const QString& hint, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setToolTip(hint);
-    return button;
-}
-
 // The current draw between its two step buttons, and its cross sum.
 QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
     w.previousDraw =
-        toolButton("SpeedButton6", QStringLiteral("◀"), QStringLiteral("vorhergehende Ziehung anzeigen"), page);
+        makeToolButton(page, "SpeedButton6", QStringLiteral("◀"), QStringLiteral("vorhergehende Ziehung anzeigen"));
     bar->addWidget(w.previousDraw);
     // As wide as the widest draw text, so the step buttons do not move from draw to draw.
     QStringList widest;
@@ -128,7 +121,7 @@ QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
     draw->setMargin(3);
     draw->setFont(bold);
     bar->addWidget(draw);
-    w.nextDraw = toolButton("SpeedButton7", QStringLiteral("▶"), QStringLiteral("nächste Ziehung anzeigen"), page);
+    w.nextDraw = makeToolButton(page, "SpeedButton7", QStringLiteral("▶"), QStringLiteral("nächste Ziehung anzeigen"));
     bar->addWidget(w.nextDraw);
     w.drawCrossSum = new QLabel(QStringLiteral("Quersumme"), page);
     w.drawCrossSum->setObjectName(QStringLiteral("Label13"));
@@ -143,20 +136,17 @@ QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
 // Tip files, the printout and the switch between slate and list.
 QHBoxLayout* fileBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
-    w.saveTips = toolButton("SpeedButton15", QStringLiteral("Speichern …"), QStringLiteral("Speichern des Tipps"), page);
-    w.loadTips = toolButton("SpeedButton16", QStringLiteral("Laden …"), QStringLiteral("Tipp laden aus Datei"), page);
+    w.saveTips = makeToolButton(page, "SpeedButton15", QStringLiteral("Speichern …"), QStringLiteral("Speichern des Tipps"));
+    w.loadTips = makeToolButton(page, "SpeedButton16", QStringLiteral("Laden …"), QStringLiteral("Tipp laden aus Datei"));
     bar->addWidget(w.saveTips);
     bar->addWidget(w.loadTips);
     auto button = [&](const char* name, const QString& caption, const QString& hint) {
-        auto* b = new QPushButton(caption, page);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(hint);
+        QPushButton* b = makePushButton(page, name, caption, hint);
         bar->addWidget(b);
         return b;
     };
     w.printTips = button("BitBtn7", QStringLiteral("Tipp ausdrucken"), QStringLiteral("Drucken SIe hier die berechneten Tipps aus"));
-    w.searchTips = toolButton("SpeedButton4", QStringLiteral("Tipps in DB suchen"),
-                              QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"), page);
+    w.searchTips = makeToolButton(page, "SpeedButton4", QStringLiteral("Tipps in DB suchen"), QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
     bar->addWidget(w.searchTips);
     w.printOnPaper = button("DruckenButton", QStringLiteral("Drucken …"),
                             QStringLiteral("Die Tipps über den Druckdialog drucken oder als PDF speichern"));
@@ -179,9 +169,7 @@ QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     calculate->setObjectName(QStringLiteral("BitBtn4"));
     calculate->setToolTip(QStringLiteral("Starten Sie hier die Berechnung der Tippreihen."));
     bar->addWidget(calculate);
-    w.luckyNumber = toolButton(
-        "SpeedButton13", QStringLiteral("Glückszahl"),
-        QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"), page);
+    w.luckyNumber = makeToolButton(page, "SpeedButton13", QStringLiteral("Glückszahl"), QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"));
     bar->addWidget(w.luckyNumber);
     auto* evaluation = new QPushButton(QStringLiteral("Auswertung"), page);
     w.evaluation = evaluation;
@@ -189,7 +177,7 @@ QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     evaluation->setToolTip(QStringLiteral("Auswertung und Ermittlung der Gewinnsumme"));
     evaluation->setEnabled(false);  // opens the winnings dialog, which arrives later
     bar->addWidget(evaluation);
-    w.deleteAll = toolButton("SpeedButton11", QStringLiteral("Löschen"), QStringLiteral("Löschen aller Tipps"), page);
+    w.deleteAll = makeToolButton(page, "SpeedButton11", QStringLiteral("Löschen"), QStringLiteral("Löschen aller Tipps"));
     bar->addWidget(w.deleteAll);
     auto* distribution = new QPushButton(QStringLiteral("Verteilung der Tipps"), page);
     w.distribution = distribution;
