@@ -10,6 +10,7 @@
 #include "calc/history_source.h"
 #include "arguments.h"
 #include "calc_command.h"
+#include "eval_command.h"
 #include "eval/parameter_analysis.h"
 #include "program_folder.h"
 #include "slate/tip_file.h"
@@ -47,6 +48,11 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
         } catch (const std::exception& e) {
             throw FileProblem(std::string("--slate: ") + e.what());
         }
+    }
+    if (request.list) {
+        // A line that is no tip fails inside the analysis, with its message, as in the window.
+        input.listView = true;
+        input.list = readListLines("--list", *request.list, false);
     }
     Berechnungsoptionen options = optionsFromSettings(store, now, start, from, euroMax, err);
 

@@ -17,6 +17,7 @@ struct AnalyseParamsRequest {
     std::optional<std::string> euroMax;
     std::vector<std::string> sets;       // NAME=VALUE, in command-line order
     std::optional<std::string> slate;
+    std::optional<std::string> list;     // the tip list shown in the list view
     std::optional<std::string> lock;
     std::optional<std::string> jobs;     // threads; default: the processor's
     std::optional<std::string> out;      // Test.txt's bytes go there instead of the lines to the output

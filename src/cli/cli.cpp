@@ -37,8 +37,8 @@ const char* const kUsage =
     "                          [--date dd.mm.yyyy] [--out FILE]\n"
     "       tombolix-cli analyse params --from dd.mm.yyyy --seed N [--folder DIR]\n"
     "                         [--settings FILE] [--start dd.mm.yyyy] [--euromax 8|10]\n"
-    "                         [--set NAME=VALUE]... [--slate FILE.vlt] [--lock ROWS]\n"
-    "                         [--jobs N] [--out FILE]\n"
+    "                         [--set NAME=VALUE]... [--slate FILE.vlt] [--list FILE]\n"
+    "                         [--lock ROWS] [--jobs N] [--out FILE]\n"
     "       tombolix-cli analyse database --from dd.mm.yyyy [--folder DIR]\n"
     "                         [--settings FILE] [--start dd.mm.yyyy] [--stop N]\n"
     "       tombolix-cli search --slate FILE.vlt [--folder DIR] [--start dd.mm.yyyy]\n"
@@ -68,7 +68,9 @@ const char* const kUsage =
     "  analyse params\n"
     "          would the stored options have won before? One calculation run for\n"
     "          every draw from --from on, each with the same lucky number, its rows\n"
-    "          evaluated against the draw after it; prints the report Test.txt\n"
+    "          evaluated against the draw after it; prints the report Test.txt.\n"
+    "          With --list every run starts in the list view: its rows join the\n"
+    "          list, and the whole list is evaluated against the draw after it\n"
     "  analyse database\n"
     "          every draw from --from on compared with the draws before it (from\n"
     "          --start on) and with the next one: prints the report Test.txt, and\n"
@@ -90,8 +92,9 @@ const char* const kUsage =
     "                    UpDown7=100, RadioGroup1=2, UpDown8=12 (repeatable)\n"
     "  --slate FILE      calc: load a tip file into the rows first;\n"
     "                    print, eval: the tip file (slate form) to print or evaluate\n"
-    "  --list FILE       calc: start in the list view with this tip list;\n"
-    "                    print, eval: a tip list, one tip a line, fields separated by tabs\n"
+    "  --list FILE       calc, analyse params: start in the list view with this\n"
+    "                    tip list; print, eval: a tip list, one tip a line, fields\n"
+    "                    separated by tabs\n"
     "  --date DATE       print, eval: the current draw, chosen as the date picker does\n"
     "                    (default: the last draw)\n"
     "  --out FILE        print: replace this file instead of writing to the output\n"
@@ -192,12 +195,13 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!search && a.combined) throw UsageError("--combined belongs to search only");
     const bool calc = a.command == "calc" || analyseParams, print = a.command == "print" || analyseParams,
                eval = a.command == "eval";
-    if (analyseParams && a.list) throw UsageError("--list does not belong to analyse params");
     if (analyseParams && a.json) throw UsageError("--json does not belong to analyse params");
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     if (!calc && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
-    if (!calc && !print && !eval && !search && a.slate) throw UsageError("--slate belongs to calc, print and eval only");
-    if (!calc && !print && !eval && a.list) throw UsageError("--list belongs to calc, print and eval only");
+    if (!calc && !print && !eval && !search && a.slate)
+        throw UsageError("--slate belongs to calc, print, eval, search and analyse params only");
+    if (!calc && !print && !eval && a.list)
+        throw UsageError("--list belongs to calc, print, eval and analyse params only");
     if (!print && !eval && a.date) throw UsageError("--date belongs to print and eval only");
     if (!calc && !eval && a.json) throw UsageError("--json belongs to calc and eval only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
@@ -321,8 +325,8 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             if (a.operands.front() == "params") {
                 AnalyseParamsRequest request{.folder = a.folder, .settings = a.settings, .from = a.from,
                                              .start = a.start, .seed = a.calc.seed, .euroMax = a.euroMax,
-                                             .sets = a.calc.sets, .slate = a.slate, .lock = a.calc.lock,
-                                             .jobs = a.jobs, .out = a.print.out};
+                                             .sets = a.calc.sets, .slate = a.slate, .list = a.list,
+                                             .lock = a.calc.lock, .jobs = a.jobs, .out = a.print.out};
                 try {
                     return analyseParams(request, out, err);
                 } catch (const std::invalid_argument& e) {

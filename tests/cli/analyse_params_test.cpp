@@ -37,8 +37,8 @@ const std::vector<std::string> kCase = {"--from", "04.01.2013", "--seed", "4711"
                                         "--euromax", "10", "--set", "UpDown8=6", "--set", "CheckBox2=1",
                                         "--slate", kHistory + "/tipps.vlt", "--lock", "2"};
 
-// The same analysis through the core, as the window would call it.
-std::vector<std::string> coreReport() {
+// The same analysis through the core, as the window would call it; with a list, in the list view.
+std::vector<std::string> coreReport(const std::vector<std::string>& list = {}) {
     Berechnungsoptionen options;
     options.setPosition(Spin::Rows, 6);
     options.setChecked(Check::FrequentNumbers, true);
@@ -51,6 +51,8 @@ std::vector<std::string> coreReport() {
     input.pickerDate = dayNumber(2013, 1, 4);
     input.slate = loadSlateTipFile(kHistory + "/tipps.vlt", 10);
     input.locked[1] = true;
+    input.listView = !list.empty();
+    input.list = list;
     const ParameterAnalysisResult r = analyseParameters(options, history, MessageTable(), random, input);
     EXPECT_EQ(r.outcome, ParameterAnalysisResult::Outcome::Report);
     return r.report;
@@ -69,6 +71,35 @@ TEST(CliAnalyseParams, PrintsTheCoresReportTheSameForEveryJobCount) {
         EXPECT_EQ(r.out, expected);
         EXPECT_EQ(r.err, "");
     }
+}
+
+TEST(CliAnalyseParams, WithAListEveryRunStartsInTheListView) {
+    const std::vector<std::string> list = {"3\t12\t17\t40\t44\t\t\t5\t7", "8\t9\t21\t33\t50\t1\t2"};
+    const fs::path file = fs::temp_directory_path() / ("tombolix-analyse-list-" + std::to_string(::getpid()) + ".txt");
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (const std::string& line : list) out << line << "\r\n";
+    }
+    std::string expected;
+    for (const std::string& line : coreReport(list)) expected += line + "\n";
+    std::string slateOnly;
+    for (const std::string& line : coreReport()) slateOnly += line + "\n";
+    EXPECT_NE(expected, slateOnly) << "the list's growing number of lines is what is counted";
+    std::vector<std::string> args = kCase;
+    args.insert(args.end(), {"--list", file.string()});
+    const Result r = analyse(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+
+    // A line that is no tip fails as any later run does.
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "1\t2\tdrei\t4\t5\t6\t7\r\n";
+    }
+    const Result bad = analyse(args);
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.err, "Fehler bei Eingabe der Zufallszahl\n");
+    fs::remove(file);
 }
 
 TEST(CliAnalyseParams, OutReceivesTheBytesOfTestTxt) {
@@ -137,7 +168,6 @@ TEST(CliAnalyseParams, RefusedArguments) {
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--end", "10.05.2013"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--json"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--date", "10.05.2013"},
-        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--list", "x.txt"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--euromax", "9"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--set", "UpDown99=1"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--lock", "13"},

@@ -2,6 +2,7 @@
 // window takes them, the same result on threads, failures and the stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,12 +13,14 @@
 #include "app/dates.h"
 #include "app/message_table.h"
 #include "app/random.h"
+#include "calc/calculation_run.h"
 #include "calc/headless_run.h"
 #include "calc/history_source.h"
 #include "calc/options.h"
 #include "draws/draw_file.h"
 #include "draws/draw_selection.h"
 #include "eval/analysis_report.h"
+#include "eval/list_evaluation.h"
 #include "eval/parameter_analysis.h"
 #include "eval/slate_evaluation.h"
 
@@ -34,16 +37,30 @@ const std::vector<Ziehung>& smallHistory() {
 }
 
 // The window's loop, step by step, written out on its own: seed, run, a week on, select, evaluate.
+// With a list, every run starts in the list view: it takes the list's tips along, its rows join the list,
+// and the whole list is evaluated against the next draw.
 struct LiteralOutcome {
     int draws = 0;
     Counts counts{};
     SlateFieldTexts slate;
     std::uint32_t seedAfter = 0;
     DayNumber picker = 0;
+    std::vector<std::string> list;
 };
 
+Klassenzaehler literalListCounts(const std::vector<std::string>& list, const AktuelleZiehung& draw) {
+    Klassenzaehler counts;
+    for (const std::string& line : list) {
+        const std::array<std::string, 7> f = splitListLine(line);
+        const Trefferbild t = Zettelcheck({f[0], f[1], f[2], f[3], f[4], f[5], f[6]}, draw);
+        counts.add(t);
+    }
+    return counts;
+}
+
 LiteralOutcome literalAnalysis(Berechnungsoptionen options, const std::vector<Ziehung>& draws, std::uint32_t seed,
-                               DayNumber picker, SlateFieldTexts slate, std::array<bool, 12> locked) {
+                               DayNumber picker, SlateFieldTexts slate, std::array<bool, 12> locked,
+                               std::vector<std::string> list = {}) {
     options.setChecked(Check::ShowNumberChoice, false);
     FixedHistory history(draws);
     const MessageTable messages;
@@ -55,19 +72,30 @@ LiteralOutcome literalAnalysis(Berechnungsoptionen options, const std::vector<Zi
         input.slate = slate;
         input.locked = locked;
         input.pickerDate = picker;
+        const bool listView = !list.empty();
+        if (listView) input.listTips = listTipsForRun(list);
         const HeadlessRunResult run = runHeadless(options, history, messages, random, input);
         slate = run.slate;
+        if (listView)
+            for (const std::string& line : slateListLines(slate)) list.push_back(line);
         picker = options.endDate + 7;
         const AktuelleZiehung next = selectByDate(draws, picker, run.current).draw;
         if (next.position == run.current.position) break;
         ++out.draws;
-        const SlateEvaluation e = Komplettcheck(slate, next, true);
-        for (std::size_t r = 0; r < 12; ++r)
-            if (e.rows[r].complete) slate[r] = e.rows[r].fields;
+        Klassenzaehler counts;
+        if (listView) {
+            counts = literalListCounts(list, next);
+        } else {
+            const SlateEvaluation e = Komplettcheck(slate, next, true);
+            for (std::size_t r = 0; r < 12; ++r)
+                if (e.rows[r].complete) slate[r] = e.rows[r].fields;
+            counts = e.counts;
+        }
         for (int h = 0; h <= 5; ++h)
-            for (int k = 0; k <= 2; ++k) out.counts[std::size_t(h)][std::size_t(k)] += e.counts.at(h, k);
+            for (int k = 0; k <= 2; ++k) out.counts[std::size_t(h)][std::size_t(k)] += counts.at(h, k);
     }
     out.slate = slate;
+    out.list = list;
     out.seedAfter = random.seed();
     out.picker = picker;
     return out;
@@ -209,6 +237,52 @@ TEST_F(ParameterAnalysisTest, SameAsTheWindowsLoopOneByOneAndOnThreads) {
             else EXPECT_EQ(joined(r.report), first);
         }
     }
+}
+
+TEST_F(ParameterAnalysisTest, InTheListViewEveryRunAppendsToTheListTheNextDrawIsCountedOn) {
+    // Lines as the list holds them: from a slate row and from a tip file.
+    const std::vector<std::string> list = {"3\t12\t17\t40\t44\t\t\t5\t7", "8\t9\t21\t33\t50\t1\t2"};
+    std::array<bool, 12> locked{};
+    locked[2] = true;
+    SlateFieldTexts slate{};
+    slate[2] = {"11", "22", "33", "44", "45", "6", "7"};
+    options.setPosition(Spin::Rows, 4);
+    const LiteralOutcome expected =
+        literalAnalysis(options, smallHistory(), 4711, dayNumber(2012, 6, 1), slate, locked, list);
+    for (const int jobs : {1, 2}) {
+        SCOPED_TRACE(jobs);
+        ParameterAnalysisInput input;
+        input.seedText = "4711";
+        input.pickerDate = dayNumber(2012, 6, 1);
+        input.slate = slate;
+        input.locked = locked;
+        input.jobs = jobs;
+        input.listView = true;
+        input.list = list;
+        const ParameterAnalysisResult r = analyseParameters(options, history, messages, random, input);
+        ASSERT_EQ(r.outcome, Outcome::Report);
+        EXPECT_EQ(r.draws, expected.draws);
+        EXPECT_EQ(r.counts, expected.counts);
+        EXPECT_TRUE(r.listView);
+        EXPECT_EQ(r.list, expected.list);
+        ASSERT_GT(r.list.size(), list.size() + std::size_t(r.draws));
+        EXPECT_TRUE(std::equal(list.begin(), list.end(), r.list.begin())) << "the runs append";
+        EXPECT_EQ(r.slate, expected.slate);
+    }
+
+    // Shown but empty, the list view is left by the first run and the slate is what counts.
+    ParameterAnalysisInput empty;
+    empty.seedText = "4711";
+    empty.pickerDate = dayNumber(2012, 6, 1);
+    empty.listView = true;
+    const ParameterAnalysisResult r = analyseParameters(options, history, messages, random, empty);
+    EXPECT_FALSE(r.listView);
+    EXPECT_EQ(r.counts, literalAnalysis(options, smallHistory(), 4711, dayNumber(2012, 6, 1), {}, {}).counts);
+
+    // A line the engine cannot read ends the analysis like any failure after the seed.
+    ParameterAnalysisInput bad = empty;
+    bad.list = {"1\t2\tdrei\t4\t5\t6\t7"};
+    EXPECT_EQ(analyseParameters(options, history, messages, random, bad).outcome, Outcome::Failed);
 }
 
 TEST_F(ParameterAnalysisTest, FailuresGiveMessage46AndNoReport) {

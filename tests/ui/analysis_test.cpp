@@ -17,6 +17,8 @@
 #include "draws/draw_file.h"
 #include "eval/parameter_analysis.h"
 #include "program_fixture.h"
+#include "slate/list_view_controller.h"
+#include "slate/tip_list_model.h"
 #include "slate/slate_controller.h"
 #include "widgets/date_picker.h"
 
@@ -27,6 +29,7 @@ private slots:
     void init();
     void searchAsksAtTheStopValueAndNoEndsIt();
     void searchWithAnAnswerThatIsNoNumberChangesNothing();
+    void parameterAnalysisReportsAsTheHeadlessOne_data();
     void parameterAnalysisReportsAsTheHeadlessOne();
     void parameterAnalysisWithABadSeedRestoresTheNumberChoice();
     void stoppedParameterAnalysisWritesNoReport();
@@ -93,15 +96,28 @@ void AnalysisTest::searchWithAnAnswerThatIsNoNumberChangesNothing() {
     QCOMPARE(w().currentDraw().draw().date, before);
 }
 
+void AnalysisTest::parameterAnalysisReportsAsTheHeadlessOne_data() {
+    QTest::addColumn<QStringList>("list");  // shown in the list view when not empty
+    QTest::newRow("slate") << QStringList();
+    QTest::newRow("list view") << QStringList{"3\t12\t17\t40\t44\t\t\t5\t7", "8\t9\t21\t33\t50\t1\t2"};
+}
+
 void AnalysisTest::parameterAnalysisReportsAsTheHeadlessOne() {
+    QFETCH(QStringList, list);
     // A long history, so the default options find their rows.
     p = std::make_unique<ProgramFixture>();
     const tombolix::DrawFile file(p->folder().toStdString());
     file.create(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
     p->start(tombolix::dayNumber(2026, 12, 12));
     p->find<DatePicker>("DateTimePicker1")->setDate(QDate(2026, 10, 30));
+    std::vector<std::string> lines;
+    for (const QString& line : list) lines.push_back(line.toStdString());
+    if (!lines.empty()) {
+        w().listView().setShown(true);
+        w().listView().tips().setLines(lines);
+    }
 
-    // The same analysis headless, from the window's own options and slate.
+    // The same analysis headless, from the window's own options, slate and list.
     w().options().readControls();
     tombolix::Berechnungsoptionen options = w().options().options();
     options.onEngineChange = nullptr;
@@ -111,6 +127,8 @@ void AnalysisTest::parameterAnalysisReportsAsTheHeadlessOne() {
     input.seedText = "4711";
     input.pickerDate = tombolix::dayNumber(2026, 10, 30);
     input.slate = w().slate().texts();
+    input.listView = !lines.empty();
+    input.list = lines;
     const auto headless = tombolix::analyseParameters(options, history, w().messages(), random, input);
     QCOMPARE(int(headless.outcome), int(tombolix::ParameterAnalysisResult::Outcome::Report));
 
@@ -125,6 +143,12 @@ void AnalysisTest::parameterAnalysisReportsAsTheHeadlessOne() {
              expected.filter(QRegularExpression(".")).join('|'));
     QCOMPARE(p->seam.texts("external").last(), p->folder() + "Test.txt");
     QCOMPARE(tombolix::zufall().seed(), random.seed());  // left as the last run left it
+    // In the list view the runs' rows joined the list, which stays shown and is evaluated line by line.
+    QCOMPARE(w().listView().isShown(), !lines.empty());
+    if (!lines.empty()) {
+        QCOMPARE(w().listView().lines(), headless.list);
+        QCOMPARE(std::size_t(w().listView().results().rowCount()), headless.list.size());
+    }
 }
 
 void AnalysisTest::parameterAnalysisWithABadSeedRestoresTheNumberChoice() {

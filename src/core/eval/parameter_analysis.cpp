@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "app/convert.h"
+#include "calc/calculation_run.h"
 #include "calc/engine.h"
 #include "calc/headless_run.h"
 #include "draws/draw_selection.h"
+#include "eval/list_evaluation.h"
 #include "eval/slate_evaluation.h"
 
 namespace tombolix {
@@ -96,16 +98,49 @@ struct StepOutcome {
     std::uint32_t seedAfter = 0;
 };
 
-// One step on a worker's own options, generator and draws.
+// The tip list of the list view as the steps grow it: its lines, each line converted for the evaluation,
+// and the main numbers the engine keeps new rows apart from.
+class GrowingList {
+public:
+    explicit GrowingList(std::vector<std::string> lines) : lines_(std::move(lines)), runTips_(listTipsForRun(lines_)) {
+        tips_.reserve(lines_.size());
+        for (const std::string& line : lines_) tips_.push_back(parseListTip(line));
+    }
+    const std::vector<std::array<int, 5>>& runTips() const { return runTips_; }
+    // What the end of a run in the list view does: the slate's rows join the list.
+    void append(const SlateFieldTexts& slate) {
+        const std::vector<std::string> added = slateListLines(slate);
+        for (const auto& tip : listTipsForRun(added)) runTips_.push_back(tip);
+        for (const std::string& line : added) {
+            tips_.push_back(parseListTip(line));
+            lines_.push_back(line);
+        }
+    }
+    Klassenzaehler evaluateAgainst(const AktuelleZiehung& draw) const { return evaluateList(tips_, draw).counts; }
+    std::vector<std::string> take() { return std::move(lines_); }
+
+private:
+    std::vector<std::string> lines_;
+    std::vector<ListTip> tips_;
+    std::vector<std::array<int, 5>> runTips_;
+};
+
+// One step on a worker's own options, generator and draws. In the list view the list is evaluated instead
+// of the slate.
 StepOutcome runStep(Berechnungsoptionen& options, HistorySource& history, const MessageTable& messages,
                     Zufall& random, std::uint32_t seed, const HeadlessRunInput& input, const PlannedStep& step,
-                    EngineHost& host) {
+                    EngineHost& host, GrowingList* list = nullptr) {
     random.setSeed(seed);
     HeadlessRunResult run = runHeadless(options, history, messages, random, input, &host);
     StepOutcome outcome;
     outcome.seedAfter = random.seed();
     outcome.slate = std::move(run.slate);
-    if (step.counted) outcome.counts = evaluateAgainst(outcome.slate, step.next);
+    if (list) {
+        list->append(outcome.slate);
+        if (step.counted) outcome.counts = list->evaluateAgainst(step.next);
+    } else if (step.counted) {
+        outcome.counts = evaluateAgainst(outcome.slate, step.next);
+    }
     return outcome;
 }
 
@@ -159,14 +194,18 @@ ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistoryS
         HeadlessRunInput runInput;
         runInput.slate = input.slate;
         runInput.locked = input.locked;
+        std::optional<GrowingList> list;
+        if (input.listView && !input.list.empty()) list.emplace(input.list);
         std::size_t next = 0;
         bool independent = false;
         StopHost host(stop);
         while (next < steps.size() && !(independent && input.jobs > 1 && steps.size() - next >= 2)) {
             const PlannedStep& step = steps[next];
             runInput.pickerDate = step.picker;
-            StepOutcome outcome = runStep(options, history, messages, random, seed, runInput, step, host);
-            independent = sameLockedRows(runInput.slate, outcome.slate, input.locked);
+            if (list) runInput.listTips = list->runTips();
+            StepOutcome outcome = runStep(options, history, messages, random, seed, runInput, step, host,
+                                          list ? &*list : nullptr);
+            independent = !list && sameLockedRows(runInput.slate, outcome.slate, input.locked);
             if (step.counted) {
                 ++result.draws;
                 addCounts(counts, outcome.counts);
@@ -256,6 +295,10 @@ ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistoryS
         }
 
         result.slate = std::move(runInput.slate);
+        if (list) {
+            result.listView = true;
+            result.list = list->take();
+        }
         const DrawCapture last = captureLastDraws(draws, steps.back().picker, AktuelleZiehung{});
         result.pickerDate = last.endDate + kWeek;
         result.current = steps.back().next;

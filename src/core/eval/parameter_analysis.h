@@ -22,6 +22,11 @@ struct ParameterAnalysisInput {
     DayNumber pickerDate = 0;         // DateTimePicker1: the first step's latest known draw
     SlateFieldTexts slate;            // the field texts before the first step
     std::array<bool, 12> locked{};    // row locks; locked rows take part in every step
+    // The list view: when it is shown with lines, every run takes the list's tips along and appends its
+    // rows to the list, as the calculate button does there, and the whole list is what each following
+    // draw is evaluated against. Shown but empty, the first run leaves it, as the button does.
+    bool listView = false;
+    std::vector<std::string> list;
     int jobs = 1;                     // threads for the steps; 1 runs them one after the other
     // After each step: steps done and steps in all (the last one, which has no later draw, included).
     // Returning false stops the analysis; no report is made then.
@@ -40,6 +45,8 @@ struct ParameterAnalysisResult {
     SlateFieldTexts slate;
     DayNumber pickerDate = 0;
     AktuelleZiehung current;
+    bool listView = false;            // the list view is shown afterwards
+    std::vector<std::string> list;    // the tip list afterwards, when it is
 };
 
 // Status text once the seed is set: message 37, the seed and message 38.
@@ -50,7 +57,8 @@ std::string luckyNumberStatus(const MessageTable& messages, const std::string& s
 // window's generator: each step sets it to the seed, and it ends in the state the last run left.
 // With jobs > 1 the steps run on that many threads, each with its own generator, engine context and copy
 // of the draws; the result is the same as one after the other. Steps are only handed to threads once the
-// locked rows come out of a run as they went in (until then each step's slate depends on the one before).
+// locked rows come out of a run as they went in (until then each step's slate depends on the one before),
+// and never in the list view, where each run appends to the list the next one starts from.
 // Never throws for a failing run: that is Outcome::Failed with message 46.
 ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistorySource& history,
                                           const MessageTable& messages, Zufall& random,

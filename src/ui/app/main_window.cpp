@@ -236,6 +236,7 @@ void MainWindow::buildControllers() {
                            {.draws = *draws_,
                             .currentDraw = *currentDraw_,
                             .slate = *slate_,
+                            .listView = *listView_,
                             .options = *options_,
                             .seam = seam_,
                             .messages = messages_},

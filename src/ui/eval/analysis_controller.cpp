@@ -18,7 +18,9 @@
 #include "eval/database_analysis.h"
 #include "eval/parameter_analysis.h"
 #include "eval/tip_search.h"
+#include "slate/list_view_controller.h"
 #include "slate/slate_controller.h"
+#include "slate/tip_list_model.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/date_picker.h"
 #include "widgets/progress_panel.h"
@@ -159,6 +161,8 @@ void AnalysisController::analyseParameters() {
     input.pickerDate = parts_.currentDraw.picker()->day();
     input.slate = parts_.slate.texts();
     for (int r = 1; r <= 12; ++r) input.locked[static_cast<std::size_t>(r - 1)] = parts_.slate.isLocked(r);
+    input.listView = parts_.listView.isShown();
+    if (input.listView) input.list = parts_.listView.lines();
     input.jobs = std::max(1, QThread::idealThreadCount());
     input.progress = [this](int step, int total) { return !w_.progress->step(step, total); };
     w_.statusPanel->setText(QString::fromStdString(tombolix::luckyNumberStatus(parts_.messages, input.seedText)));
@@ -175,7 +179,10 @@ void AnalysisController::analyseParameters() {
         return;
     }
     if (result.outcome == tombolix::ParameterAnalysisResult::Outcome::Stopped) return;
-    // The window as the last step left it: its rows, the date chooser a week on, that draw current.
+    // The window as the last step left it: its rows and list, the date chooser a week on, that draw current
+    // and evaluated.
+    if (result.listView) parts_.listView.tips().setLines(std::move(result.list));
+    else if (input.listView) parts_.listView.setShown(false);
     for (int r = 1; r <= 12; ++r)
         for (int i = 0; i < 7; ++i)
             parts_.slate.field(r, i)->setText(

@@ -8,6 +8,7 @@
 class CurrentDrawController;
 class DatePicker;
 class DrawFileAccess;
+class ListViewController;
 class ModalSeam;
 class OptionsBinding;
 class ProgressPanel;
@@ -35,6 +36,7 @@ struct AnalysisParts {
     DrawFileAccess& draws;
     CurrentDrawController& currentDraw;
     SlateController& slate;
+    ListViewController& listView;
     OptionsBinding& options;
     ModalSeam& seam;
     const tombolix::MessageTable& messages;
