@@ -1,10 +1,11 @@
 # Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+THREADS_BUILD ?= build-threads
 JOBS  ?= 2
 DEMO  ?= $(BUILD)/demo
 
-.PHONY: deps configure build run test test-sanitize bench clean
+.PHONY: deps configure build run test test-sanitize test-threads bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,11 +38,19 @@ test-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j$(JOBS)
 
+# The core and command-line tests again in $(THREADS_BUILD) under ThreadSanitizer (the settings analysis runs
+# its steps on threads); the window is left out, any report fails its test.
+test-threads: deps
+	@cmake -S . -B $(THREADS_BUILD) -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTOMBOLIX_TSAN=ON -DTOMBOLIX_UI=OFF -DTOMBOLIX_TESTS=ON -DTOMBOLIX_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(THREADS_BUILD) -j$(JOBS)
+	@cd $(THREADS_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure -j$(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(THREADS_BUILD)
 
 # The fuzz targets (fuzz/) as libFuzzer programs, built with clang under AddressSanitizer and UBSan in
 # $(FUZZ_BUILD); each runs FUZZ_SECONDS seconds, starting from its checked-in corpus, which is only read.

@@ -138,8 +138,9 @@ int fieldHits(const DrawWindowTable::Entry& e, const Kandidat& candidate) {
 }
 
 // The hot loop of a run. Built twice, with the processor's population-count instruction and without;
-// the loader picks the one the machine has.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+// the loader picks the one the machine has. Not under ThreadSanitizer: the loader's choice runs before the
+// sanitizer's runtime is ready and crashes the program at start.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__SANITIZE_THREAD__)
 #define TOMBOLIX_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define TOMBOLIX_POPCOUNT_CLONES
