@@ -224,6 +224,17 @@ TEST_F(DrawFileTest, AppendToEmptyAndMissingFile) {
     EXPECT_EQ(datesOf(drawFile.read().draws), std::vector<DayNumber>{41007});
 }
 
+TEST_F(DrawFileTest, AppendWholeStoresAllAfterTheLastRecordInOneReplace) {
+    const DrawFile drawFile(dir_);
+    drawFile.appendWhole({drawOn(41000), drawOn(41000, 2)});  // no file yet: it is created
+    drawFile.appendWhole({});
+    drawFile.appendWhole({drawOn(41007, 3)});
+    EXPECT_EQ(drawFile.read().draws, (std::vector<Ziehung>{drawOn(41000), drawOn(41000, 2), drawOn(41007, 3)}));
+    drawFile.replaceWith([](const DrawFileContent&) { return std::nullopt; });
+    EXPECT_EQ(drawFile.read().draws.size(), 3u);
+    expectNoTempFiles();
+}
+
 TEST_F(DrawFileTest, AppendCutsStrayBytesSoRecordsStayAligned) {
     ByteVector bytes = bytesOf({drawOn(41000)});
     bytes.insert(bytes.end(), {1, 2, 3});
@@ -426,7 +437,8 @@ TEST_P(DrawFileRenameFailure, LeavesTheDrawFileWholeAndRemovesTheTemporary) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawFileRenameFailure,
     ::testing::Values(RewriteCase{"Insert", [](const DrawFile& f) { f.insertOrdered(drawOn(41010)); }},
-                      RewriteCase{"Delete", [](const DrawFile& f) { f.deleteByDate(41007); }}),
+                      RewriteCase{"Delete", [](const DrawFile& f) { f.deleteByDate(41007); }},
+                      RewriteCase{"AppendWhole", [](const DrawFile& f) { f.appendWhole({drawOn(41021), drawOn(41021, 2)}); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawFileTest, RewritesUseTheirOwnTemporaryNames) {

@@ -180,6 +180,22 @@ void DrawFile::insertLocked(const Ziehung& draw, const DrawFileContent& content)
     writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), draws);
 }
 
+void DrawFile::replaceWith(const DrawsChange& change) const {
+    const FolderLock lock(folder_);
+    const DrawFileContent content = missing() ? DrawFileContent{} : read();
+    const std::optional<std::vector<Ziehung>> changed = change(content);
+    if (changed) writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), *changed);
+}
+
+void DrawFile::appendWhole(const std::vector<Ziehung>& draws) const {
+    if (draws.empty()) return;
+    replaceWith([&](const DrawFileContent& content) {
+        std::vector<Ziehung> all = content.draws;
+        all.insert(all.end(), draws.begin(), draws.end());
+        return std::optional(std::move(all));
+    });
+}
+
 void DrawFile::deleteByDate(DayNumber date) const {
     const FolderLock lock(folder_);
     std::vector<Ziehung> draws = read().draws;

@@ -3,6 +3,7 @@
 // Every action opens it, reads or rewrites it and closes it again; nothing is cached.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,6 +59,13 @@ public:
     // ordered insert, which replaces a draw of the same date. Decided and written under one lock, so a
     // draw another program stored meanwhile cannot put the file out of date order.
     void store(const Ziehung& draw) const;
+    // Reads the draws (none when there is no file) and replaces the file with what change makes of them, in one
+    // rename through "ZahlenTX.dat~", all under the folder's lock: a crash leaves the old or the new file,
+    // never a part of the change. change returning nullopt leaves the file untouched. Throws DrawFileError.
+    using DrawsChange = std::function<std::optional<std::vector<Ziehung>>(const DrawFileContent&)>;
+    void replaceWith(const DrawsChange& change) const;
+    // The draws after the last record, through replaceWith: all of them are stored or none.
+    void appendWhole(const std::vector<Ziehung>& draws) const;
     // Removes every record of that date, written and renamed the same way through "Zahlen.da~".
     void deleteByDate(DayNumber date) const;
     // At start-up: if there is no draw file but an older "Zahlen.dat", converts its 16-byte records.
