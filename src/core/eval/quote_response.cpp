@@ -1,0 +1,107 @@
+#include "eval/quote_response.h"
+
+#include <cstdio>
+
+#include "app/convert.h"
+#include "app/float_format.h"
+
+namespace tombolix {
+
+namespace {
+
+// The text before the next semicolon, which goes with it; with no semicolon left, empty, and the rest
+// stays (so every later field is empty too).
+std::string_view takeField(std::string_view& rest) {
+    const std::size_t end = rest.find(';');
+    if (end == std::string_view::npos) return {};
+    const std::string_view field = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    return field;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Trimmed, without its first three full stops.
+std::string amountText(std::string_view field) {
+    std::string text(trimmed(field));
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t stop = text.find('.');
+        if (stop == std::string::npos) break;
+        text.erase(stop, 1);
+    }
+    return text;
+}
+
+std::string quoteText(std::string_view field) {
+    std::string text = amountText(field);
+    const std::size_t blank = text.find(' ');
+    if (blank != std::string::npos) text.erase(blank);
+    if (text == "unbesetzt") text = "0";
+    const auto quote = toDecimal(text);
+    return quote ? formatFixed(*quote, 9, 2) : "-";
+}
+
+std::string shortDate(DayNumber day) {
+    if (!isCalendarDay(day)) return "??.??.??";
+    const CivilDate d = civilDate(day);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%02d", d.day, d.month, d.year % 100);
+    return buf;
+}
+
+}  // namespace
+
+std::string quoteRequestPath(DayNumber drawDate) {
+    return "/zahlen/duzuz_neu.asp?Programm=Tombolix&Datum=" + formatFileDate(drawDate);
+}
+
+std::optional<QuoteResponse> parseQuoteResponse(std::string_view body) {
+    if (body.find(';') == std::string_view::npos) return std::nullopt;
+    std::string_view rest = body;
+    const std::size_t comma = rest.find(',');
+    if (comma != std::string_view::npos) rest.remove_prefix(comma + 1);
+    takeField(rest);
+
+    QuoteResponse response;
+    response.stake = toDecimal(amountText(takeField(rest)));
+    for (std::string& quote : response.quoteByClass) quote = quoteText(takeField(rest));
+    return response;
+}
+
+std::string stakeCaption(const std::optional<double>& stake) {
+    if (!stake) return "Spieleinsatz: noch nicht verfügbar!";
+    return "Spieleinsatz: " + formatFixed(*stake, 9, 0) + " EUR";
+}
+
+void writeQuotes(WinningsSheet& sheet, const QuoteResponse& response,
+                 const std::function<void(const std::optional<std::string>& stop)>& afterWrite) {
+    for (int c = 1; c <= kWinningsRows; ++c) {
+        sheet.quotes[static_cast<std::size_t>(rowOfClass(c))] = response.quoteByClass[static_cast<std::size_t>(c - 1)];
+        const auto stop = recompute(sheet);
+        if (afterWrite) afterWrite(stop);
+    }
+}
+
+QuoteDownloadSteps readQuoteAnswer(const HttpAnswer& answer, DayNumber drawDate) {
+    QuoteDownloadSteps steps;
+    if (!answer.received || answer.status >= 400) {
+        steps.answerPanels = {"Failed : " + std::to_string(answer.status) + " " + answer.reason,
+                              "konnte Quote nicht laden"};
+        return steps;
+    }
+    steps.answerPanels = {"Received " + std::to_string(answer.body.size()) + " bytes",
+                          "Keine Gewähr für die Richtigkeit der Zahlen!"};
+    steps.response = parseQuoteResponse(answer.body);
+    if (!steps.response) {
+        steps.answerPanels[1] = "konnte Quote nicht laden";
+        return steps;
+    }
+    steps.donePanels = {"Angabe ohne Gewähr", "Quote für den " + shortDate(drawDate) + " geladen"};
+    return steps;
+}
+
+}  // namespace tombolix
