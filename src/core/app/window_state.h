@@ -14,7 +14,7 @@
 namespace tombolix {
 
 inline constexpr const char* kDefaultHomePage = "https://www.varnholt.example/";
-inline constexpr const char* kDefaultDrawServer = "www.varnholt.example";
+inline constexpr const char* kDefaultDrawServer = "";  // none until the user enters one
 inline constexpr const char* kDrawServerSetting = "DrawServerEdit";
 
 struct WindowState {

@@ -126,7 +126,7 @@ InternetPage buildInternetPage(QWidget* parent) {
                            QStringLiteral("Port des Proxy-Servers"));
     w.drawServer = addField(tombolix::kDrawServerSetting, QStringLiteral("Ziehungsserver:"),
                             QLatin1String(tombolix::kDefaultDrawServer),
-                            QStringLiteral("Server, von dem die Ziehungsdaten und Quoten geladen werden"));
+                            QStringLiteral("Server, von dem die Ziehungsdaten und Quoten geladen werden: Name (http) oder Adresse mit http:// oder https://"));
     layout->addLayout(form);
 
     layout->addWidget(new QLabel(QStringLiteral("Weitere Informationen im Internet:"), page));

@@ -1,0 +1,81 @@
+#include "update_command.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "app/window_state.h"
+#include "arguments.h"
+#include "draw_updater.h"
+#include "draws/euro_range.h"
+#include "program_folder.h"
+
+namespace tombolix::cli {
+
+namespace {
+
+void printDraw(const Ziehung& z, std::ostream& out) {
+    out << formatDate(z.date);
+    for (int i = 0; i < 5; ++i) out << ' ' << int(z.main(i));
+    out << ' ' << int(z.euro(0)) << ' ' << int(z.euro(1)) << '\n';
+}
+
+}  // namespace
+
+int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& err) {
+    const DayNumber now = request.today ? dateArgument("--today", *request.today) : today();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(request.folder, ec))
+        throw FileProblem("program folder " + request.folder + " not found");
+    const FileSettingsStore store = loadSettings(request.settings, err);
+    const WindowState state = restoreWindowState(store, now).state;
+
+    // Qt Network needs an application object; the command line has none of its own.
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "tombolix-cli";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+
+    net::DrawUpdateSetup setup;
+    setup.folder = request.folder;
+    setup.server = QString::fromStdString(request.server.value_or(state.drawServer));
+    setup.proxyHost = QString::fromStdString(state.proxyHost);
+    setup.proxyPort = QString::fromStdString(state.proxyPort);
+    setup.chooserDate = kFirstDrawDay;
+    setup.today = now;
+    setup.eurozahlMax = eurozahlMaxOn(now);
+
+    net::DrawUpdater updater;
+    int code = 0;
+    QEventLoop loop;
+    DayNumber asked = 0;
+    QObject::connect(&updater, &net::DrawUpdater::requesting, [&](DayNumber date) { asked = date; });
+    QObject::connect(&updater, &net::DrawUpdater::answered,
+                     [&](const QString& line) { err << formatDate(asked) << '\t' << line.toStdString() << '\n'; });
+    QObject::connect(&updater, &net::DrawUpdater::stored, [&](const std::vector<Ziehung>& draws) {
+        for (const Ziehung& z : draws) printDraw(z, out);
+        out.flush();
+    });
+    QObject::connect(&updater, &net::DrawUpdater::unreadable, [&](const QString& body) {
+        err << body.toStdString() << '\n';
+        code = 1;
+    });
+    QObject::connect(&updater, &net::DrawUpdater::fileFailed, [&](const QString& message) {
+        err << message.toStdString() << '\n';
+        code = 1;
+    });
+    QObject::connect(&updater, &net::DrawUpdater::finished, &loop, &QEventLoop::quit);
+    if (const auto problem = updater.start(setup)) {
+        err << problem->toStdString() << '\n';
+        return 1;
+    }
+    loop.exec();
+    return code;
+}
+
+}  // namespace tombolix::cli

@@ -1,0 +1,127 @@
+// The online update's core: the request address, the answer lines and the dates asked for.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/dates.h"
+#include "app/draw_server.h"
+#include "draws/online_update.h"
+
+namespace tombolix {
+namespace {
+
+TEST(DrawRequestPath, DateWithoutSeparators) {
+    EXPECT_EQ(drawRequestPath(dayNumber(2015, 6, 5)), "/zahlen/vexal.asp?Programm=Tombolix&Datum=20150605");
+}
+
+TEST(DrawServerAddress, BareHostOrBaseAddress) {
+    const std::string path = "/zahlen/vexal.asp?Programm=Tombolix&Datum=20150605";
+    struct Case {
+        const char* server;
+        const char* url;  // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"ziehungen.example.org", "http://ziehungen.example.org"},
+        {"  ziehungen.example.org:8080 ", "http://ziehungen.example.org:8080"},
+        {"https://ziehungen.example.org/", "https://ziehungen.example.org"},
+        {"HTTP://127.0.0.1:5000/basis/", "http://127.0.0.1:5000/basis"},
+        {"", ""},
+        {"   ", ""},
+        {"ftp://ziehungen.example.org", ""},
+        {"file:///etc/passwd", ""},
+        {"http://", ""},
+        {"http:///pfad", ""},
+        {"ziehungen.example.org/?x=1", ""},
+        {"zie hungen.example.org", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        const DrawServerAddress a = drawServerAddress(c.server, path);
+        if (*c.url) {
+            EXPECT_EQ(a.url, c.url + path);
+            EXPECT_EQ(a.problem, "");
+        } else {
+            EXPECT_EQ(a.url, "");
+            EXPECT_NE(a.problem.find("„Ziehungsserver:“"), std::string::npos) << "the user is pointed to the field";
+        }
+    }
+}
+
+TEST(DrawAnswer, LinesAndFields) {
+    const DayNumber date = dayNumber(2015, 6, 5);
+    struct Case {
+        const char* name;
+        std::string body;
+        int draws;  // -1: cannot be read
+    };
+    const std::vector<Case> cases = {
+        {"blank after every comma", "x, 3, 12, 25, 40, 49, 2, 5", 1},
+        {"final line break", "x,3,12,25,40,49,2,5\r\n", 1},
+        {"two draws", "a,3,12,25,40,49,2,5\nb,1,2,3,4,5,6,7\n", 2},
+        {"control characters around fields", "\t1,\t3 ,12\x01,25,40,49,2,5\x7f", -1},  // DEL is no control character here
+        {"tabs and control characters around fields", "1,\t3\t,12,25,40,49,2,\x01" "5\x02", 1},
+        {"a lone CR ends a line", "x,3,12,25,40,49,2,\r5", -1},
+        {"empty answer", "", 0},
+        {"only a line break", "\n", -1},
+        {"empty line between", "x,3,12,25,40,49,2,5\n\nx,3,12,25,40,49,2,5", -1},
+        {"trailing comma", "x,3,12,25,40,49,2,5,", -1},
+        {"ninth field", "x,3,12,25,40,49,2,5,7", -1},
+        {"seven fields", "3,12,25,40,49,2,5", -1},
+        {"field no number", "x,3,12,2a,40,49,2,5", -1},
+        {"sign", "x,+3,12,25,40,49,2,5", 1},
+        {"main number 0", "x,0,12,25,40,49,2,5", -1},
+        {"main number 51", "x,3,12,25,40,51,2,5", -1},
+        {"Euro number above the maximum", "x,3,12,25,40,49,2,11", -1},
+        {"Euro number at the maximum", "x,3,12,25,40,49,2,10", 1},
+        {"Euro number 0", "x,3,12,25,40,49,0,5", -1},
+        {"first field anything", "Ziehung vom 05.06.2015: 7 Zahlen,3,12,25,40,49,2,5", 1},
+        {"first line good, second not", "x,3,12,25,40,49,2,5\nFehler", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draws = parseDrawAnswer(c.body, date, 10);
+        if (c.draws < 0) {
+            EXPECT_FALSE(draws.has_value());
+            continue;
+        }
+        ASSERT_TRUE(draws.has_value());
+        EXPECT_EQ(int(draws->size()), c.draws);
+    }
+    const auto draw = parseDrawAnswer("x, 3, 12, 25, 40, 49, 2, 5", date, 10)->front();
+    EXPECT_EQ(draw.date, date);
+    EXPECT_EQ(draw.numbers, (std::array<std::uint8_t, 8>{3, 12, 25, 40, 49, 0, 2, 5}));
+    EXPECT_FALSE(parseDrawAnswer("x,3,12,25,40,49,2,9", date, 8).has_value());
+}
+
+TEST(DrawUpdatePlan, DatesAWeekApartUpToToday) {
+    struct Case {
+        const char* name;
+        DayNumber last, chooser, today;
+        std::vector<DayNumber> asked;
+    };
+    const std::vector<Case> cases = {
+        {"one week missing", dayNumber(2015, 5, 29), dayNumber(2015, 5, 29), dayNumber(2015, 6, 6),
+         {dayNumber(2015, 6, 5)}},
+        {"today is a draw day", dayNumber(2015, 5, 29), dayNumber(2015, 5, 29), dayNumber(2015, 6, 5),
+         {dayNumber(2015, 6, 5)}},
+        {"up to date", dayNumber(2015, 6, 5), dayNumber(2015, 6, 5), dayNumber(2015, 6, 11), {}},
+        {"empty file: from the chooser", 0, dayNumber(2012, 3, 23), dayNumber(2012, 4, 7),
+         {dayNumber(2012, 3, 30), dayNumber(2012, 4, 6)}},
+        {"the chooser elsewhere", dayNumber(2015, 5, 29), dayNumber(2013, 1, 4), dayNumber(2015, 6, 6),
+         {dayNumber(2015, 6, 5)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawUpdatePlan plan(c.last, c.chooser, c.today + 0.75);  // a time of day changes nothing
+        std::vector<DayNumber> asked;
+        for (; plan.due(); plan.next()) asked.push_back(plan.date());
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_GT(plan.date(), c.today);
+    }
+    DrawUpdatePlan stopped(dayNumber(2015, 1, 2), 0, dayNumber(2015, 6, 6));
+    stopped.stop();
+    EXPECT_FALSE(stopped.due());
+}
+
+}  // namespace
+}  // namespace tombolix
