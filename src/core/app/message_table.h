@@ -8,6 +8,7 @@ namespace tombolix {
 
 // The lines the program addresses, by meaning; the value is the line's index, which a message file keeps.
 enum class Msg : std::size_t {
+    NoGuarantee = 2,             // "Keine Gewähr für die Richtigkeit der Zahlen!": after each request
     FrequencyTitle = 6,          // "Zahlenverteilung"
     DrawsLabel = 7,              // "Ziehungen : "
     CrossSumLabel = 8,           // "Quersumme: "

@@ -37,6 +37,8 @@ Trefferbild zettelcheckConverted(const std::array<std::int32_t, 7>& value, std::
 bool gewinnt(const Trefferbild& t);
 // main * 100 + 10 * euro2 + euro1; wins exactly when >= 201 or == 111.
 int bewertungscode(const Trefferbild& t);
+// Whether a result with this code (or a best code of several) wins.
+inline bool codeWins(int code) { return code >= 201 || code == 111; }
 
 struct Gewinnklasse {
     int number;          // 1 (highest) … 12

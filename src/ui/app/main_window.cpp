@@ -28,6 +28,7 @@
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file_access.h"
 #include "draws/euro_range.h"
+#include "draws/update_controller.h"
 #include "eval/analysis_controller.h"
 #include "eval/slate_evaluation.h"
 #include "pages/calculation_pages.h"
@@ -103,6 +104,7 @@ void MainWindow::buildMenu() {
         action->setShortcut(item.shortcut);
         action->setEnabled(false);
         if (std::string_view(item.name) == "Berechnen1") calculateItem_ = action;
+        if (std::string_view(item.name) == "Aktualisieren1") updateItem_ = action;
     }
     file->addSeparator();
     QAction* close = file->addAction(QStringLiteral("&Schließen"));
@@ -259,7 +261,30 @@ void MainWindow::buildControllers() {
          .seam = seam_,
          .messages = messages_},
         this);
+    update_ = new UpdateController({.update = databasePage_.update,
+                                    .updateTop = tips.updateDraws,
+                                    .menuItem = updateItem_,
+                                    .stop = tips.stopUpdate,
+                                    .requestStatus = panels_[0],
+                                    .notice = panels_[1],
+                                    .drawText = databasePage_.drawText,
+                                    .server = internetPage_.drawServer,
+                                    .proxyHost = internetPage_.proxyHost,
+                                    .proxyPort = internetPage_.proxyPort},
+                                   {.currentDraw = *currentDraw_,
+                                    .slate = *slate_,
+                                    .listView = *listView_,
+                                    .seam = seam_,
+                                    .messages = messages_,
+                                    .folder = folder_,
+                                    .today = today_,
+                                    .eurozahlMax = eurozahlMax_,
+                                    .openWinnings = [this] { openWinnings(); }},
+                                   this);
 }
+
+// The winnings of the last evaluation (the evaluation button, and an update that found a win in the list).
+void MainWindow::openWinnings() {}
 
 void MainWindow::connectLinks() {
     for (ClickLabel* link : internetPage_.links)
@@ -376,6 +401,7 @@ void MainWindow::storeSettings() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (update_->running()) update_->stop();  // the request in flight is dropped; stored draws stay
     if (calculation_->isRunning()) {
         // The run is on the call stack below this event: stop it, and close once it has ended.
         calculation_->stopAndClose();

@@ -28,6 +28,7 @@ class QActionGroup;
 class ProgressPanel;
 class SlateController;
 class StatisticsController;
+class UpdateController;
 class NumberChoiceDialog;
 
 struct StartOptions {
@@ -68,6 +69,7 @@ public:
     OptionsBinding& options() { return *options_; }
     CalculationController& calculation() { return *calculation_; }
     NumberChoiceDialog& numberChoice() { return *numberChoice_; }
+    UpdateController& update() { return *update_; }
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString& text);
@@ -93,6 +95,7 @@ private:
     void migrateDrawFile();
     void storeSettings();
     void scalePages(double factor);
+    void openWinnings();
 
     ModalSeam& seam_;
     tombolix::MessageTable messages_;
@@ -111,6 +114,7 @@ private:
     DatabasePage databasePage_;
     InternetPage internetPage_;
     QAction* calculateItem_ = nullptr;  // Berechnen1
+    QAction* updateItem_ = nullptr;     // Aktualisieren1
     QLabel* panels_[2] = {nullptr, nullptr};
     ProgressPanel* progress_ = nullptr;  // long operations: progress and a stop button
     QString shownHint_;  // the hint panel 1 shows for the control under the pointer
@@ -122,6 +126,7 @@ private:
     OptionsBinding* options_ = nullptr;
     CalculationController* calculation_ = nullptr;
     NumberChoiceDialog* numberChoice_ = nullptr;
+    UpdateController* update_ = nullptr;
     std::unique_ptr<DrawFileAccess> draws_;
     QString settingsLoadError_;          // why the settings file could not be read; it is not written then
     std::unique_ptr<tombolix::InstanceLock> instance_;

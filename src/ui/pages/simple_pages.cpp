@@ -75,6 +75,10 @@ DatabasePage buildDatabasePage(QWidget* parent) {
     w.deleteDraw =
         button("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
     w.enterDraw = button("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
+    w.update = button("BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
+                      QStringLiteral("Die fehlenden Ziehungen vom Ziehungsserver laden"));
+    w.importDraws = button("ZiehungenImportieren", QStringLiteral("Ziehungen importieren …"),
+                           QStringLiteral("Ziehungen aus einer Datei einer Ergebnisseite übernehmen (CSV)"));
     edit->addStretch(1);
     layout->addLayout(edit);
 

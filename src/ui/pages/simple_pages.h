@@ -36,6 +36,8 @@ struct DatabasePage {
     QLabel* drawText = nullptr;  // Label29
     QPushButton* deleteDraw = nullptr;  // BitBtn6
     QPushButton* enterDraw = nullptr;  // BitBtn8
+    QPushButton* update = nullptr;  // BitBtn1: the online update
+    QPushButton* importDraws = nullptr;  // draws from a results file
     QPushButton* pairs = nullptr;  // Button2
     QPushButton* triples = nullptr;  // Button3
     QPushButton* quads = nullptr;  // Button4

@@ -123,6 +123,10 @@ QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
     bar->addWidget(draw);
     w.nextDraw = makeToolButton(page, "SpeedButton7", QStringLiteral("▶"), QStringLiteral("nächste Ziehung anzeigen"));
     bar->addWidget(w.nextDraw);
+    w.updateDraws = makeToolButton(page, "SpeedButton10", QStringLiteral("⟳"), QStringLiteral("Ziehungsdaten laden"));
+    bar->addWidget(w.updateDraws);
+    w.stopUpdate = makeToolButton(page, "SpeedButton8", QStringLiteral("■"), QStringLiteral("Stoppt das Einlesen"));
+    bar->addWidget(w.stopUpdate);
     w.drawCrossSum = new QLabel(QStringLiteral("Quersumme"), page);
     w.drawCrossSum->setObjectName(QStringLiteral("Label13"));
     bar->addWidget(w.drawCrossSum);

@@ -27,6 +27,8 @@ struct TipOverviewPage {
     QToolButton* previousDraw = nullptr;  // SpeedButton6
     QLabel* drawText = nullptr;  // Label35
     QToolButton* nextDraw = nullptr;  // SpeedButton7
+    QToolButton* updateDraws = nullptr;  // SpeedButton10: the online update
+    QToolButton* stopUpdate = nullptr;   // SpeedButton8, shown while it runs
     QLabel* drawCrossSum = nullptr;  // Label13
     QLabel* ticketNumber = nullptr;  // Losnummer
     UpDown* rowCount = nullptr;  // UpDown8

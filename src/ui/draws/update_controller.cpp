@@ -1,0 +1,90 @@
+#include "draws/update_controller.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/message_table.h"
+#include "app/modal_seam.h"
+#include "draw_updater.h"
+#include "draws/current_draw_controller.h"
+#include "eval/matching.h"
+#include "slate/list_view_controller.h"
+#include "slate/slate_controller.h"
+#include "widgets/date_picker.h"
+
+UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdateParts& parts, QWidget* window)
+    : QObject(window), w_(widgets), parts_(parts), window_(window), updater_(new tombolix::net::DrawUpdater(this)) {
+    w_.stop->hide();
+    w_.menuItem->setEnabled(true);
+    connect(w_.update, &QPushButton::clicked, this, &UpdateController::start);
+    connect(w_.updateTop, &QToolButton::clicked, this, &UpdateController::start);
+    connect(w_.menuItem, &QAction::triggered, this, &UpdateController::start);
+    connect(w_.stop, &QToolButton::clicked, this, &UpdateController::stop);
+
+    using tombolix::net::DrawUpdater;
+    connect(updater_, &DrawUpdater::requesting, this, [this] { w_.requestStatus->setText(QStringLiteral("Loading")); });
+    connect(updater_, &DrawUpdater::answered, this, [this](const QString& statusLine) {
+        w_.requestStatus->setText(statusLine);
+        w_.requestStatus->setToolTip(statusLine);  // an error text may be wider than the panel
+        w_.notice->setText(QString::fromStdString(parts_.messages.text(tombolix::Msg::NoGuarantee)));
+    });
+    connect(updater_, &DrawUpdater::stored, this, [this](const std::vector<tombolix::Ziehung>& draws) {
+        w_.drawText->setText(QString::fromStdString(tombolix::formatWeekdayDate(draws.back().date)) + QStringLiteral("   "));
+    });
+    // Only the answer itself, as the server sent it.
+    connect(updater_, &DrawUpdater::unreadable, this,
+            [this](const QString& body) { parts_.seam.message(window_, window_->windowTitle(), body, MessageKind::Error); });
+    connect(updater_, &DrawUpdater::fileFailed, this, [this](const QString& message) {
+        parts_.seam.message(window_, window_->windowTitle(), message, MessageKind::Error);
+    });
+    connect(updater_, &DrawUpdater::finished, this, [this](tombolix::DayNumber chooserDate) {
+        setRunning(false);
+        showNewest(chooserDate);
+        emit finished();
+    });
+}
+
+bool UpdateController::running() const { return updater_->running(); }
+
+void UpdateController::setRunning(bool running) {
+    w_.update->setEnabled(!running);
+    w_.updateTop->setEnabled(!running);
+    w_.menuItem->setEnabled(!running);
+    w_.stop->setVisible(running);
+}
+
+void UpdateController::start() {
+    if (updater_->running()) return;
+    tombolix::net::DrawUpdateSetup setup;
+    setup.folder = parts_.folder.toStdString();
+    setup.server = w_.server->text();
+    setup.proxyHost = w_.proxyHost->text();
+    setup.proxyPort = w_.proxyPort->text();
+    setup.chooserDate = parts_.currentDraw.picker()->day();
+    setup.today = parts_.today;
+    setup.eurozahlMax = parts_.eurozahlMax;
+    if (const auto problem = updater_->start(setup)) {
+        parts_.seam.message(window_, window_->windowTitle(), *problem, MessageKind::Error);
+        return;
+    }
+    setRunning(true);
+}
+
+void UpdateController::stop() {
+    w_.stop->hide();
+    updater_->stop();
+}
+
+// The date chooser stands after every stored draw, so the newest draw becomes current and is evaluated; in
+// the list view a win opens the winnings at once.
+void UpdateController::showNewest(tombolix::DayNumber chooserDate) {
+    parts_.currentDraw.picker()->setDay(chooserDate);
+    parts_.currentDraw.selectByDate();
+    int code = parts_.slate.evaluate();
+    const bool listView = parts_.listView.isShown();
+    if (listView) code = parts_.listView.evaluate();
+    if (listView && tombolix::codeWins(code) && parts_.openWinnings) parts_.openWinnings();
+}

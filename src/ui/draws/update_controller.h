@@ -1,0 +1,73 @@
+#pragma once
+// The online update in the window: the three ways to start it, the stop button, the status bar while it
+// runs, and what the window shows afterwards (the newest draw, evaluated; the winnings after a win in the
+// list view). The requests and the draw file are the network module's DrawUpdater.
+#include <QObject>
+#include <functional>
+
+#include "app/dates.h"
+
+class CurrentDrawController;
+class ListViewController;
+class ModalSeam;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class SlateController;
+namespace tombolix {
+class MessageTable;
+namespace net {
+class DrawUpdater;
+}
+}  // namespace tombolix
+
+struct UpdateWidgets {
+    QPushButton* update = nullptr;     // BitBtn1 on the "Datenbank" page
+    QToolButton* updateTop = nullptr;  // SpeedButton10 beside the current draw
+    QAction* menuItem = nullptr;       // Aktualisieren1
+    QToolButton* stop = nullptr;       // SpeedButton8
+    QLabel* requestStatus = nullptr;   // status panel 0
+    QLabel* notice = nullptr;          // status panel 1
+    QLabel* drawText = nullptr;        // Label29
+    QLineEdit* server = nullptr;
+    QLineEdit* proxyHost = nullptr;
+    QLineEdit* proxyPort = nullptr;
+};
+
+struct UpdateParts {
+    CurrentDrawController& currentDraw;
+    SlateController& slate;
+    ListViewController& listView;
+    ModalSeam& seam;
+    const tombolix::MessageTable& messages;
+    QString folder;
+    tombolix::DayNumber today;
+    int eurozahlMax;
+    std::function<void()> openWinnings;  // the evaluation button's dialog
+};
+
+class UpdateController : public QObject {
+    Q_OBJECT
+public:
+    UpdateController(const UpdateWidgets& widgets, const UpdateParts& parts, QWidget* window);
+
+    bool running() const;
+
+public slots:
+    void start();
+    void stop();
+
+signals:
+    void finished();
+
+private:
+    void setRunning(bool running);
+    void showNewest(tombolix::DayNumber chooserDate);
+
+    UpdateWidgets w_;
+    UpdateParts parts_;
+    QWidget* window_;
+    tombolix::net::DrawUpdater* updater_;
+};
