@@ -15,6 +15,7 @@
 #include "draws/draw_file.h"
 #include "draws/euro_range.h"
 #include "eval_command.h"
+#include "import_command.h"
 #include "print_command.h"
 #include "program_folder.h"
 #include "search_command.h"
@@ -43,10 +44,13 @@ const char* const kUsage =
     "                         [--settings FILE] [--start dd.mm.yyyy] [--stop N]\n"
     "       tombolix-cli search --slate FILE.vlt [--folder DIR] [--start dd.mm.yyyy]\n"
     "                         [--end dd.mm.yyyy] [--stop N] [--combined]\n"
+    "       tombolix-cli draws [--csv] [--folder DIR]\n"
+    "       tombolix-cli import FILE [--folder DIR]\n"
     "\n"
     "Commands:\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
-    "          dd.mm.yyyy, the five main numbers and the two Euro numbers\n"
+    "          dd.mm.yyyy, the five main numbers and the two Euro numbers; with --csv\n"
+    "          as a table import reads back (header line, fields separated by \";\")\n"
     "  demo    give a program folder without a draw file a synthetic demo history\n"
     "          (weekly draws from 23.03.2012 to today; not real results)\n"
     "  stats   one statistic of the draws between the start and the end date, as the\n"
@@ -78,6 +82,11 @@ const char* const kUsage =
     "  search  the tip search: the rows of a tip file against every draw from\n"
     "          --start to --end; one line \"date<TAB>row<TAB>hits\" for each row that\n"
     "          reaches --stop (answered Yes), then the twelve rows' hits at the end\n"
+    "  import  take the draws of a results file (CSV: date, five main numbers, two\n"
+    "          Euro numbers) over into the draw file: new dates are stored, stored\n"
+    "          draws never changed. Prints \"N übernommen, M schon vorhanden,\n"
+    "          K abgewiesen\", then each refused line and each conflict; exit code 1\n"
+    "          when a line was refused (the good ones are stored all the same)\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
@@ -104,6 +113,7 @@ const char* const kUsage =
     "  --stop N          search: hits that ask (default 5, with --combined 7);\n"
     "                    analyse database: hits that ask (default 5)\n"
     "  --combined        search: the Euro hits count towards --stop\n"
+    "  --csv             draws: the draws as a table, as import reads it\n"
     "  --jobs N          analyse params: threads for the runs (default: one per core);\n"
     "                    the report is the same for every N\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
@@ -134,6 +144,7 @@ struct Arguments {
     std::optional<std::string> jobs;    // analyse params
     std::optional<std::string> stop;    // search and analyse database
     bool combined = false;              // search
+    bool csv = false;                   // draws
 };
 
 class UsageError : public std::runtime_error {
@@ -167,6 +178,7 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--jobs") a.jobs = value();
         else if (arg == "--stop") a.stop = value();
         else if (arg == "--combined") a.combined = true;
+        else if (arg == "--csv") a.csv = true;
         else if (arg == "--json") a.json = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
@@ -176,7 +188,10 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (a.command.empty()) throw UsageError("no command given");
     if (a.command == "help") return a;
     const bool analyse = a.command == "analyse";
-    if (a.command != "stats" && !analyse) {
+    const bool import = a.command == "import";
+    if (import && (a.start || a.end || a.euroMax))
+        throw UsageError("--start, --end and --euromax belong to stats and calc only");
+    if (a.command != "stats" && !analyse && !import) {
         if (!a.operands.empty()) throw UsageError("unexpected argument " + a.operands.front());
         if (a.command != "calc" && a.command != "search" && (a.start || a.end || a.euroMax))
             throw UsageError("--start, --end and --euromax belong to stats and calc only");
@@ -193,6 +208,7 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (analyseDatabase && a.end) throw UsageError("--end does not belong to analyse database: --from is its date");
     if (!search && !analyseDatabase && a.stop) throw UsageError("--stop belongs to search and analyse database only");
     if (!search && a.combined) throw UsageError("--combined belongs to search only");
+    if (a.command != "draws" && a.csv) throw UsageError("--csv belongs to draws only");
     const bool calc = a.command == "calc" || analyseParams, print = a.command == "print" || analyseParams,
                eval = a.command == "eval";
     if (analyseParams && a.json) throw UsageError("--json does not belong to analyse params");
@@ -271,7 +287,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             out << kUsage;
             return 0;
         }
-        if (a.command == "draws") return listDraws(a, out, err);
+        if (a.command == "draws") return a.csv ? writeDrawsCsv(a.folder, out, err) : listDraws(a, out, err);
+        if (a.command == "import") {
+            const ImportRequest request{.folder = a.folder,
+                                        .file = a.operands.empty() ? std::nullopt : std::optional(a.operands.front())};
+            try {
+                return importDrawFile(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
         if (a.command == "demo") return makeDemo(a, out);
         if (a.command == "stats") return showStatistic(a, out, err);
         if (a.command == "calc") {

@@ -1,0 +1,425 @@
+#include "draws/draw_csv.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "app/dates.h"
+#include "app/file_access.h"
+#include "app/text_codec.h"
+
+namespace tombolix {
+
+namespace {
+
+// Column slots: the date, five main numbers, two Euro numbers.
+constexpr int kDateSlot = 0;
+constexpr int kFirstMainSlot = 1;
+constexpr int kFirstEuroSlot = 6;
+constexpr int kSlots = 8;
+using Columns = std::array<int, kSlots>;
+
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if (c < low || c > high) return false;
+            low = 0x80;
+            high = 0xBF;
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Splits a line at sep; a field that starts with a quote runs to the closing one, "" standing for a quote.
+// sep ' ' splits at runs of white space.
+void splitFields(std::string_view line, char sep, std::vector<std::string>& fields) {
+    fields.clear();
+    if (sep == ' ') {
+        std::size_t pos = 0;
+        while (pos < line.size()) {
+            while (pos < line.size() && isSpace(line[pos])) ++pos;
+            const std::size_t start = pos;
+            while (pos < line.size() && !isSpace(line[pos])) ++pos;
+            if (pos > start) fields.emplace_back(line.substr(start, pos - start));
+        }
+        return;
+    }
+    std::size_t pos = 0;
+    for (;;) {
+        std::string field;
+        while (pos < line.size() && line[pos] != sep && isSpace(line[pos])) ++pos;
+        if (pos < line.size() && line[pos] == '"') {
+            ++pos;
+            while (pos < line.size()) {
+                if (line[pos] == '"') {
+                    if (pos + 1 < line.size() && line[pos + 1] == '"') {
+                        field += '"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                field += line[pos++];
+            }
+        }
+        // Unquoted text, or whatever follows a closing quote, up to the separator.
+        const std::size_t start = pos;
+        while (pos < line.size() && line[pos] != sep) ++pos;
+        field += line.substr(start, pos - start);
+        fields.emplace_back(trimmed(field));
+        if (pos >= line.size()) break;
+        ++pos;
+    }
+}
+
+// The separator the first line holds most of, quoted text not counted; ties go to tab, then semicolon.
+char separatorOf(std::string_view line) {
+    std::size_t tabs = 0, semicolons = 0, commas = 0;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        else if (!quoted && c == '\t') ++tabs;
+        else if (!quoted && c == ';') ++semicolons;
+        else if (!quoted && c == ',') ++commas;
+    }
+    if (tabs == 0 && semicolons == 0 && commas == 0) return ' ';
+    if (tabs >= semicolons && tabs >= commas) return '\t';
+    return semicolons >= commas ? ';' : ',';
+}
+
+bool allEmpty(const std::vector<std::string>& fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); });
+}
+
+// Reads count digits (1…maxDigits) at pos.
+std::optional<int> digitsAt(std::string_view s, std::size_t& pos, std::size_t minDigits, std::size_t maxDigits) {
+    int value = 0;
+    std::size_t count = 0;
+    while (pos < s.size() && count < maxDigits && isDigit(s[pos])) {
+        value = value * 10 + (s[pos] - '0');
+        ++pos;
+        ++count;
+    }
+    if (count < minDigits || (pos < s.size() && isDigit(s[pos]))) return std::nullopt;
+    return value;
+}
+
+struct TableDate {
+    bool looksLikeDate = false;  // one of the forms, whether or not the day exists
+    std::optional<DayNumber> day;
+};
+
+// dd.mm.yyyy, d.m.yyyy, dd.mm.yy (20yy) or yyyy-mm-dd. A weekday in front ("Fr., ") and a time behind
+// ("20:00", "T00:00:00") are passed over, as results sites write them.
+TableDate parseTableDate(std::string_view text) {
+    std::size_t letters = 0;
+    while (letters < text.size() && isAsciiLetter(text[letters])) ++letters;
+    if (letters > 0 && letters <= 10) {
+        std::size_t pos = letters;
+        if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) ++pos;
+        if (pos < text.size() && isSpace(text[pos])) text = trimmed(text.substr(pos));
+    }
+    std::size_t pos = 0;
+    int year = 0, month = 0, day = 0;
+    const std::size_t firstEnd = [&] {
+        std::size_t p = 0;
+        while (p < text.size() && isDigit(text[p])) ++p;
+        return p;
+    }();
+    if (firstEnd == 4 && firstEnd < text.size() && text[firstEnd] == '-') {
+        year = *digitsAt(text, pos, 4, 4);
+        ++pos;
+        const auto m = digitsAt(text, pos, 1, 2);
+        if (!m || pos >= text.size() || text[pos] != '-') return {};
+        ++pos;
+        const auto d = digitsAt(text, pos, 1, 2);
+        if (!d) return {};
+        month = *m;
+        day = *d;
+    } else {
+        const auto d = digitsAt(text, pos, 1, 2);
+        if (!d || pos >= text.size() || text[pos] != '.') return {};
+        ++pos;
+        const auto m = digitsAt(text, pos, 1, 2);
+        if (!m || pos >= text.size() || text[pos] != '.') return {};
+        ++pos;
+        const std::size_t yearStart = pos;
+        const auto y = digitsAt(text, pos, 2, 4);
+        if (!y || (pos - yearStart != 2 && pos - yearStart != 4)) return {};
+        year = pos - yearStart == 2 ? 2000 + *y : *y;
+        month = *m;
+        day = *d;
+    }
+    if (pos < text.size()) {
+        if (text[pos] != ' ' && text[pos] != 'T') return {};
+        const std::string_view time = trimmed(text.substr(pos + 1));
+        if (!std::all_of(time.begin(), time.end(), [](char c) { return isDigit(c) || c == ':'; })) return {};
+    }
+    TableDate result;
+    result.looksLikeDate = true;
+    if (isValidCivilDate(year, month, day)) result.day = dayNumber(year, month, day);
+    return result;
+}
+
+// "Zahl 3", "N3", "3. Zahl" → base "zahl"/"n", index 3. Letters are compared in lower case; spaces,
+// dots, dashes and the like are dropped.
+struct HeaderName {
+    std::string base;
+    int index = 0;  // 0: none
+};
+
+HeaderName headerName(std::string_view text) {
+    std::string folded;
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z') folded += static_cast<char>(c - 'A' + 'a');
+        else if (isAsciiLetter(c) || isDigit(c) || static_cast<unsigned char>(c) >= 0x80) folded += c;
+    }
+    HeaderName name;
+    std::size_t digitsFrom = folded.size();
+    while (digitsFrom > 0 && isDigit(folded[digitsFrom - 1])) --digitsFrom;
+    std::size_t leading = 0;
+    while (leading < folded.size() && isDigit(folded[leading])) ++leading;
+    if (digitsFrom < folded.size() && folded.size() - digitsFrom <= 2 && digitsFrom > 0) {
+        name.index = std::stoi(folded.substr(digitsFrom));
+        name.base = folded.substr(0, digitsFrom);
+    } else if (leading > 0 && leading <= 2 && leading < folded.size()) {
+        name.index = std::stoi(folded.substr(0, leading));
+        name.base = folded.substr(leading);
+    } else {
+        name.base = folded;
+    }
+    return name;
+}
+
+template <std::size_t N>
+bool oneOf(const std::string& base, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), base) != names.end();
+}
+
+constexpr std::array<std::string_view, 8> kDateNames = {"datum",    "date",        "ziehungsdatum",   "ziehungstag",
+                                                        "drawdate", "drawingdate", "datumderziehung", "ziehungam"};
+constexpr std::array<std::string_view, 13> kMainNames = {
+    "zahl",      "z",         "n",    "number",     "num",           "ball",  "gewinnzahl",
+    "lottozahl", "hauptzahl", "main", "mainnumber", "winningnumber", "zahlnr"};
+constexpr std::array<std::string_view, 11> kEuroNames = {
+    "euro", "eurozahl", "e", "ez", "euronumber", "star", "luckystar", "stern", "zusatzzahl", "ls", "eurozahlnr"};
+constexpr std::array<std::string_view, 9> kMainGroups = {"gewinnzahlen", "zahlen",         "numbers",
+                                                         "mainnumbers",  "balls",          "lottozahlen",
+                                                         "hauptzahlen",  "winningnumbers", "ziehungszahlen"};
+constexpr std::array<std::string_view, 7> kEuroGroups = {"eurozahlen", "euros",  "euronumbers", "stars",
+                                                         "luckystars", "sterne", "zusatzzahlen"};
+
+// The columns a header names; nullopt when it names none of them.
+std::optional<Columns> columnsOfHeader(const std::vector<std::string>& header) {
+    Columns columns;
+    columns.fill(-1);
+    bool named = false;
+    auto take = [&](int slot, std::size_t column) {
+        if (columns[static_cast<std::size_t>(slot)] < 0) {
+            columns[static_cast<std::size_t>(slot)] = static_cast<int>(column);
+            named = true;
+        }
+    };
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        const HeaderName name = headerName(header[column]);
+        if (name.index == 0) {
+            if (oneOf(name.base, kDateNames)) take(kDateSlot, column);
+            else if (oneOf(name.base, kMainGroups)) take(kFirstMainSlot, column);
+            else if (oneOf(name.base, kEuroGroups)) take(kFirstEuroSlot, column);
+        } else if (name.index <= 5 && oneOf(name.base, kMainNames)) {
+            take(kFirstMainSlot + name.index - 1, column);
+        } else if (name.index <= 2 && oneOf(name.base, kEuroNames)) {
+            take(kFirstEuroSlot + name.index - 1, column);
+        }
+    }
+    if (!named) return std::nullopt;
+    // A column without a name of its own follows the one before: "Datum;Gewinnzahlen;;;;;Eurozahlen;".
+    if (columns[kDateSlot] < 0) columns[kDateSlot] = 0;
+    for (std::size_t slot = 1; slot < columns.size(); ++slot)
+        if (columns[slot] < 0) columns[slot] = columns[slot - 1] + 1;
+    return columns;
+}
+
+constexpr Columns kPlainColumns = {0, 1, 2, 3, 4, 5, 6, 7};
+
+// A field's text for a message: the start of it, cut at a character boundary.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kShown = 24;
+    if (text.size() > kShown) {
+        std::size_t cut = kShown;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        return "„" + std::string(text.substr(0, cut)) + "…“";
+    }
+    return "„" + std::string(text) + "“";
+}
+
+std::string slotName(int slot) {
+    return slot < kFirstEuroSlot ? "Zahl " + std::to_string(slot - kFirstMainSlot + 1)
+                                 : "Eurozahl " + std::to_string(slot - kFirstEuroSlot + 1);
+}
+
+// A number field: ASCII digits only; values beyond any range stop at 1000.
+std::optional<int> numberOf(std::string_view text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return std::nullopt;
+    int value = 0;
+    for (const char c : text) value = std::min(value * 10 + (c - '0'), 1000);
+    return value;
+}
+
+// The draw of one line, or the reason it is none (without the "Zeile N: ").
+std::optional<std::string> readLine(const std::vector<std::string>& fields, const Columns& columns, Ziehung& draw) {
+    auto field = [&](int slot) -> std::string_view {
+        const auto column = static_cast<std::size_t>(columns[static_cast<std::size_t>(slot)]);
+        return column < fields.size() ? std::string_view(fields[column]) : std::string_view();
+    };
+    const std::string_view dateText = field(kDateSlot);
+    if (dateText.empty()) return "Datum fehlt";
+    const TableDate date = parseTableDate(dateText);
+    if (!date.looksLikeDate) return quoted(dateText) + " ist kein Datum";
+    if (!date.day) return "Datum " + std::string(dateText) + " gibt es nicht";
+    if (*date.day < kFirstDrawDay)
+        return "Datum " + std::string(dateText) + " liegt vor der ersten Ziehung am " + formatDate(kFirstDrawDay);
+
+    std::array<int, kSlots> numbers{};
+    for (int slot = kFirstMainSlot; slot < kSlots; ++slot) {
+        const std::string_view text = field(slot);
+        if (text.empty()) return slotName(slot) + " fehlt";
+        const auto number = numberOf(text);
+        if (!number) return slotName(slot) + " " + quoted(text) + " ist keine Zahl";
+        numbers[static_cast<std::size_t>(slot)] = *number;
+    }
+    std::uint64_t seen = 0;
+    for (int slot = kFirstMainSlot; slot < kFirstEuroSlot; ++slot) {
+        const int n = numbers[static_cast<std::size_t>(slot)];
+        if (n < 1 || n > 50) return slotName(slot) + " ist " + std::string(field(slot)) + ", erlaubt sind 1 bis 50";
+        if (seen & (std::uint64_t{1} << n)) return "Zahl " + std::to_string(n) + " kommt zweimal vor";
+        seen |= std::uint64_t{1} << n;
+    }
+    const int euroMax = drawEuroMaxOn(*date.day);
+    for (int slot = kFirstEuroSlot; slot < kSlots; ++slot) {
+        const int n = numbers[static_cast<std::size_t>(slot)];
+        if (n < 1 || n > euroMax)
+            return slotName(slot) + " ist " + std::string(field(slot)) + ", am " + formatDate(*date.day) +
+                   " gab es nur 1 bis " + std::to_string(euroMax);
+    }
+    if (numbers[kFirstEuroSlot] == numbers[kFirstEuroSlot + 1])
+        return "beide Eurozahlen sind " + std::to_string(numbers[kFirstEuroSlot]);
+
+    draw = Ziehung{};
+    draw.date = *date.day;
+    std::array<int, 5> mains{};
+    std::copy_n(numbers.begin() + kFirstMainSlot, 5, mains.begin());
+    std::sort(mains.begin(), mains.end());
+    for (std::size_t i = 0; i < 5; ++i) draw.numbers[i] = static_cast<std::uint8_t>(mains[i]);
+    draw.numbers[6] = static_cast<std::uint8_t>(numbers[kFirstEuroSlot]);
+    draw.numbers[7] = static_cast<std::uint8_t>(numbers[kFirstEuroSlot + 1]);
+    return std::nullopt;
+}
+
+}  // namespace
+
+int drawEuroMaxOn(DayNumber day) { return day < dayNumber(2014, 10, 10) ? 8 : 10; }
+
+std::string numbersText(const Ziehung& draw) {
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += std::to_string(draw.main(i)) + (i < 4 ? " " : " + ");
+    return text + std::to_string(draw.euro(0)) + " " + std::to_string(draw.euro(1));
+}
+
+DrawTable readDrawTable(std::string_view bytes) {
+    if (bytes.size() > kMaxTextFileBytes)
+        throw DrawTableError("the file is larger than " + std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB");
+    std::string decoded;
+    std::string_view text = bytes;
+    if (bytes.starts_with("\xEF\xBB\xBF") && isValidUtf8(bytes.substr(3))) {
+        text = bytes.substr(3);
+    } else if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        decoded = decodeText(bytes);
+        text = decoded;
+    } else if (!isValidUtf8(bytes)) {
+        decoded = cp1252ToUtf8(bytes);
+        text = decoded;
+    }
+
+    DrawTable table;
+    char sep = 0;
+    std::optional<Columns> columns;
+    std::vector<std::string> fields;
+    std::size_t lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // Lines end with LF, CR LF or a lone CR, as splitLines counts them.
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        ++lineNumber;
+
+        if (trimmed(line).empty()) continue;
+        if (sep == 0) sep = separatorOf(line);
+        splitFields(line, sep, fields);
+        if (allEmpty(fields)) continue;
+        if (!columns) {
+            if (!fields.empty() && parseTableDate(fields.front()).looksLikeDate) {
+                columns = kPlainColumns;
+            } else {
+                columns = columnsOfHeader(fields).value_or(kPlainColumns);
+                continue;
+            }
+        }
+        Ziehung draw;
+        if (const auto problem = readLine(fields, *columns, draw))
+            table.refused.push_back({lineNumber, "Zeile " + std::to_string(lineNumber) + ": " + *problem});
+        else table.draws.push_back({lineNumber, draw});
+    }
+    return table;
+}
+
+std::string writeDrawTable(const std::vector<Ziehung>& draws) {
+    std::string text(kDrawTableHeader);
+    text += '\n';
+    text.reserve(text.size() + draws.size() * 30);
+    for (const Ziehung& draw : draws) {
+        text += formatDate(draw.date);
+        for (int i = 0; i < 5; ++i) text += ';' + std::to_string(draw.main(i));
+        text += ';' + std::to_string(draw.euro(0)) + ';' + std::to_string(draw.euro(1)) + '\n';
+    }
+    return text;
+}
+
+}  // namespace tombolix

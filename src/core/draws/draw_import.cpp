@@ -1,0 +1,103 @@
+#include "draws/draw_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <unordered_map>
+
+namespace tombolix {
+
+namespace {
+
+std::int64_t dayKey(DayNumber day) { return static_cast<std::int64_t>(std::floor(day)); }
+
+bool sameNumbers(const Ziehung& a, const Ziehung& b) {
+    const bool sameEuros = (a.euro(0) == b.euro(0) && a.euro(1) == b.euro(1)) ||
+                           (a.euro(0) == b.euro(1) && a.euro(1) == b.euro(0));
+    return sameEuros && a.mainMask() == b.mainMask();
+}
+
+}  // namespace
+
+std::string DrawImportResult::summary() const {
+    return std::to_string(taken) + " übernommen, " + std::to_string(present) + " schon vorhanden, " +
+           std::to_string(refused) + " abgewiesen";
+}
+
+DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTable& table,
+                                std::vector<Ziehung>& merged) {
+    DrawImportResult result;
+    std::unordered_map<std::int64_t, std::size_t> storedOn;  // first stored draw of a day
+    storedOn.reserve(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        if (isCalendarDay(stored[i].date)) storedOn.try_emplace(dayKey(stored[i].date), i);
+
+    std::unordered_map<std::int64_t, std::size_t> firstInFile;  // index into table.draws
+    firstInFile.reserve(table.draws.size());
+    std::vector<Ziehung> added;
+    std::vector<LineProblem> conflicts;
+    auto lineText = [](const TableDraw& line) { return "Zeile " + std::to_string(line.line) + ": "; };
+    for (std::size_t i = 0; i < table.draws.size(); ++i) {
+        const TableDraw& line = table.draws[i];
+        const std::int64_t key = dayKey(line.draw.date);
+        if (const auto s = storedOn.find(key); s != storedOn.end()) {
+            const Ziehung& kept = stored[s->second];
+            if (sameNumbers(kept, line.draw)) {
+                ++result.present;
+            } else {
+                ++result.refused;
+                conflicts.push_back({line.line, lineText(line) + formatDate(line.draw.date) + " ist mit " +
+                                                    numbersText(kept) + " gespeichert, die Datei hat " +
+                                                    numbersText(line.draw)});
+            }
+            continue;
+        }
+        const auto [first, isFirst] = firstInFile.try_emplace(key, i);
+        if (isFirst) {
+            ++result.taken;
+            added.push_back(line.draw);
+        } else if (const TableDraw& earlier = table.draws[first->second]; sameNumbers(earlier.draw, line.draw)) {
+            ++result.present;
+        } else {
+            ++result.refused;
+            conflicts.push_back({line.line, lineText(line) + formatDate(line.draw.date) + " steht schon in Zeile " +
+                                                std::to_string(earlier.line) + " mit " + numbersText(earlier.draw) +
+                                                ", hier " + numbersText(line.draw)});
+        }
+    }
+    result.refused += table.refused.size();
+    result.problems.reserve(table.refused.size() + conflicts.size());
+    std::merge(table.refused.begin(), table.refused.end(), conflicts.begin(), conflicts.end(),
+               std::back_inserter(result.problems),
+               [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+
+    // The stored draws keep their order, even a damaged one without a date; the new ones go in before
+    // the first stored draw that is later.
+    std::stable_sort(added.begin(), added.end(), [](const Ziehung& a, const Ziehung& b) { return a.date < b.date; });
+    merged.clear();
+    merged.reserve(stored.size() + added.size());
+    auto next = added.begin();
+    for (const Ziehung& draw : stored) {
+        for (; next != added.end() && next->date < draw.date; ++next) merged.push_back(*next);
+        merged.push_back(draw);
+    }
+    merged.insert(merged.end(), next, added.end());
+    return result;
+}
+
+DrawImportResult importDraws(const DrawFile& file, std::string_view bytes) {
+    // Read before taking the lock: only the merge needs the stored draws.
+    const DrawTable table = readDrawTable(bytes);
+    DrawImportResult result;
+    file.replaceWith([&](const DrawFileContent& content) -> std::optional<std::vector<Ziehung>> {
+        std::vector<Ziehung> merged;
+        result = mergeDrawTable(content.draws, table, merged);
+        if (result.taken == 0) return std::nullopt;
+        return merged;
+    });
+    return result;
+}
+
+}  // namespace tombolix

@@ -1,0 +1,38 @@
+#pragma once
+// Taking a results file's draws over into the draw file: new dates are merged in, stored draws are never
+// changed, and everything is written in one replace of the draw file.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draws/draw_csv.h"
+#include "draws/draw_file.h"
+
+namespace tombolix {
+
+struct DrawImportResult {
+    std::size_t taken = 0;  // new dates, stored
+    std::size_t present = 0;  // stored already with the same numbers, or repeated in the file
+    std::size_t refused = 0;  // lines that gave no draw, and conflicts
+    // Refused lines and conflicts in the order of their lines, each text starting "Zeile N: ".
+    std::vector<LineProblem> problems;
+    // "N übernommen, M schon vorhanden, K abgewiesen"
+    std::string summary() const;
+};
+
+// The merge alone. A draw whose date is not stored yet is taken over; the same numbers on a stored date
+// (main numbers and Euro numbers each compared as a set) are "schon vorhanden", other numbers a conflict
+// that leaves the stored draw as it is. Within the file the first line of a date counts, later ones are
+// compared with it the same way. merged gets every stored draw unchanged and in its place, the new ones
+// between them by date.
+DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTable& table,
+                                std::vector<Ziehung>& merged);
+
+// Reads the file's bytes and merges them into the draw file in one replaceWith (under the folder's lock);
+// nothing is written when nothing is new. Throws DrawTableError for a file too large, DrawFileError when
+// the draw file cannot be read or replaced; it is left as it was then.
+DrawImportResult importDraws(const DrawFile& file, std::string_view bytes);
+
+}  // namespace tombolix

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "draws/draw_file.h"
+#include "run_cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tombolix::DrawFile;
+using tombolix::Ziehung;
+using Result = tombolix::test::CliResult;
+
+class ImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("tombolix-import-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        folder_ = root_ / "folder";
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    Result run(std::vector<std::string> args) const { return tombolix::test::runCli(args, folder_.string()); }
+
+    static Ziehung draw(int y, int m, int d, std::array<int, 7> n) {
+        Ziehung z;
+        z.date = tombolix::dayNumber(y, m, d);
+        for (int i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(n[i]);
+        z.numbers[6] = static_cast<std::uint8_t>(n[5]);
+        z.numbers[7] = static_cast<std::uint8_t>(n[6]);
+        return z;
+    }
+    static std::string bytesOf(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    fs::path write(const std::string& name, const std::string& text) const {
+        const fs::path path = root_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    fs::path root_;
+    fs::path folder_;
+};
+
+TEST_F(ImportTest, ResultsFileStoresTheGoodLinesAndNamesTheRest) {
+    const DrawFile file(folder_);
+    ASSERT_TRUE(file.create({draw(2015, 5, 22, {1, 2, 3, 4, 5, 1, 2}), draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9})}));
+    const std::string results = std::string(TEST_DATA_DIR) + "/import/results_cp1252.csv";
+
+    const Result r = run({"import", results, "--folder", folder_.string()});
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(r.out,
+              "1 übernommen, 1 schon vorhanden, 2 abgewiesen\n"
+              "Zeile 5: Eurozahl 1 ist 11, am 29.05.2015 gab es nur 1 bis 10\n"
+              "Zeile 6: 22.05.2015 ist mit 1 2 3 4 5 + 1 2 gespeichert, die Datei hat 1 2 3 4 6 + 1 2\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(run({"draws", "--folder", folder_.string()}).out,
+              "22.05.2015 1 2 3 4 5 1 2\n05.06.2015 1 7 12 33 40 4 9\n12.06.2015 3 5 8 21 50 10 2\n");
+
+    // The same file again: nothing new, nothing written, the same refusals.
+    const std::string before = bytesOf(file.path());
+    const Result again = run({"import", results, "--folder", folder_.string()});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_TRUE(again.out.starts_with("0 übernommen, 2 schon vorhanden, 2 abgewiesen\n")) << again.out;
+    EXPECT_EQ(bytesOf(file.path()), before);
+}
+
+TEST_F(ImportTest, ExitCodesOfArgumentsAndFiles) {
+    const std::string good = write("good.csv", "23.03.2012;1;2;3;4;5;1;2\n").string();
+    const std::string folder = folder_.string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int code;
+        std::string out;
+        std::string errStart;
+    };
+    const std::vector<Case> cases = {
+        {"no file", {"import", "--folder", folder}, 2, "", "tombolix-cli: import needs the file to read"},
+        {"two files", {"import", good, good, "--folder", folder}, 2, "", "tombolix-cli: unexpected argument"},
+        {"option of another command", {"import", good, "--start", "23.03.2012", "--folder", folder}, 2, "",
+         "tombolix-cli: --start, --end and --euromax belong"},
+        {"--csv is the draws command's", {"import", good, "--csv", "--folder", folder}, 2, "",
+         "tombolix-cli: --csv belongs to draws only"},
+        {"missing file", {"import", (root_ / "none.csv").string(), "--folder", folder}, 1, "",
+         "tombolix-cli: cannot read the file to import: "},
+        {"a folder is no file", {"import", root_.string(), "--folder", folder}, 1, "",
+         "tombolix-cli: cannot read the file to import: "},
+        {"missing program folder", {"import", good, "--folder", (root_ / "nowhere").string()}, 1, "",
+         "tombolix-cli: program folder not found"},
+        {"good file", {"import", good, "--folder", folder}, 0, "1 übernommen, 0 schon vorhanden, 0 abgewiesen\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool hadDrawFile = DrawFile(folder_).exists();
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_TRUE(r.err.starts_with(c.errStart)) << r.err;
+        if (c.code != 0) {
+            EXPECT_EQ(DrawFile(folder_).exists(), hadDrawFile) << "a failed import wrote";
+        }
+    }
+    EXPECT_FALSE(fs::exists(root_ / "nowhere"));
+}
+
+TEST_F(ImportTest, CsvOfTheDrawsImportsIntoAnEmptyFolderAsTheSameHistory) {
+    const DrawFile file(folder_);
+    ASSERT_TRUE(file.create({draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9}), draw(2015, 6, 12, {3, 5, 8, 21, 50, 10, 2})}));
+    const Result csv = run({"draws", "--csv", "--folder", folder_.string()});
+    EXPECT_EQ(csv.code, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\n"
+              "05.06.2015;1;7;12;33;40;4;9\n"
+              "12.06.2015;3;5;8;21;50;10;2\n");
+
+    // The whole demo history, through the command line both ways.
+    const fs::path demo = root_ / "demo";
+    ASSERT_EQ(run({"demo", "--folder", demo.string()}).code, 0);
+    const fs::path exported = write("history.csv", run({"draws", "--csv", "--folder", demo.string()}).out);
+    const fs::path empty = root_ / "empty";
+    fs::create_directories(empty);
+
+    const Result imported = run({"import", exported.string(), "--folder", empty.string()});
+    EXPECT_EQ(imported.code, 0) << imported.err;
+    const std::size_t count = DrawFile(demo).read().draws.size();
+    EXPECT_EQ(imported.out, std::to_string(count) + " übernommen, 0 schon vorhanden, 0 abgewiesen\n");
+    EXPECT_EQ(bytesOf(DrawFile(empty).path()), bytesOf(DrawFile(demo).path()));
+}
+
+}  // namespace

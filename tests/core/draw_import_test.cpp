@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/dates.h"
+#include "app/file_access.h"
+#include "app/text_codec.h"
+#include "draws/draw_csv.h"
+#include "draws/draw_file.h"
+#include "draws/draw_import.h"
+
+namespace tombolix {
+namespace {
+
+namespace fs = std::filesystem;
+
+Ziehung draw(int y, int m, int d, std::array<std::uint8_t, 5> mains, std::uint8_t euro1, std::uint8_t euro2) {
+    Ziehung z;
+    z.date = dayNumber(y, m, d);
+    std::copy(mains.begin(), mains.end(), z.numbers.begin());
+    z.numbers[6] = euro1;
+    z.numbers[7] = euro2;
+    return z;
+}
+
+std::vector<std::string> textsOf(const std::vector<LineProblem>& problems) {
+    std::vector<std::string> texts;
+    for (const LineProblem& p : problems) texts.push_back(p.text);
+    return texts;
+}
+
+std::vector<Ziehung> drawsOf(const DrawTable& table) {
+    std::vector<Ziehung> draws;
+    for (const TableDraw& d : table.draws) draws.push_back(d.draw);
+    return draws;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading a results table
+
+struct TableCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Ziehung> draws;
+    std::vector<std::size_t> drawLines;
+    std::vector<std::string> refused;
+};
+
+TEST(DrawTable, ReadsTheFormsResultsSitesWrite) {
+    const Ziehung first = draw(2012, 3, 23, {3, 14, 15, 26, 35}, 8, 1);
+    const Ziehung second = draw(2014, 10, 10, {1, 2, 40, 49, 50}, 9, 10);
+    const std::vector<TableCase> cases = {
+        {"semicolons, no header", "23.03.2012;3;14;15;26;35;8;1\n10.10.2014;1;2;40;49;50;9;10\n", {first, second},
+         {1, 2}, {}},
+        {"commas, English header, CR LF", "Date,N1,N2,N3,N4,N5,E1,E2\r\n23.03.2012,3,14,15,26,35,8,1\r\n",
+         {first}, {2}, {}},
+        {"tabs, German header", "Ziehungsdatum\tZahl 1\tZahl 2\tZahl 3\tZahl 4\tZahl 5\tEurozahl 1\tEurozahl 2\n"
+                                "23.03.2012\t3\t14\t15\t26\t35\t8\t1\n", {first}, {2}, {}},
+        {"quoted CSV with a separator inside quotes",
+         "\"Datum\",\"Zahl 1\",\"Zahl 2\",\"Zahl 3\",\"Zahl 4\",\"Zahl 5\",\"Euro 1\",\"Euro 2\",\"Quote\"\n"
+         "\"23.03.2012\",\"3\",\"14\",\"15\",\"26\",\"35\",\"8\",\"1\",\"12,50 \"\"EUR\"\"\"\n", {first}, {2}, {}},
+        {"columns found by name in another order",
+         "Star 1;Star 2;Ball 5;Ball 4;Ball 3;Ball 2;Ball 1;Draw Date\n8;1;35;26;15;14;3;2012-03-23\n", {first},
+         {2}, {}},
+        {"grouped header, unnamed columns follow the named one",
+         "Nr;Datum;Gewinnzahlen;;;;;Eurozahlen;;Jackpot\n1;23.03.2012;35;26;15;14;3;8;1;10.000.000\n", {first},
+         {2}, {}},
+        {"a header the program does not know: plain layout",
+         "a;b;c;d;e;f;g;h\n23.03.2012;3;14;15;26;35;8;1\n", {first}, {2}, {}},
+        {"date forms, weekday and time, extra columns ignored",
+         "2012-03-23;3;14;15;26;35;8;1;x\n10.10.14;1;2;40;49;50;9;10;y\n"
+         "Fr. 23.03.2012 20:00;3;14;15;26;35;8;1\n2014-10-10T21:00:00;1;2;40;49;50;9;10\n",
+         {first, second, first, second}, {1, 2, 3, 4}, {}},
+        {"runs of spaces, as the draws command prints them", "23.03.2012 3 14 15 26 35 8 1\n", {first}, {1}, {}},
+        {"blank lines are skipped but counted",
+         "\n23.03.2012;3;14;15;26;35;8;1\n   \n;;;;;;;\n\n31.02.2015;1;2;3;4;5;1;2\n",
+         {first}, {2}, {"Zeile 6: Datum 31.02.2015 gibt es nicht"}},
+        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\n"
+                                       "M\xC3\xA4rz;1;2;3;4;5;1;2\n",
+         {}, {}, {"Zeile 2: „März“ ist kein Datum"}},
+        {"UTF-8 without byte-order mark is not taken for Windows-1252",
+         "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\nM\xC3\xA4rz;1;2;3;4;5;1;2\n", {}, {},
+         {"Zeile 2: „März“ ist kein Datum"}},
+        {"Windows-1252",
+         "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2;Gr\xF6\xDF" "e\nM\xE4rz;1;2;3;4;5;1;2\n",
+         {}, {}, {"Zeile 2: „März“ ist kein Datum"}},
+        {"main numbers sorted, Euro numbers kept in file order", "23.03.2012;35;3;26;15;14;8;1\n", {first}, {1}, {}},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawTable table = readDrawTable(c.bytes);
+        EXPECT_EQ(drawsOf(table), c.draws);
+        std::vector<std::size_t> lines;
+        for (const TableDraw& d : table.draws) lines.push_back(d.line);
+        EXPECT_EQ(lines, c.drawLines);
+        EXPECT_EQ(textsOf(table.refused), c.refused);
+    }
+}
+
+TEST(DrawTable, RefusesEveryImpossibleLineWithItsReason) {
+    // The first line is a draw, so there is no header and the lines count from it.
+    const std::string file =
+        "10.10.2014;1;2;3;4;5;9;10\n"
+        "31.02.2015;1;2;3;4;5;1;2\n"
+        "Ostern;1;2;3;4;5;1;2\n"
+        "16.03.2012;1;2;3;4;5;1;2\n"
+        "17.10.2014;1;2;51;4;5;1;2\n"
+        "17.10.2014;0;2;3;4;5;1;2\n"
+        "17.10.2014;1;17;3;17;5;1;2\n"
+        "03.10.2014;1;2;3;4;5;1;9\n"
+        "17.10.2014;1;2;3;4;5;11;2\n"
+        "17.10.2014;1;2;3;4;5;4;4\n"
+        "17.10.2014;1;2;3;4;5;4\n"
+        "17.10.2014;1;2;3;x;5;4;3\n"
+        ";1;2;3;4;5;1;2\n"
+        "17.10.2014;1;2;3;4;-5;4;3\n"
+        "17.10.2014;1;2;3;4;99999999999999999999;4;3\n"
+        "29.02.13;1;2;3;4;5;1;2\n";
+    const DrawTable table = readDrawTable(file);
+    EXPECT_EQ(drawsOf(table), (std::vector<Ziehung>{draw(2014, 10, 10, {1, 2, 3, 4, 5}, 9, 10)}));
+    EXPECT_EQ(textsOf(table.refused), (std::vector<std::string>{
+                                          "Zeile 2: Datum 31.02.2015 gibt es nicht",
+                                          "Zeile 3: „Ostern“ ist kein Datum",
+                                          "Zeile 4: Datum 16.03.2012 liegt vor der ersten Ziehung am 23.03.2012",
+                                          "Zeile 5: Zahl 3 ist 51, erlaubt sind 1 bis 50",
+                                          "Zeile 6: Zahl 1 ist 0, erlaubt sind 1 bis 50",
+                                          "Zeile 7: Zahl 17 kommt zweimal vor",
+                                          "Zeile 8: Eurozahl 2 ist 9, am 03.10.2014 gab es nur 1 bis 8",
+                                          "Zeile 9: Eurozahl 1 ist 11, am 17.10.2014 gab es nur 1 bis 10",
+                                          "Zeile 10: beide Eurozahlen sind 4",
+                                          "Zeile 11: Eurozahl 2 fehlt",
+                                          "Zeile 12: Zahl 4 „x“ ist keine Zahl",
+                                          "Zeile 13: Datum fehlt",
+                                          "Zeile 14: Zahl 5 „-5“ ist keine Zahl",
+                                          "Zeile 15: Zahl 5 ist 99999999999999999999, erlaubt sind 1 bis 50",
+                                          "Zeile 16: Datum 29.02.13 gibt es nicht",
+                                      }));
+    for (const LineProblem& p : table.refused)
+        EXPECT_TRUE(p.text.starts_with("Zeile " + std::to_string(p.line) + ": ")) << p.text;
+}
+
+TEST(DrawTable, EuroRangeWidensWithTheFirstDrawOfTenEuroNumbers) {
+    EXPECT_EQ(drawEuroMaxOn(dayNumber(2014, 10, 3)), 8);
+    EXPECT_EQ(drawEuroMaxOn(dayNumber(2014, 10, 9)), 8);
+    EXPECT_EQ(drawEuroMaxOn(dayNumber(2014, 10, 10)), 10);
+}
+
+TEST(DrawTable, WrittenTableHasTheHeaderAndReadsBack) {
+    const std::vector<Ziehung> two = {draw(2012, 3, 23, {3, 14, 15, 26, 35}, 8, 1),
+                                      draw(2014, 10, 10, {1, 2, 40, 49, 50}, 10, 9)};
+    EXPECT_EQ(writeDrawTable(two),
+              "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\n"
+              "23.03.2012;3;14;15;26;35;8;1\n"
+              "10.10.2014;1;2;40;49;50;10;9\n");
+    EXPECT_EQ(writeDrawTable({}), "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\n");
+
+    const std::vector<Ziehung> history = makeDemoHistory(dayNumber(2026, 12, 11));
+    const DrawTable table = readDrawTable(writeDrawTable(history));
+    EXPECT_TRUE(table.refused.empty());
+    EXPECT_EQ(drawsOf(table), history);
+}
+
+TEST(DrawTable, ReadsAHundredThousandLinesAndRefusesWhatIsTooLarge) {
+    std::string file = "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\r\n";
+    const DayNumber start = dayNumber(2015, 1, 2);
+    for (int i = 0; i < 100000; ++i) file += formatDate(start + 7 * i) + ";1;2;3;4;5;9;10\r\n";
+    const DrawTable table = readDrawTable(file);
+    ASSERT_EQ(table.draws.size(), 100000u);
+    EXPECT_EQ(table.draws.back().line, 100001u);
+    EXPECT_EQ(table.draws.back().draw.date, start + 7 * 99999);
+
+    EXPECT_THROW(readDrawTable(std::string(kMaxTextFileBytes + 1, '\n')), DrawTableError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Merging into the stored draws
+
+DrawTable tableOf(const std::vector<std::pair<std::size_t, Ziehung>>& lines) {
+    DrawTable table;
+    for (const auto& [line, z] : lines) table.draws.push_back({line, z});
+    return table;
+}
+
+TEST(DrawMerge, NewSameAndConflictingDraws) {
+    Ziehung kept = draw(2012, 3, 30, {1, 2, 3, 4, 5}, 1, 2);
+    kept.spiel77 = {1, 2, 3, 4, 5, 6, 7};  // nothing of a stored record may change
+    const Ziehung later = draw(2012, 4, 13, {10, 20, 30, 40, 50}, 3, 4);
+    const std::vector<Ziehung> stored = {kept, later};
+
+    DrawTable table = tableOf({
+        {1, draw(2012, 4, 20, {5, 6, 7, 8, 9}, 1, 2)},     // new, after the stored ones
+        {2, draw(2012, 3, 30, {5, 4, 3, 2, 1}, 2, 1)},     // the same numbers in another order
+        {3, draw(2012, 3, 30, {1, 2, 3, 4, 6}, 1, 2)},     // conflict with the stored draw
+        {5, draw(2012, 4, 6, {11, 12, 13, 14, 15}, 5, 6)},  // new, between the stored ones
+        {6, draw(2012, 3, 23, {1, 2, 3, 4, 5}, 7, 8)},     // new, before them
+        {7, draw(2012, 4, 6, {15, 14, 13, 12, 11}, 6, 5)},  // repeated in the file with the same numbers
+        {8, draw(2012, 4, 6, {11, 12, 13, 14, 16}, 5, 6)},  // repeated with other numbers
+        {9, draw(2012, 4, 13, {10, 20, 30, 40, 50}, 3, 5)},  // only a Euro number differs: conflict
+    });
+    table.refused = {{4, "Zeile 4: Datum fehlt"}, {10, "Zeile 10: Datum fehlt"}};
+
+    std::vector<Ziehung> merged;
+    const DrawImportResult result = mergeDrawTable(stored, table, merged);
+    EXPECT_EQ(result.taken, 3u);
+    EXPECT_EQ(result.present, 2u);
+    EXPECT_EQ(result.refused, 5u);
+    EXPECT_EQ(result.summary(), "3 übernommen, 2 schon vorhanden, 5 abgewiesen");
+    EXPECT_EQ(textsOf(result.problems),
+              (std::vector<std::string>{
+                  "Zeile 3: 30.03.2012 ist mit 1 2 3 4 5 + 1 2 gespeichert, die Datei hat 1 2 3 4 6 + 1 2",
+                  "Zeile 4: Datum fehlt",
+                  "Zeile 8: 06.04.2012 steht schon in Zeile 5 mit 11 12 13 14 15 + 5 6, hier 11 12 13 14 16 + 5 6",
+                  "Zeile 9: 13.04.2012 ist mit 10 20 30 40 50 + 3 4 gespeichert, die Datei hat 10 20 30 40 50 + 3 5",
+                  "Zeile 10: Datum fehlt",
+              }));
+    EXPECT_EQ(merged, (std::vector<Ziehung>{table.draws[4].draw, kept, table.draws[3].draw, later,
+                                            table.draws[0].draw}));
+}
+
+TEST(DrawMerge, StoredDrawsKeepTheirPlaceEvenWithoutADate) {
+    Ziehung undated = draw(2012, 4, 6, {1, 2, 3, 4, 5}, 1, 2);
+    undated.date = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Ziehung> stored = {draw(2012, 3, 23, {1, 2, 3, 4, 5}, 1, 2), undated,
+                                         draw(2012, 4, 13, {1, 2, 3, 4, 5}, 1, 2)};
+    const Ziehung added = draw(2012, 4, 20, {1, 2, 3, 4, 5}, 1, 2);
+    std::vector<Ziehung> merged;
+    const DrawImportResult result = mergeDrawTable(stored, tableOf({{1, added}}), merged);
+    EXPECT_EQ(result.summary(), "1 übernommen, 0 schon vorhanden, 0 abgewiesen");
+    ASSERT_EQ(merged.size(), 4u);
+    EXPECT_TRUE(std::equal(stored.begin(), stored.end(), merged.begin(), [](const Ziehung& a, const Ziehung& b) {
+        return a.toBytes() == b.toBytes();
+    }));
+    EXPECT_EQ(merged.back(), added);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Importing into the draw file
+
+class DrawImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        dir_ = fs::temp_directory_path() /
+               ("tombolix_draw_import_" + std::to_string(random()) + "_" + std::to_string(random()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string drawFileBytes() const {
+        std::ifstream in(dir_ / DrawFile::kFileName, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(DrawImportTest, ResultsFileMergesIntoAPartlyFilledHistory) {
+    const std::vector<Ziehung> history = makeDemoHistory(dayNumber(2020, 6, 30));
+    ASSERT_GT(history.size(), 400u);
+    // Stored: every third draw, each marked in bytes the import never writes.
+    std::vector<Ziehung> stored;
+    for (std::size_t i = 0; i < history.size(); i += 3) {
+        stored.push_back(history[i]);
+        stored.back().super6 = {6, 5, 4, 3, 2, 1};
+    }
+    const DrawFile file(dir_);
+    ASSERT_TRUE(file.create(stored));
+
+    // As a results site hands it out: newest first, a Windows-1252 header, main numbers in drawn order,
+    // Euro numbers swapped, and a few damaged lines.
+    std::string site = "Ziehungstag;Gewinnzahlen;;;;;Eurozahlen;;Spieleinsatz in \x80;Gr\xF6\xDF" "e\r\n";
+    std::size_t line = 1;
+    std::vector<std::string> expectedProblems;
+    std::mt19937 shuffle(7);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        std::array<int, 5> mains{};
+        for (int i = 0; i < 5; ++i) mains[static_cast<std::size_t>(i)] = it->main(i);
+        std::shuffle(mains.begin(), mains.end(), shuffle);
+        site += formatDate(it->date);
+        for (int n : mains) site += ';' + std::to_string(n);
+        site += ';' + std::to_string(it->euro(1)) + ';' + std::to_string(it->euro(0)) + ";\"1.234.567,50\";x\r\n";
+        ++line;
+        if (line == 50) {
+            site += "31.02.2016;1;2;3;4;5;1;2;;\r\n";
+            expectedProblems.push_back("Zeile " + std::to_string(++line) + ": Datum 31.02.2016 gibt es nicht");
+        } else if (line == 200) {
+            site += "02.01.2015;1;2;3;4;5;3;3;;\r\n";
+            expectedProblems.push_back("Zeile " + std::to_string(++line) + ": beide Eurozahlen sind 3");
+        } else if (line == 300) {
+            site += "05.01.2013;1;2;3;4;5;9;3;;\r\n";
+            expectedProblems.push_back("Zeile " + std::to_string(++line) +
+                                       ": Eurozahl 1 ist 9, am 05.01.2013 gab es nur 1 bis 8");
+        }
+    }
+    site += "\r\n";
+
+    const DrawImportResult result = importDraws(file, site);
+    const std::size_t storedCount = stored.size();
+    EXPECT_EQ(result.taken, history.size() - storedCount);
+    EXPECT_EQ(result.present, storedCount);
+    EXPECT_EQ(result.refused, 3u);
+    EXPECT_EQ(textsOf(result.problems), expectedProblems);
+    EXPECT_EQ(result.summary(), std::to_string(history.size() - storedCount) + " übernommen, " +
+                                    std::to_string(storedCount) + " schon vorhanden, 3 abgewiesen");
+
+    const std::vector<Ziehung> after = file.read().draws;
+    ASSERT_EQ(after.size(), history.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(formatDate(history[i].date));
+        Ziehung taken = history[i];
+        std::swap(taken.numbers[6], taken.numbers[7]);  // Euro numbers are stored as the file has them
+        EXPECT_EQ(after[i], i % 3 == 0 ? stored[i / 3] : taken);
+    }
+}
+
+TEST_F(DrawImportTest, NothingNewWritesNothing) {
+    const DrawFile file(dir_);
+    ASSERT_TRUE(file.create({draw(2012, 3, 23, {1, 2, 3, 4, 5}, 1, 2)}));
+    DrawFile watched(dir_);
+    int renames = 0;
+    watched.setRenameFunction([&](const fs::path& from, const fs::path& to) {
+        ++renames;
+        fs::rename(from, to);
+    });
+
+    const DrawImportResult result =
+        importDraws(watched, "23.03.2012;1;2;3;4;5;2;1\n23.03.2012;1;2;3;4;6;1;2\n30.03.2012;1;2;3;4;5;1;1\n");
+    EXPECT_EQ(result.summary(), "0 übernommen, 1 schon vorhanden, 2 abgewiesen");
+    EXPECT_EQ(renames, 0);
+
+    // Into a folder without a draw file, nothing new leaves it without one.
+    const fs::path empty = dir_ / "empty";
+    fs::create_directories(empty);
+    EXPECT_EQ(importDraws(DrawFile(empty), "Datum;Zahl 1\n").summary(),
+              "0 übernommen, 0 schon vorhanden, 0 abgewiesen");
+    EXPECT_TRUE(DrawFile(empty).missing());
+}
+
+TEST_F(DrawImportTest, FailedReplaceLeavesTheDrawFileAsItWas) {
+    const DrawFile file(dir_);
+    ASSERT_TRUE(file.create({draw(2012, 3, 30, {1, 2, 3, 4, 5}, 1, 2)}));
+    const std::string before = drawFileBytes();
+
+    DrawFile failing(dir_);
+    bool renamed = false;
+    failing.setRenameFunction([&](const fs::path& from, const fs::path& to) {
+        renamed = true;
+        throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::io_error));
+    });
+    EXPECT_THROW(importDraws(failing, "23.03.2012;1;2;3;4;5;1;2\n06.04.2012;1;2;3;4;5;1;2\n"), DrawFileError);
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(drawFileBytes(), before);
+    EXPECT_FALSE(fs::exists(dir_ / "ZahlenTX.dat~"));
+}
+
+TEST_F(DrawImportTest, UnreadableDrawFileIsNotWrittenOver) {
+    fs::create_directories(dir_ / DrawFile::kFileName);  // a folder where the draw file belongs
+    EXPECT_THROW(importDraws(DrawFile(dir_), "23.03.2012;1;2;3;4;5;1;2\n"), DrawFileError);
+    EXPECT_TRUE(fs::is_directory(dir_ / DrawFile::kFileName));
+}
+
+}  // namespace
+}  // namespace tombolix
