@@ -126,7 +126,7 @@ bool allEmpty(const std::vector<std::string>& fields) {
     return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); });
 }
 
-// Reads count digits (1…maxDigits) at pos.
+// Reads minDigits…maxDigits digits at pos; a further digit makes it no number of that size.
 std::optional<int> digitsAt(std::string_view s, std::size_t& pos, std::size_t minDigits, std::size_t maxDigits) {
     int value = 0;
     std::size_t count = 0;
@@ -144,7 +144,7 @@ struct TableDate {
     std::optional<DayNumber> day;
 };
 
-// dd.mm.yyyy, d.m.yyyy, dd.mm.yy (20yy) or yyyy-mm-dd. A weekday in front ("Fr., ") and a time behind
+// dd.mm.yyyy, d.m.yyyy, dd.mm.yy (20yy) or yyyy-mm-dd. A weekday in front ("Fr. ", "Freitag, ") and a time behind
 // ("20:00", "T00:00:00") are passed over, as results sites write them.
 TableDate parseTableDate(std::string_view text) {
     std::size_t letters = 0;
@@ -277,16 +277,16 @@ std::optional<Columns> columnsOfHeader(const std::vector<std::string>& header) {
 
 constexpr Columns kPlainColumns = {0, 1, 2, 3, 4, 5, 6, 7};
 
-// A field's text for a message: the start of it, cut at a character boundary.
-std::string quoted(std::string_view text) {
+// A field's text for a message: a long one only its start, cut at a character boundary.
+std::string shown(std::string_view text) {
     constexpr std::size_t kShown = 24;
-    if (text.size() > kShown) {
-        std::size_t cut = kShown;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        return "„" + std::string(text.substr(0, cut)) + "…“";
-    }
-    return "„" + std::string(text) + "“";
+    if (text.size() <= kShown) return std::string(text);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "…";
 }
+
+std::string quoted(std::string_view text) { return "„" + shown(text) + "“"; }
 
 std::string slotName(int slot) {
     return slot < kFirstEuroSlot ? "Zahl " + std::to_string(slot - kFirstMainSlot + 1)
@@ -311,9 +311,9 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
     if (dateText.empty()) return "Datum fehlt";
     const TableDate date = parseTableDate(dateText);
     if (!date.looksLikeDate) return quoted(dateText) + " ist kein Datum";
-    if (!date.day) return "Datum " + std::string(dateText) + " gibt es nicht";
+    if (!date.day) return "Datum " + shown(dateText) + " gibt es nicht";
     if (*date.day < kFirstDrawDay)
-        return "Datum " + std::string(dateText) + " liegt vor der ersten Ziehung am " + formatDate(kFirstDrawDay);
+        return "Datum " + shown(dateText) + " liegt vor der ersten Ziehung am " + formatDate(kFirstDrawDay);
 
     std::array<int, kSlots> numbers{};
     for (int slot = kFirstMainSlot; slot < kSlots; ++slot) {
@@ -326,7 +326,7 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
     std::uint64_t seen = 0;
     for (int slot = kFirstMainSlot; slot < kFirstEuroSlot; ++slot) {
         const int n = numbers[static_cast<std::size_t>(slot)];
-        if (n < 1 || n > 50) return slotName(slot) + " ist " + std::string(field(slot)) + ", erlaubt sind 1 bis 50";
+        if (n < 1 || n > 50) return slotName(slot) + " ist " + shown(field(slot)) + ", erlaubt sind 1 bis 50";
         if (seen & (std::uint64_t{1} << n)) return "Zahl " + std::to_string(n) + " kommt zweimal vor";
         seen |= std::uint64_t{1} << n;
     }
@@ -334,7 +334,7 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
     for (int slot = kFirstEuroSlot; slot < kSlots; ++slot) {
         const int n = numbers[static_cast<std::size_t>(slot)];
         if (n < 1 || n > euroMax)
-            return slotName(slot) + " ist " + std::string(field(slot)) + ", am " + formatDate(*date.day) +
+            return slotName(slot) + " ist " + shown(field(slot)) + ", am " + formatDate(*date.day) +
                    " gab es nur 1 bis " + std::to_string(euroMax);
     }
     if (numbers[kFirstEuroSlot] == numbers[kFirstEuroSlot + 1])
