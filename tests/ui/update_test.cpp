@@ -22,6 +22,7 @@ class UpdateTest : public QObject {
 private slots:
     void init();
     void storesTheDrawsAndShowsTheNewest();
+    void everyKindOfAnswerWeekByWeek();
     void anUnreadableAnswerIsShownAndEndsTheUpdate();
     void stopAbortsTheRequestInFlight();
     void withoutAServerNothingIsAsked();
@@ -76,6 +77,33 @@ void UpdateTest::storesTheDrawsAndShowsTheNewest() {
     QCOMPARE(p->storedDraws().size(), std::size_t(5));
     QCOMPARE(server->targets().back(), pathOf(12, 6));
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 12));
+}
+
+// Answers that store nothing leave only their status line; the update goes on with the next week.
+void UpdateTest::everyKindOfAnswerWeekByWeek() {
+    p = std::make_unique<ProgramFixture>();
+    p->writeDraws({{1, 5, 2015, 2, 4, 6, 8, 10, 1, 3}});
+    p->start(tombolix::dayNumber(2015, 7, 3));
+    find<QLineEdit>("DrawServerEdit")->setText(QString::fromStdString(server->base()) + QStringLiteral("/"));
+    server->set(pathOf(8, 5), {200, "OK", "a,1,2,3,4,5,6,7\nb,8,9,10,11,12,1,2"});
+    server->set(pathOf(15, 5), {200, "OK", ""});
+    server->set(pathOf(22, 5), {500, "Internal Server Error", "x,1,2,3,4,5,6,7"});
+    server->set(pathOf(29, 5), {302, "Found", "", "/neu/20150529"});
+    server->set("/neu/20150529", {200, "OK", "x,6,7,8,9,10,3,4"});
+    server->set(pathOf(5, 6), {200, "OK", "x,1,2,3,4,5,6,7", "", 0, true});  // the connection is dropped
+    server->set(pathOf(12, 6), {200, "OK", std::string(2 * 1024 * 1024, '1')});
+    server->set(pathOf(19, 6), {301, "Moved Permanently", "", pathOf(19, 6)});  // a redirect loop
+    server->set(pathOf(26, 6), {200, "OK", "x,1,2,3,4,5,6,7", "", 0, false, true});  // no length: ends with the connection
+    runUpdate([this] { find<QPushButton>("BitBtn1")->click(); });
+    std::vector<tombolix::DayNumber> dates;
+    for (const tombolix::Ziehung& z : p->storedDraws()) dates.push_back(z.date);
+    using tombolix::dayNumber;
+    QCOMPARE(dates, (std::vector<tombolix::DayNumber>{dayNumber(2015, 5, 1), dayNumber(2015, 5, 8), dayNumber(2015, 5, 8),
+                                                       dayNumber(2015, 5, 29), dayNumber(2015, 6, 26)}));
+    QCOMPARE(server->targets().back(), pathOf(3, 7));
+    QCOMPARE(w().statusText(0), QStringLiteral("HTTP/1.1 404 Not Found"));
+    QCOMPARE(p->seam.count("message"), 0);
+    QCOMPARE(w().currentDraw().draw().date, dayNumber(2015, 6, 26));
 }
 
 void UpdateTest::anUnreadableAnswerIsShownAndEndsTheUpdate() {
