@@ -19,6 +19,7 @@
 #include "print_command.h"
 #include "program_folder.h"
 #include "search_command.h"
+#include "winnings_command.h"
 #include "stats_command.h"
 
 namespace tombolix::cli {
@@ -44,6 +45,8 @@ const char* const kUsage =
     "                         [--settings FILE] [--start dd.mm.yyyy] [--stop N]\n"
     "       tombolix-cli search --slate FILE.vlt [--folder DIR] [--start dd.mm.yyyy]\n"
     "                         [--end dd.mm.yyyy] [--stop N] [--combined]\n"
+    "       tombolix-cli winnings (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
+    "                         [--date dd.mm.yyyy] [--quotes FILE]\n"
     "       tombolix-cli draws [--csv] [--folder DIR]\n"
     "       tombolix-cli import FILE [--folder DIR]\n"
     "\n"
@@ -82,6 +85,12 @@ const char* const kUsage =
     "  search  the tip search: the rows of a tip file against every draw from\n"
     "          --start to --end; one line \"date<TAB>row<TAB>hits\" for each row that\n"
     "          reaches --stop (answered Yes), then the twelve rows' hits at the end\n"
+    "  winnings\n"
+    "          a tip file evaluated as eval does it, then the winnings of its class\n"
+    "          counts as the winnings dialog shows them: one line per class from 12\n"
+    "          to 1, \"label<TAB>count<TAB>quote<TAB>sum\", then \"Summe<TAB>total\";\n"
+    "          the average quotes, or with --quotes those of a quote server's answer\n"
+    "          (its line \"Spieleinsatz: ...\" first)\n"
     "  import  take the draws of a results file (CSV: date, five main numbers, two\n"
     "          Euro numbers) over into the draw file: new dates are stored, stored\n"
     "          draws never changed. Prints \"N übernommen, M schon vorhanden,\n"
@@ -113,6 +122,7 @@ const char* const kUsage =
     "  --stop N          search: hits that ask (default 5, with --combined 7);\n"
     "                    analyse database: hits that ask (default 5)\n"
     "  --combined        search: the Euro hits count towards --stop\n"
+    "  --quotes FILE     winnings: a file holding the quote server's answer\n"
     "  --csv             draws: the draws as a table, as import reads it\n"
     "  --jobs N          analyse params: threads for the runs (default: one per core);\n"
     "                    the report is the same for every N\n"
@@ -144,6 +154,7 @@ struct Arguments {
     std::optional<std::string> jobs;    // analyse params
     std::optional<std::string> stop;    // search and analyse database
     bool combined = false;              // search
+    std::optional<std::string> quotes;  // winnings
     bool csv = false;                   // draws
 };
 
@@ -178,6 +189,7 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--jobs") a.jobs = value();
         else if (arg == "--stop") a.stop = value();
         else if (arg == "--combined") a.combined = true;
+        else if (arg == "--quotes") a.quotes = value();
         else if (arg == "--csv") a.csv = true;
         else if (arg == "--json") a.json = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
@@ -210,7 +222,9 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!search && a.combined) throw UsageError("--combined belongs to search only");
     if (a.command != "draws" && a.csv) throw UsageError("--csv belongs to draws only");
     const bool calc = a.command == "calc" || analyseParams, print = a.command == "print" || analyseParams,
-               eval = a.command == "eval";
+               winnings = a.command == "winnings", eval = a.command == "eval" || winnings;
+    if (winnings && a.json) throw UsageError("--json does not belong to winnings");
+    if (!winnings && a.quotes) throw UsageError("--quotes belongs to winnings only");
     if (analyseParams && a.json) throw UsageError("--json does not belong to analyse params");
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     if (!calc && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
@@ -332,6 +346,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
                                       .json = a.json};
             try {
                 return evaluateTipFile(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
+        if (a.command == "winnings") {
+            const WinningsRequest request{.folder = a.folder, .slate = a.slate, .list = a.list, .date = a.date};
+            const std::optional<std::string> quoteAnswer =
+                a.quotes ? std::optional(readQuoteAnswerFile("--quotes", *a.quotes)) : std::nullopt;
+            try {
+                return showWinnings(request, quoteAnswer, out, err);
             } catch (const std::invalid_argument& e) {
                 throw UsageError(e.what());
             }
