@@ -145,6 +145,7 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
            static_cast<int>(std::lround(designSize_.height() * opening)));
     applyScale(opening);
 
+    sheet_.sums.fill("0,00");  // what the sum labels show until a recompute reaches them
     filling_ = true;
     const auto quotes = tombolix::averageQuoteTexts();
     const auto countTexts = tombolix::countTexts(counts, drawDate_);
