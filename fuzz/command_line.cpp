@@ -4,9 +4,10 @@
 // Every run works inside one private folder per process, so nothing outside it is ever written:
 // - "--folder" and "--settings" arguments of the input are dropped, and the sandbox's own are appended
 //   (the folder is also the default folder, in case the last input argument swallows "--folder");
-// - a run that names "demo" gets the folder "fresh", which is emptied again after the run so every demo
-//   writes a whole new history; every other run reads the folder "history" (a fixed synthetic history,
-//   which must stay unchanged);
+// - a run that names "demo" or "import" gets the folder "fresh", which is emptied again after the run so
+//   every such run starts from nothing; every other run reads the folder "history" (a fixed synthetic
+//   history, which must stay unchanged);
+// - a run that names "update" is not run: it would go on the network;
 // - the argument "@tips.vlt" stands for a tip file in the sandbox, for "--slate".
 // Calculations are kept short and repeatable: the settings file holds a budget of 1 (×1000 budget runs),
 // an input setting "UpDown7" above 5 is not run at all (the budget goes up to 30 000 000 runs, seconds
@@ -114,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& arg : splitAtNul(tombolix::fuzz::asText(data, size))) {
         if (arg == "--folder" || arg == "--settings") continue;
         if (tooLargeBudget(arg)) return 0;
-        demo = demo || arg == "demo";
+        if (arg == "update") return 0;
+        demo = demo || arg == "demo" || arg == "import";
         calc = calc || arg == "calc";
         args.push_back(arg == "@tips.vlt" ? box.tips.string() : std::move(arg));
     }

@@ -19,6 +19,10 @@
 #include "print_command.h"
 #include "program_folder.h"
 #include "search_command.h"
+#include "update_command.h"
+#ifdef TOMBOLIX_NET
+#include "quote_download.h"
+#endif
 #include "winnings_command.h"
 #include "stats_command.h"
 
@@ -46,9 +50,12 @@ const char* const kUsage =
     "       tombolix-cli search --slate FILE.vlt [--folder DIR] [--start dd.mm.yyyy]\n"
     "                         [--end dd.mm.yyyy] [--stop N] [--combined]\n"
     "       tombolix-cli winnings (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
-    "                         [--date dd.mm.yyyy] [--quotes FILE]\n"
+    "                         [--date dd.mm.yyyy] [--quotes FILE | --download\n"
+    "                         [--settings FILE] [--server ADDRESS]]\n"
     "       tombolix-cli draws [--csv] [--folder DIR]\n"
     "       tombolix-cli import FILE [--folder DIR]\n"
+    "       tombolix-cli update [--folder DIR] [--settings FILE] [--server ADDRESS]\n"
+    "                         [--today dd.mm.yyyy]\n"
     "\n"
     "Commands:\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
@@ -96,6 +103,11 @@ const char* const kUsage =
     "          draws never changed. Prints \"N übernommen, M schon vorhanden,\n"
     "          K abgewiesen\", then each refused line and each conflict; exit code 1\n"
     "          when a line was refused (the good ones are stored all the same)\n"
+    "  update  the online update: asks the draw server for every week from the one\n"
+    "          after the last stored draw up to today and stores the draws it sends;\n"
+    "          prints each stored draw as draws does, each request's date and status\n"
+    "          line on the error output; an answer that cannot be read is printed\n"
+    "          there and ends the update (exit code 1)\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
@@ -109,11 +121,13 @@ const char* const kUsage =
     "  --set NAME=VALUE  calc: one option by its control name, e.g. CheckBox2=1,\n"
     "                    UpDown7=100, RadioGroup1=2, UpDown8=12 (repeatable)\n"
     "  --slate FILE      calc: load a tip file into the rows first;\n"
-    "                    print, eval: the tip file (slate form) to print or evaluate\n"
+    "                    print, eval, winnings: the tip file (slate form) to print or\n"
+    "                    evaluate\n"
     "  --list FILE       calc, analyse params: start in the list view with this\n"
-    "                    tip list; print, eval: a tip list, one tip a line, fields\n"
-    "                    separated by tabs\n"
-    "  --date DATE       print, eval: the current draw, chosen as the date picker does\n"
+    "                    tip list; print, eval, winnings: a tip list, one tip a line,\n"
+    "                    fields separated by tabs\n"
+    "  --date DATE       print, eval, winnings: the current draw, chosen as the date\n"
+    "                    picker does\n"
     "                    (default: the last draw)\n"
     "  --out FILE        print: replace this file instead of writing to the output\n"
     "  --lock ROWS       calc: lock rows, e.g. 1,5\n"
@@ -123,7 +137,11 @@ const char* const kUsage =
     "                    analyse database: hits that ask (default 5)\n"
     "  --combined        search: the Euro hits count towards --stop\n"
     "  --quotes FILE     winnings: a file holding the quote server's answer\n"
+    "  --download        winnings: the quotes of the draw from the draw server\n"
     "  --csv             draws: the draws as a table, as import reads it\n"
+    "  --server ADDRESS  update, winnings --download: the draw server (a host name,\n"
+    "                    or an http:// or https:// address) instead of the stored one\n"
+    "  --today DATE      update: the day taken as today\n"
     "  --jobs N          analyse params: threads for the runs (default: one per core);\n"
     "                    the report is the same for every N\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
@@ -156,6 +174,9 @@ struct Arguments {
     bool combined = false;              // search
     std::optional<std::string> quotes;  // winnings
     bool csv = false;                   // draws
+    std::optional<std::string> server;  // update, winnings --download
+    bool download = false;              // winnings
+    std::optional<std::string> today;   // update
 };
 
 class UsageError : public std::runtime_error {
@@ -191,6 +212,9 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--combined") a.combined = true;
         else if (arg == "--quotes") a.quotes = value();
         else if (arg == "--csv") a.csv = true;
+        else if (arg == "--server") a.server = value();
+        else if (arg == "--download") a.download = true;
+        else if (arg == "--today") a.today = value();
         else if (arg == "--json") a.json = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
@@ -221,6 +245,11 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!search && !analyseDatabase && a.stop) throw UsageError("--stop belongs to search and analyse database only");
     if (!search && a.combined) throw UsageError("--combined belongs to search only");
     if (a.command != "draws" && a.csv) throw UsageError("--csv belongs to draws only");
+    if (a.command != "update" && a.today) throw UsageError("--today belongs to update only");
+    if (a.command != "update" && a.server && !(a.command == "winnings" && a.download))
+        throw UsageError("--server belongs to update and winnings --download only");
+    if (a.command != "winnings" && a.download) throw UsageError("--download belongs to winnings only");
+    if (a.download && a.quotes) throw UsageError("winnings takes --quotes or --download, not both");
     const bool calc = a.command == "calc" || analyseParams, print = a.command == "print" || analyseParams,
                winnings = a.command == "winnings", eval = a.command == "eval" || winnings;
     if (winnings && a.json) throw UsageError("--json does not belong to winnings");
@@ -229,10 +258,10 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     if (!calc && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
     if (!calc && !print && !eval && !search && a.slate)
-        throw UsageError("--slate belongs to calc, print, eval, search and analyse params only");
+        throw UsageError("--slate belongs to calc, print, eval, winnings, search and analyse params only");
     if (!calc && !print && !eval && a.list)
-        throw UsageError("--list belongs to calc, print, eval and analyse params only");
-    if (!print && !eval && a.date) throw UsageError("--date belongs to print and eval only");
+        throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
+    if (!print && !eval && a.date) throw UsageError("--date belongs to print, eval and winnings only");
     if (!calc && !eval && a.json) throw UsageError("--json belongs to calc and eval only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
     return a;
@@ -312,6 +341,19 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             }
         }
         if (a.command == "demo") return makeDemo(a, out);
+        if (a.command == "update") {
+#ifdef TOMBOLIX_NET
+            const UpdateRequest request{.folder = a.folder, .settings = a.settings, .server = a.server, .today = a.today};
+            try {
+                return updateDraws(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+#else
+            err << "tombolix-cli: update needs the network module, which this build lacks (Qt 6 Network)\n";
+            return 1;
+#endif
+        }
         if (a.command == "stats") return showStatistic(a, out, err);
         if (a.command == "calc") {
             CalcRequest request = a.calc;
@@ -352,8 +394,17 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
         }
         if (a.command == "winnings") {
             const WinningsRequest request{.folder = a.folder, .slate = a.slate, .list = a.list, .date = a.date};
-            const std::optional<std::string> quoteAnswer =
-                a.quotes ? std::optional(readQuoteAnswerFile("--quotes", *a.quotes)) : std::nullopt;
+            QuoteAnswerSource quoteAnswer;
+            if (a.quotes) quoteAnswer = [file = *a.quotes](DayNumber) { return readQuoteAnswerFile("--quotes", file); };
+            if (a.download) {
+#ifdef TOMBOLIX_NET
+                const QuoteDownloadRequest download{.settings = a.settings, .server = a.server};
+                quoteAnswer = [download, &err](DayNumber date) { return downloadQuoteAnswer(download, date, err); };
+#else
+                err << "tombolix-cli: --download needs the network module, which this build lacks (Qt 6 Network)\n";
+                return 1;
+#endif
+            }
             try {
                 return showWinnings(request, quoteAnswer, out, err);
             } catch (const std::invalid_argument& e) {

@@ -22,24 +22,24 @@ std::string readQuoteAnswerFile(const std::string& option, const std::string& fi
     }
 }
 
-int showWinnings(const WinningsRequest& request, const std::optional<std::string>& quoteAnswer, std::ostream& out,
+int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteAnswer, std::ostream& out,
                  std::ostream& err) {
     if (request.slate && request.list) badArgument("winnings takes --slate or --list, not both");
     if (!request.slate && !request.list) badArgument("winnings needs a tip file: --slate FILE.vlt or --list FILE");
     std::optional<DayNumber> date;
     if (request.date) date = dateArgument("--date", *request.date);
 
-    // Quotes that cannot be read print nothing, as a tip file that cannot.
-    std::optional<QuoteResponse> response;
-    if (quoteAnswer) {
-        response = parseQuoteResponse(*quoteAnswer);
-        if (!response) throw FileProblem("the quote answer holds no quotes (no semicolon in it)");
-    }
-
     const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
     if (draws.empty()) throw FileProblem("the draw file holds no draw to evaluate against");
     const AktuelleZiehung draw = date ? selectByDate(draws, *date, AktuelleZiehung{}).draw
                                       : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
+
+    // Quotes that cannot be read print nothing, as a tip file that cannot.
+    std::optional<QuoteResponse> response;
+    if (quoteAnswer) {
+        response = parseQuoteResponse(quoteAnswer(draw.date));
+        if (!response) throw FileProblem("the quote answer holds no quotes (no semicolon in it)");
+    }
     const std::vector<std::string> lines = request.slate ? readListLines("--slate", *request.slate, true)
                                                          : readListLines("--list", *request.list, false);
     std::vector<ListTip> tips;

@@ -142,9 +142,10 @@ TEST_F(CliEvalTest, OptionsBelongToTheirCommands) {
         std::string errorPart;
     };
     const std::vector<Case> cases = {
-        {"draws", {"--list", list}, "--list belongs to calc, print, eval and analyse params only"},
-        {"stats", {"frequency", "--slate", list}, "--slate belongs to calc, print, eval, search and analyse params only"},
-        {"calc", {"--date", "10.05.2013"}, "--date belongs to print and eval only"},
+        {"draws", {"--list", list}, "--list belongs to calc, print, eval, winnings and analyse params only"},
+        {"stats", {"frequency", "--slate", list},
+         "--slate belongs to calc, print, eval, winnings, search and analyse params only"},
+        {"calc", {"--date", "10.05.2013"}, "--date belongs to print, eval and winnings only"},
         {"print", {"--list", list, "--json"}, "--json belongs to calc and eval only"},
         {"eval", {"--list", list, "--out", list}, "--out belongs to print only"},
         {"eval", {"--list", list, "--lock", "1"}, "belong to calc only"},

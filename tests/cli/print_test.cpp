@@ -168,9 +168,9 @@ TEST_F(CliPrintTest, BadArgumentsExitWithTwo) {
         {{"print", "--folder", folder_.string(), "--slate", slate, "--seed", "1"}, "calc only"},
         {{"print", "--folder", folder_.string(), "--slate", slate, "extra"}, "unexpected argument"},
         {{"draws", "--folder", folder_.string(), "--slate", slate},
-         "--slate belongs to calc, print, eval, search and analyse params only"},
+         "--slate belongs to calc, print, eval, winnings, search and analyse params only"},
         {{"draws", "--folder", folder_.string(), "--list", slate},
-         "--list belongs to calc, print, eval and analyse params only"},
+         "--list belongs to calc, print, eval, winnings and analyse params only"},
         {{"calc", "--folder", folder_.string(), "--out", slate}, "--out belongs to print only"},
         {{"stats", "pairs", "--folder", folder_.string(), "--out", slate}, "--out belongs to print only"},
     };
