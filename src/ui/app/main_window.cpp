@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,9 +28,13 @@
 #include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file_access.h"
+#include "draws/draw_import_controller.h"
 #include "draws/euro_range.h"
 #include "draws/update_controller.h"
+#include "app/draw_server.h"
 #include "eval/analysis_controller.h"
+#include "eval/winnings_dialog.h"
+#include "http_client.h"
 #include "eval/slate_evaluation.h"
 #include "pages/calculation_pages.h"
 #include "pages/simple_pages.h"
@@ -97,6 +102,7 @@ void MainWindow::buildMenu() {
         {"Aktualisieren1", QStringLiteral("&Ziehungsdaten laden"), QKeySequence(Qt::CTRL | Qt::Key_A)},
         {"Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"Abgeben1", QStringLiteral("&Abgeben"), QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"Importieren1", QStringLiteral("Ziehungen &importieren …"), QKeySequence()},
     };
     for (const Item& item : items) {
         QAction* action = file->addAction(item.caption);
@@ -105,6 +111,7 @@ void MainWindow::buildMenu() {
         action->setEnabled(false);
         if (std::string_view(item.name) == "Berechnen1") calculateItem_ = action;
         if (std::string_view(item.name) == "Aktualisieren1") updateItem_ = action;
+        if (std::string_view(item.name) == "Importieren1") importItem_ = action;
     }
     file->addSeparator();
     QAction* close = file->addAction(QStringLiteral("&Schließen"));
@@ -261,6 +268,12 @@ void MainWindow::buildControllers() {
          .seam = seam_,
          .messages = messages_},
         this);
+    auto* imports = new DrawImportController(*currentDraw_, seam_, folder_, this);
+    connect(databasePage_.importDraws, &QPushButton::clicked, imports, &DrawImportController::importDraws);
+    importItem_->setEnabled(true);
+    connect(importItem_, &QAction::triggered, imports, &DrawImportController::importDraws);
+    tips.evaluation->setEnabled(true);
+    connect(tips.evaluation, &QPushButton::clicked, this, &MainWindow::openWinnings);
     update_ = new UpdateController({.update = databasePage_.update,
                                     .updateTop = tips.updateDraws,
                                     .menuItem = updateItem_,
@@ -284,7 +297,26 @@ void MainWindow::buildControllers() {
 }
 
 // The winnings of the last evaluation (the evaluation button, and an update that found a win in the list).
-void MainWindow::openWinnings() {}
+// The quotes come from the draw server and through the proxy as the Internet page names them now.
+void MainWindow::openWinnings() {
+    tombolix::net::HttpClient client;
+    const QString server = internetPage_.drawServer->text();
+    const QString proxyHost = internetPage_.proxyHost->text();
+    const QString proxyPort = internetPage_.proxyPort->text();
+    auto startDownload = [&](const std::string& pathAndQuery, std::function<void(const tombolix::HttpAnswer&)> done) {
+        const tombolix::DrawServerAddress address = tombolix::drawServerAddress(server.toStdString(), pathAndQuery);
+        const tombolix::net::ProxyFromFields proxy = tombolix::net::proxyFromFields(proxyHost, proxyPort);
+        const QString problem = !address.problem.empty() ? QString::fromStdString(address.problem) : proxy.error.value_or(QString());
+        if (!problem.isEmpty()) {
+            seam_.message(this, windowTitle(), problem, MessageKind::Error);
+            return false;
+        }
+        client.get(QUrl(QString::fromStdString(address.url)), proxy.proxy, std::move(done));
+        return true;
+    };
+    WinningsDialog dialog(this, slate_->classCounts(), databasePage_.drawDate->day(), height(), seam_, startDownload);
+    seam_.runDialog(dialog);
+}
 
 void MainWindow::connectLinks() {
     for (ClickLabel* link : internetPage_.links)

@@ -115,6 +115,7 @@ private:
     InternetPage internetPage_;
     QAction* calculateItem_ = nullptr;  // Berechnen1
     QAction* updateItem_ = nullptr;     // Aktualisieren1
+    QAction* importItem_ = nullptr;     // "Ziehungen importieren …"
     QLabel* panels_[2] = {nullptr, nullptr};
     ProgressPanel* progress_ = nullptr;  // long operations: progress and a stop button
     QString shownHint_;  // the hint panel 1 shows for the control under the pointer

@@ -179,7 +179,6 @@ QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     w.evaluation = evaluation;
     evaluation->setObjectName(QStringLiteral("auswertung"));
     evaluation->setToolTip(QStringLiteral("Auswertung und Ermittlung der Gewinnsumme"));
-    evaluation->setEnabled(false);  // opens the winnings dialog, which arrives later
     bar->addWidget(evaluation);
     w.deleteAll = makeToolButton(page, "SpeedButton11", QStringLiteral("Löschen"), QStringLiteral("Löschen aller Tipps"));
     bar->addWidget(w.deleteAll);

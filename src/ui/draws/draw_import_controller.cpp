@@ -1,0 +1,40 @@
+#include "draws/draw_import_controller.h"
+
+#include <QDir>
+
+#include "app/file_access.h"
+#include "app/modal_seam.h"
+#include "draws/current_draw_controller.h"
+#include "draws/draw_import.h"
+#include "widgets/date_picker.h"
+
+DrawImportController::DrawImportController(CurrentDrawController& currentDraw, ModalSeam& seam,
+                                           const QString& programFolder, QWidget* window)
+    : QObject(window), currentDraw_(currentDraw), seam_(seam), folder_(programFolder), window_(window) {}
+
+void DrawImportController::importDraws() {
+    const QString caption = QStringLiteral("Ziehungen importieren");
+    const QString file = seam_.openFileName(window_, caption, QDir::homePath(),
+                                            QStringLiteral("Ziehungslisten (*.csv *.txt);;Alle Dateien (*)"));
+    if (file.isEmpty()) return;
+    tombolix::DrawImportResult result;
+    try {
+        const std::string bytes = tombolix::readRegularFile(file.toStdString());
+        result = tombolix::importDraws(tombolix::DrawFile(folder_.toStdString()), bytes);
+    } catch (const std::exception& e) {
+        seam_.message(window_, caption, QString::fromStdString(e.what()), MessageKind::Error);
+        return;
+    }
+    QString text = QString::fromStdString(result.summary());
+    for (const tombolix::LineProblem& problem : result.problems) text += QLatin1Char('\n') + QString::fromStdString(problem.text);
+    seam_.message(window_, caption, text, result.refused > 0 ? MessageKind::Warning : MessageKind::Information);
+    if (result.taken == 0) return;
+    // The newest draw becomes current and is evaluated.
+    try {
+        const std::vector<tombolix::Ziehung> draws = tombolix::DrawFile(folder_.toStdString()).read().draws;
+        if (!draws.empty()) currentDraw_.picker()->setDay(draws.back().date);
+    } catch (const std::exception&) {
+        // The selection below reports a draw file it cannot read.
+    }
+    currentDraw_.selectByDate();
+}
