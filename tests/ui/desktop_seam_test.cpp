@@ -1,6 +1,9 @@
 // The real seam's sound: a missing file or a machine without audio device must not disturb anything,
 // and must not hold up the end of the program.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -11,6 +14,24 @@ class DesktopSeamTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A server's answer shown in a message box is text, whatever markup it holds.
+    void messagesShowTheirTextAsPlainText() {
+        DesktopSeam seam;
+        const QString answer = QStringLiteral("<b>Fehler</b><img src=\"http://127.0.0.1:1/x.png\">");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->text();
+            format = box->textFormat();
+            box->accept();
+        });
+        seam.message(nullptr, QStringLiteral("Tombolix"), answer, MessageKind::Error);
+        QCOMPARE(shown, answer);
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     void soundWithoutAudioDeviceOrFileIsHarmless() {
         DesktopSeam seam;
         seam.playSound(sound());

@@ -11,16 +11,26 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+// Message texts often carry outside text (a server's answer, a file's line, a file name): always plain
+// text, so nothing in them is taken for markup.
+namespace {
+int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+            QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+}  // namespace
+
 void DesktopSeam::message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) {
-    switch (kind) {
-        case MessageKind::Information: QMessageBox::information(parent, caption, text); break;
-        case MessageKind::Warning: QMessageBox::warning(parent, caption, text); break;
-        case MessageKind::Error: QMessageBox::critical(parent, caption, text); break;
-    }
+    const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information
+                                   : kind == MessageKind::Warning   ? QMessageBox::Warning
+                                                                    : QMessageBox::Critical;
+    showBox(parent, icon, caption, text, QMessageBox::Ok);
 }
 
 bool DesktopSeam::question(QWidget* parent, const QString& caption, const QString& text) {
-    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return showBox(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString DesktopSeam::inputBox(QWidget* parent, const QString& caption, const QString& prompt,
