@@ -24,25 +24,32 @@ std::vector<std::string> readListLines(const std::string& option, const std::str
     return slateForm ? listLinesFromTipFile(std::move(lines)) : lines;
 }
 
-int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream& err) {
-    if (request.slate && request.list) badArgument("eval takes --slate or --list, not both");
-    if (!request.slate && !request.list) badArgument("eval needs a tip file: --slate FILE.vlt or --list FILE");
-    std::optional<DayNumber> date;
-    if (request.date) {
-        date = dateArgument("--date", *request.date);
-    }
+EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std::string& folder,
+                                          const std::optional<std::string>& slate,
+                                          const std::optional<std::string>& list,
+                                          const std::optional<std::string>& date, std::ostream& err) {
+    if (slate && list) badArgument(command + " takes --slate or --list, not both");
+    if (!slate && !list) badArgument(command + " needs a tip file: --slate FILE.vlt or --list FILE");
+    std::optional<DayNumber> day;
+    if (date) day = dateArgument("--date", *date);
 
-    const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
+    const std::vector<Ziehung> draws = readDrawFileOf(folder, err).draws;
     if (draws.empty()) throw FileProblem("the draw file holds no draw to evaluate against");
-    const AktuelleZiehung draw = date ? selectByDate(draws, *date, AktuelleZiehung{}).draw
-                                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
+    EvaluatedTipFile result;
+    result.draw = day ? selectByDate(draws, *day, AktuelleZiehung{}).draw
+                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
 
-    const std::vector<std::string> lines = request.slate ? readListLines("--slate", *request.slate, true)
-                                                         : readListLines("--list", *request.list, false);
+    const std::vector<std::string> lines = slate ? readListLines("--slate", *slate, true) : readListLines("--list", *list, false);
     std::vector<ListTip> tips;
     tips.reserve(lines.size());
     for (const std::string& line : lines) tips.push_back(parseListTip(line));
-    const ListEvaluation evaluation = evaluateList(tips, draw);
+    result.evaluation = evaluateList(tips, result.draw);
+    return result;
+}
+
+int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream& err) {
+    const auto [draw, evaluation] =
+        evaluateRequestedTipFile("eval", request.folder, request.slate, request.list, request.date, err);
 
     if (request.json) {
         out << "{\"draw_date\":" << jsonString(formatDate(draw.date)) << ",\"results\":";

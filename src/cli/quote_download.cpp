@@ -1,13 +1,12 @@
 #include "quote_download.h"
 
-#include <QCoreApplication>
-#include <memory>
 #include <ostream>
 
 #include "app/draw_server.h"
 #include "app/window_state.h"
 #include "eval/quote_response.h"
 #include "http_client.h"
+#include "network_application.h"
 #include "program_folder.h"
 
 namespace tombolix::cli {
@@ -21,14 +20,7 @@ std::string downloadQuoteAnswer(const QuoteDownloadRequest& request, DayNumber d
         net::proxyFromFields(QString::fromStdString(state.proxyHost), QString::fromStdString(state.proxyPort));
     if (proxy.error) throw FileProblem(proxy.error->toStdString());
 
-    // Qt Network needs an application object; the command line has none of its own.
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "tombolix-cli";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const net::NetworkApplication application;
     net::HttpClient client;
     const HttpAnswer answer = client.getAndWait(QUrl(QString::fromStdString(address.url)), proxy.proxy);
     const QuoteDownloadSteps steps = readQuoteAnswer(answer, drawDate);

@@ -1,14 +1,13 @@
 #include "update_command.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 
 #include "app/window_state.h"
 #include "arguments.h"
 #include "draw_updater.h"
+#include "network_application.h"
 #include "draws/euro_range.h"
 #include "program_folder.h"
 
@@ -32,14 +31,7 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
     const FileSettingsStore store = loadSettings(request.settings, err);
     const WindowState state = restoreWindowState(store, now).state;
 
-    // Qt Network needs an application object; the command line has none of its own.
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "tombolix-cli";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const net::NetworkApplication application;
 
     net::DrawUpdateSetup setup;
     setup.folder = request.folder;

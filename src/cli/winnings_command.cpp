@@ -24,15 +24,8 @@ std::string readQuoteAnswerFile(const std::string& option, const std::string& fi
 
 int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteAnswer, std::ostream& out,
                  std::ostream& err) {
-    if (request.slate && request.list) badArgument("winnings takes --slate or --list, not both");
-    if (!request.slate && !request.list) badArgument("winnings needs a tip file: --slate FILE.vlt or --list FILE");
-    std::optional<DayNumber> date;
-    if (request.date) date = dateArgument("--date", *request.date);
-
-    const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
-    if (draws.empty()) throw FileProblem("the draw file holds no draw to evaluate against");
-    const AktuelleZiehung draw = date ? selectByDate(draws, *date, AktuelleZiehung{}).draw
-                                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
+    const auto [draw, evaluation] =
+        evaluateRequestedTipFile("winnings", request.folder, request.slate, request.list, request.date, err);
 
     // Quotes that cannot be read print nothing, as a tip file that cannot.
     std::optional<QuoteResponse> response;
@@ -40,12 +33,6 @@ int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteA
         response = parseQuoteResponse(quoteAnswer(draw.date));
         if (!response) throw FileProblem("the quote answer holds no quotes (no semicolon in it)");
     }
-    const std::vector<std::string> lines = request.slate ? readListLines("--slate", *request.slate, true)
-                                                         : readListLines("--list", *request.list, false);
-    std::vector<ListTip> tips;
-    tips.reserve(lines.size());
-    for (const std::string& line : lines) tips.push_back(parseListTip(line));
-    const ListEvaluation evaluation = evaluateList(tips, draw);
 
     auto report = [&](const std::string& stop) { err << stop << '\n'; };
     WinningsSheet sheet = openWinningsSheet(evaluation.counts, draw.date, report);

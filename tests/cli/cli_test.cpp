@@ -9,6 +9,7 @@
 
 #include "app/settings_store.h"
 #include "cli.h"
+#include "folder_test.h"
 #include "run_cli.h"
 #include "draws/draw_file.h"
 
@@ -20,16 +21,9 @@ using tombolix::Ziehung;
 
 using Result = tombolix::test::CliResult;
 
-class CliTest : public ::testing::Test {
+class CliTest : public tombolix::test::FolderTest {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tombolix-cli-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
+    CliTest() : FolderTest("cli") {}
     Result run(std::vector<std::string> args) {
         return tombolix::test::runCli(args, folder_.string());
     }
@@ -43,7 +37,6 @@ protected:
         return z;
     }
 
-    fs::path folder_;
 };
 
 TEST_F(CliTest, DrawsListsEveryDrawOfTheFolder) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli.h"
+#include "folder_test.h"
 #include "run_cli.h"
 #include "draws/draw_file.h"
 
@@ -21,29 +22,14 @@ using Result = tombolix::test::CliResult;
 const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
 const std::string kNoSettings = (fs::temp_directory_path() / "tombolix-no-settings.conf").string();
 
-class CliEvalTest : public ::testing::Test {
+class CliEvalTest : public tombolix::test::FolderTest {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tombolix-eval-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // A file in the test's folder with exactly these bytes.
-    std::string file(const std::string& name, const std::string& bytes) const {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
+    CliEvalTest() : FolderTest("eval") {}
     static Result run(const std::string& command, std::vector<std::string> args) {
         args.insert(args.begin(), {command, "--folder", kHistory, "--settings", kNoSettings});
         return tombolix::test::runCli(args, kHistory);
     }
 
-    fs::path folder_;
 };
 
 TEST_F(CliEvalTest, PrintsOneResultPerLineAndTheBestCode) {

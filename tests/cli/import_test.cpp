@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draws/draw_file.h"
+#include "folder_test.h"
 #include "run_cli.h"
 
 namespace {
@@ -18,12 +19,13 @@ using tombolix::DrawFile;
 using tombolix::Ziehung;
 using Result = tombolix::test::CliResult;
 
-class ImportTest : public ::testing::Test {
+class ImportTest : public tombolix::test::FolderTest {
 protected:
+    ImportTest() : FolderTest("import") {}
+    // The test's folder holds the files to import; the program folder is a folder in it.
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("tombolix-import-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        FolderTest::SetUp();
+        root_ = folder_;
         folder_ = root_ / "folder";
         fs::create_directories(folder_);
     }
@@ -50,7 +52,6 @@ protected:
     }
 
     fs::path root_;
-    fs::path folder_;
 };
 
 TEST_F(ImportTest, ResultsFileStoresTheGoodLinesAndNamesTheRest) {

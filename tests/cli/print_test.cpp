@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli.h"
+#include "folder_test.h"
 #include "run_cli.h"
 #include "draws/draw_file.h"
 
@@ -22,18 +23,15 @@ const std::string kRule = "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~";
 
 std::string heading(const std::string& date) { return "Varnholts Zavez-Tipp f\xFCr " + date + "\r\n" + kRule + "\r\n\r\n"; }
 
-class CliPrintTest : public ::testing::Test {
+class CliPrintTest : public tombolix::test::FolderTest {
 protected:
+    CliPrintTest() : FolderTest("print") {}
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tombolix-print-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        FolderTest::SetUp();
         const DrawFile file(folder_);
         file.createEmpty();
         file.append({draw(2015, 5, 29), draw(2015, 6, 5), draw(2015, 6, 12)});
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     static Ziehung draw(int y, int m, int d) {
         Ziehung z;
@@ -59,7 +57,6 @@ protected:
         return tombolix::test::runCli(args, folder_.string());
     }
 
-    fs::path folder_;
 };
 
 TEST_F(CliPrintTest, SlateFilePrintsAsTheSlateView) {

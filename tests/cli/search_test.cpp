@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "folder_test.h"
 #include "run_cli.h"
 
 namespace {
@@ -16,18 +17,15 @@ namespace fs = std::filesystem;
 const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
 const std::string kNoSettings = (fs::temp_directory_path() / "tombolix-no-settings.conf").string();
 
-class CliSearchTest : public ::testing::Test {
+class CliSearchTest : public tombolix::test::FolderTest {
 protected:
+    CliSearchTest() : FolderTest("search") {}
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tombolix-search-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        FolderTest::SetUp();
         // Row 1: the draw of 06.04.2012 complete; row 2: nothing of it; row 3: its main numbers and the
         // first Euro number.
         std::ofstream(folder_ / "rows.vlt", std::ios::binary) << "7,8,25,27,47,4,3\r\n1,2,3,4,5,6,7\r\n47,27,25,8,7,3,9\r\n";
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     tombolix::test::CliResult run(std::vector<std::string> args) const {
         args.insert(args.begin(), {"search", "--folder", kHistory, "--settings", kNoSettings});
@@ -35,7 +33,6 @@ protected:
     }
     std::string rows() const { return (folder_ / "rows.vlt").string(); }
 
-    fs::path folder_;
 };
 
 TEST_F(CliSearchTest, QuestionsThenTheRowsOfTheLastDraw) {

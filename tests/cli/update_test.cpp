@@ -12,6 +12,7 @@
 #include "app/dates.h"
 #include "draws/draw_file.h"
 #include "draws/online_update.h"
+#include "folder_test.h"
 #include "run_cli.h"
 
 namespace {
@@ -23,16 +24,14 @@ using test::LocalHttpServer;
 
 std::string pathOf(int year, int month, int day) { return drawRequestPath(dayNumber(year, month, day)); }
 
-class CliUpdate : public ::testing::Test {
+class CliUpdate : public test::FolderTest {
 protected:
+    CliUpdate() : FolderTest("update") {}
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tombolix-update-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        FolderTest::SetUp();
         DrawFile(folder_).create(makeDemoHistory(dayNumber(2015, 5, 1)));
         before_ = DrawFile(folder_).read().draws;
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void settings(const std::string& proxyHost, const std::string& proxyPort) {
         std::ofstream out(folder_ / "settings.conf");
@@ -48,7 +47,6 @@ protected:
         return std::vector<Ziehung>(all.begin() + static_cast<std::ptrdiff_t>(before_.size()), all.end());
     }
 
-    fs::path folder_;
     std::vector<Ziehung> before_;
     LocalHttpServer server_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_test.h"
 #include "run_cli.h"
 
 namespace {
@@ -25,28 +26,14 @@ const std::string kTips =
     "1\t15\t17\t44\t45\t\t\t3\t2\r\n"
     "2\t3\t4\t5\t6\t\t\t1\t2\r\n";
 
-class CliWinningsTest : public ::testing::Test {
+class CliWinningsTest : public tombolix::test::FolderTest {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tombolix-winnings-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string file(const std::string& name, const std::string& bytes) const {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
+    CliWinningsTest() : FolderTest("winnings") {}
     static Result run(std::vector<std::string> args) {
         args.insert(args.begin(), {"winnings", "--folder", kHistory, "--settings", kNoSettings});
         return tombolix::test::runCli(args, kHistory);
     }
 
-    fs::path folder_;
 };
 
 TEST_F(CliWinningsTest, AverageQuotesGiveTheRowsAndTheTotal) {

@@ -15,6 +15,9 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Bytes of a text file → UTF-8: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding,
 // otherwise the bytes are Windows-1252.
 std::string decodeText(std::string_view bytes);
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
+// nothing beyond U+10FFFF.
+bool isValidUtf8(std::string_view text);
 // Splits at CR LF, LF or CR; a final line end does not add an empty line.
 std::vector<std::string> splitLines(std::string_view text);
 
