@@ -31,6 +31,7 @@ public:
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     int runDialog(QDialog&) override { return 0; }
     void openExternal(const QString&) override {}
+    bool startProgram(const QString&, const QStringList&) override { return true; }
     void playSound(const QString&) override {}
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
 

@@ -1,5 +1,6 @@
 #include "http_client.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -85,6 +86,8 @@ void HttpClient::finish(QNetworkReply* reply) {
         answer.status = status.toInt();
         answer.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
         answer.body = body_.toStdString();
+        const QDateTime modified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
+        if (modified.isValid()) answer.lastModified = modified.toSecsSinceEpoch();
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         answer.reason = "Zeitüberschreitung: 5 s ohne Antwort";  // the transfer time-out cancels the request
     } else {

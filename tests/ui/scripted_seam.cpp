@@ -45,6 +45,12 @@ void ScriptedSeam::openExternal(const QString& target) {
     if (onExternal) onExternal(target);
 }
 
+bool ScriptedSeam::startProgram(const QString& program, const QStringList& arguments) {
+    shown.append({QStringLiteral("program"), QString(), program});
+    startedArguments.append(arguments);
+    return startSucceeds;
+}
+
 void ScriptedSeam::playSound(const QString& file) { shown.append({QStringLiteral("sound"), QString(), file}); }
 
 bool ScriptedSeam::choosePrinter(QWidget*, QPrinter& printer) {

@@ -11,7 +11,7 @@
 class ScriptedSeam : public ModalSeam {
 public:
     struct Shown {
-        QString kind;  // "message", "question", "input", "open", "save", "dialog", "external", "sound", "print"
+        QString kind;  // "message", "question", "input", "open", "save", "dialog", "external", "program", "sound", "print"
         QString caption;
         QString text;
     };
@@ -26,6 +26,8 @@ public:
     QQueue<QString> printFiles;        // a PDF file the print goes to; default: cancelled
 
     QList<Shown> shown;
+    QList<QStringList> startedArguments;  // the arguments of each started program, in order
+    bool startSucceeds = true;
 
     QStringList texts(const QString& kind) const;
     int count(const QString& kind) const { return static_cast<int>(texts(kind).size()); }
@@ -37,6 +39,8 @@ public:
     QString saveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
     int runDialog(QDialog& dialog) override;
     void openExternal(const QString& target) override;
+    // Recorded as "program" with the program as its text; the arguments go to startedArguments.
+    bool startProgram(const QString& program, const QStringList& arguments) override;
     void playSound(const QString& file) override;
     bool choosePrinter(QWidget*, QPrinter& printer) override;
 };

@@ -10,6 +10,7 @@ struct HttpAnswer {
     std::string reason;      // the reason phrase, or the error text when no answer arrived
     std::string statusLine;  // "HTTP/1.1 200 OK"
     std::string body;
+    long long lastModified = 0;  // the Last-Modified header as seconds since 1970 (UTC), 0 without one
 };
 
 }  // namespace tombolix

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -60,6 +61,10 @@ bool DesktopSeam::choosePrinter(QWidget* parent, QPrinter& printer) {
 void DesktopSeam::openExternal(const QString& target) {
     const QFileInfo file(target);
     QDesktopServices::openUrl(file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(target));
+}
+
+bool DesktopSeam::startProgram(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
 }
 
 DesktopSeam::DesktopSeam() = default;

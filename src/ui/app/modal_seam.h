@@ -3,6 +3,7 @@
 // file dialogs, custom dialogs, the shell's "open" and sounds. The window code never calls
 // QMessageBox, QFileDialog or QDesktopServices directly, so tests answer through this seam.
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QPrinter;
@@ -29,6 +30,9 @@ public:
     virtual int runDialog(QDialog& dialog) = 0;
     // Hands a file or web address to the desktop ("open"); the outcome is not awaited.
     virtual void openExternal(const QString& target) = 0;
+    // Starts a program with these arguments, each passed as it is (no shell, nothing split or expanded); the
+    // program is not awaited. False when it could not be started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     // Plays a sound file asynchronously; a missing file or audio device is ignored.
     virtual void playSound(const QString& file) = 0;
     // The desktop's print dialog for this printer; false when the user cancels.
@@ -53,6 +57,7 @@ public:
                          const QString& filter) override;
     int runDialog(QDialog& dialog) override;
     void openExternal(const QString& target) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
     void playSound(const QString& file) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 
