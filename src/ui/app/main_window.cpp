@@ -112,6 +112,7 @@ void MainWindow::buildMenu() {
         if (std::string_view(item.name) == "Berechnen1") calculateItem_ = action;
         if (std::string_view(item.name) == "Aktualisieren1") updateItem_ = action;
         if (std::string_view(item.name) == "Importieren1") importItem_ = action;
+        if (std::string_view(item.name) == "Abgeben1") handoverItem_ = action;
     }
     file->addSeparator();
     QAction* close = file->addAction(QStringLiteral("&Schließen"));

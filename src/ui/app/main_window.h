@@ -116,6 +116,7 @@ private:
     QAction* calculateItem_ = nullptr;  // Berechnen1
     QAction* updateItem_ = nullptr;     // Aktualisieren1
     QAction* importItem_ = nullptr;     // "Ziehungen importieren …"
+    QAction* handoverItem_ = nullptr;   // Abgeben1
     QLabel* panels_[2] = {nullptr, nullptr};
     ProgressPanel* progress_ = nullptr;  // long operations: progress and a stop button
     QString shownHint_;  // the hint panel 1 shows for the control under the pointer

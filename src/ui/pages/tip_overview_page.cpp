@@ -162,6 +162,19 @@ QHBoxLayout* fileBar(QWidget* page, TipOverviewPage& w) {
     return bar;
 }
 
+// Below the slate: the hand-over of the tips to the online portals.
+QHBoxLayout* handoverBar(QWidget* page, TipOverviewPage& w) {
+    auto* bar = new QHBoxLayout;
+    w.cart = makePushButton(page, "Warenkorb", QStringLiteral("Warenkorb"),
+                            QStringLiteral("Die Tipps in den Warenkorb des Onlineportals legen"));
+    bar->addWidget(w.cart);
+    w.clickScript = makePushButton(page, "OnlineTipp", QStringLiteral("Tastler"),
+                                   QStringLiteral("Hier können Sie den Tipp Online abgeben"));
+    bar->addWidget(w.clickScript);
+    bar->addStretch(1);
+    return bar;
+}
+
 // Row count, calculation, evaluation and delete-all.
 QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
@@ -242,6 +255,7 @@ TipOverviewPage buildTipOverviewPage(QWidget* parent) {
                             static_cast<QWidget*>(w.listEdit)})
         hidden->hide();
     centre->addWidget(listArea, 1);
+    centre->addLayout(handoverBar(page, w));
     outer->addLayout(centre, 1);
 
     w.banners[1] = banner(QStringLiteral("Label44"), page);

@@ -33,6 +33,8 @@ struct TipOverviewPage {
     QLabel* ticketNumber = nullptr;  // Losnummer
     UpDown* rowCount = nullptr;  // UpDown8
     QPushButton* calculate = nullptr;  // BitBtn4
+    QPushButton* cart = nullptr;       // Warenkorb: the tips into the portal's shopping cart
+    QPushButton* clickScript = nullptr;  // OnlineTipp: the tips to the form filler
     QToolButton* luckyNumber = nullptr;  // SpeedButton13
     QPushButton* evaluation = nullptr;  // auswertung
     QToolButton* deleteAll = nullptr;  // SpeedButton11
