@@ -293,7 +293,7 @@ void MainWindow::buildControllers() {
                                     .folder = folder_,
                                     .today = today_,
                                     .eurozahlMax = eurozahlMax_,
-                                    .openWinnings = [this] { openWinnings(); }},
+                                    .showWinnings = [this] { openWinnings(); }},
                                    this);
 }
 

@@ -86,5 +86,5 @@ void UpdateController::showNewest(tombolix::DayNumber chooserDate) {
     int code = parts_.slate.evaluate();
     const bool listView = parts_.listView.isShown();
     if (listView) code = parts_.listView.evaluate();
-    if (listView && tombolix::codeWins(code) && parts_.openWinnings) parts_.openWinnings();
+    if (listView && tombolix::codeWins(code) && parts_.showWinnings) parts_.showWinnings();
 }

@@ -45,7 +45,7 @@ struct UpdateParts {
     QString folder;
     tombolix::DayNumber today;
     int eurozahlMax;
-    std::function<void()> openWinnings;  // the evaluation button's dialog
+    std::function<void()> showWinnings;  // the evaluation button's dialog
 };
 
 class UpdateController : public QObject {
