@@ -26,6 +26,7 @@ struct CannedAnswer {
     int delayMs = 0;             // waits this long before answering
     bool drop = false;           // closes the connection without an answer
     bool withoutLength = false;  // no Content-Length: the body ends with the connection
+    std::string lastModified;    // sent as Last-Modified header when not empty (an HTTP date)
 };
 
 struct SeenRequest {
@@ -144,6 +145,7 @@ private:
         std::string head = "HTTP/1.1 " + std::to_string(canned.status) + " " + canned.reason + "\r\n";
         head += "Content-Type: text/plain\r\nConnection: close\r\n";
         if (!canned.location.empty()) head += "Location: " + canned.location + "\r\n";
+        if (!canned.lastModified.empty()) head += "Last-Modified: " + canned.lastModified + "\r\n";
         if (!canned.withoutLength) head += "Content-Length: " + std::to_string(canned.body.size()) + "\r\n";
         sendAll(fd, head + "\r\n" + canned.body);
     }

@@ -1,0 +1,81 @@
+#include "handover/click_script.h"
+
+#include "app/text_codec.h"
+
+namespace tombolix {
+
+namespace {
+
+const char* yesNo(bool on) { return on ? "JA" : "NEIN"; }
+
+std::string rowPlaceholder(int field, int row) {
+    // Fields 0…4 are Z1…Z5, 5 and 6 are S1 and S2.
+    const std::string name = field < 5 ? "Z" + std::to_string(field + 1) : "S" + std::to_string(field - 4);
+    return "[" + name + "_" + std::to_string(row) + "]";
+}
+
+void fillRow(std::string& text, int row, const std::array<std::string, 7>& fields) {
+    for (int i = 0; i < 7; ++i) text = replaceAll(text, rowPlaceholder(i, row), fields[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace
+
+HandoverFlags handoverFlagsOn(DayNumber today) {
+    const int day = weekday(today);  // 0 = Sunday … 6 = Saturday
+    HandoverFlags flags;
+    flags.tuesday = day == 6 || day == 0 || day == 1;
+    flags.friday = day >= 2 && day <= 5;
+    return flags;
+}
+
+std::string replaceAll(std::string_view text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(placeholder); at != std::string_view::npos; at = text.find(placeholder, from)) {
+        out.append(text.substr(from, at - from));
+        out.append(value);
+        from = at + placeholder.size();
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+std::array<std::string, 7> clickScriptTipFields(const std::string& line) {
+    std::array<std::string, 7> fields;
+    std::string_view rest = line;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto comma = rest.find(',');
+        if (comma == std::string_view::npos) continue;
+        fields[i] = std::string(rest.substr(0, comma));
+        rest.remove_prefix(comma + 1);
+    }
+    fields[6] = std::string(rest.substr(0, rest.find(',')));
+    return fields;
+}
+
+std::string fillClickScript(std::string text, const std::vector<std::string>& tipLines, const HandoverFlags& flags,
+                            const std::string& tipFile) {
+    int row = 0;
+    for (const std::string& line : tipLines) fillRow(text, ++row, clickScriptTipFields(line));
+    for (++row; row <= kClickScriptRows; ++row) fillRow(text, row, {});
+    text = replaceAll(text, "[DAUER]", yesNo(flags.permanentPlay));
+    text = replaceAll(text, "[FR]", yesNo(flags.friday));
+    text = replaceAll(text, "[DI]", yesNo(flags.tuesday));
+    text = replaceAll(text, "[DIFR]", yesNo(flags.tuesday && flags.friday));
+    text = replaceAll(text, "[MELDUNGFERTIG]", kClickScriptReadyMessage);
+    return replaceAll(text, "[TIPPDATEI]", tipFile);
+}
+
+std::string clickScriptBytes(std::string_view templateBytes, const std::vector<std::string>& tipLines,
+                             const HandoverFlags& flags, const std::string& tipFile) {
+    const std::vector<std::string> lines = splitLines(decodeText(templateBytes));
+    if (lines.empty()) return {};
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+    // Joined and then ended once more: every line, the last one too, ends in CR LF.
+    return utf8ToCp1252(fillClickScript(std::move(text), tipLines, flags, tipFile) + "\r\n");
+}
+
+}  // namespace tombolix

@@ -1,0 +1,47 @@
+#include "handover/click_script_files.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "app/atomic_file.h"
+#include "app/folder_lock.h"
+#include "app/text_codec.h"
+
+namespace tombolix {
+
+namespace {
+
+std::filesystem::path tipsFolder(const std::filesystem::path& programFolder) { return programFolder / "Tipps"; }
+
+void makeFolderOf(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) throw std::runtime_error("Cannot create folder " + file.parent_path().string() + ": " + error.message());
+}
+
+}  // namespace
+
+std::filesystem::path handoverTipFile(const std::filesystem::path& programFolder, DayNumber pickerDay) {
+    return tipsFolder(programFolder) / (formatFileDate(roundHalfEven(pickerDay + 7)) + ".vlt");
+}
+
+std::filesystem::path clickScriptFile(const std::filesystem::path& programFolder, DayNumber today) {
+    return tipsFolder(programFolder) / (formatFileDate(today) + ".vks");
+}
+
+void writeHandoverTipFile(const std::filesystem::path& programFolder, const std::filesystem::path& file,
+                          const std::vector<std::string>& lines) {
+    const FolderLock lock(programFolder);
+    makeFolderOf(file);
+    writeAnsiLines(file, lines);
+}
+
+void saveClickScript(const std::filesystem::path& programFolder, const std::filesystem::path& file,
+                     const std::string& bytes) {
+    const FolderLock lock(programFolder);
+    makeFolderOf(file);
+    std::string why;
+    if (!replaceFileAtomically(file, bytes, &why)) throw std::runtime_error("Cannot write file " + why);
+}
+
+}  // namespace tombolix

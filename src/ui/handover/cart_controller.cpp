@@ -1,0 +1,96 @@
+#include "handover/cart_controller.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/modal_seam.h"
+#include "app/settings_store.h"
+#include "handover/cart_dialog.h"
+#include "slate/list_view_controller.h"
+#include "slate/slate_controller.h"
+#include "widgets/up_down.h"
+
+CartController::CartController(const CartWidgets& widgets, const CartParts& parts, const QString& programFolder,
+                               QWidget* window)
+    : QObject(window),
+      w_(widgets),
+      slate_(parts.slate),
+      listView_(parts.listView),
+      seam_(parts.seam),
+      settings_(parts.settings),
+      folder_(programFolder),
+      window_(window),
+      dialog_(new CartDialog(window, parts.seam)),
+      pause_(new QTimer(this)) {
+    pause_->setSingleShot(true);
+    connect(pause_, &QTimer::timeout, this, &CartController::afterPause);
+    if (w_.cart) {
+        w_.cart->setEnabled(true);
+        connect(w_.cart, &QPushButton::clicked, this, &CartController::handOver);
+    }
+}
+
+bool CartController::isPending() const { return pause_->isActive(); }
+
+void CartController::handOver() {
+    pause_->stop();
+    plan_ = {};
+    next_ = 0;
+    if (!dialog_) return;
+
+    cartSettings_ = tombolix::loadCartSettings(settings_);
+    const std::filesystem::path sibling =
+        tombolix::siblingDrawPath(cartSettings_, std::filesystem::path(folder_.toStdString()));
+    std::error_code error;
+    const bool siblingFound = std::filesystem::is_regular_file(sibling, error);
+    const bool list = listView_.isShown();
+    const int tips = list ? static_cast<int>(listView_.lines().size()) : (w_.rowCount ? w_.rowCount->position() : 0);
+
+    CartDialog& dialog = *dialog_;
+    dialog.prepare(siblingFound, siblingFound ? tombolix::readSiblingDraws(sibling) : std::vector<tombolix::Ziehung>{},
+                   tips);
+    dialog.drawTicket(level_);
+    const int result = seam_.runDialog(dialog);
+    level_ = static_cast<tombolix::TicketCheck>(dialog.checkLevel());
+    if (result == CartDialog::kAbort) return;
+    if (result == QDialog::Accepted) ticket_ = dialog.ticketText();
+
+    plan_ = list ? tombolix::listCartPlan(listView_.lines()) : tombolix::slateCartPlan(slate_.texts());
+    if (!plan_.carts.empty()) openCart();
+}
+
+void CartController::openCart() {
+    const tombolix::CartOrder order{.ticket = ticket_.toStdString(),
+                                    .games = tombolix::withGameRule(dialog_->games()),
+                                    .tips = plan_.carts[next_]};
+    const std::string address = tombolix::cartAddress(cartSettings_, order);
+    if (address.size() > tombolix::kMaxCartAddressLength) {
+        seam_.message(window_, QStringLiteral("Warenkorb"),
+                      QStringLiteral("Der %1. Warenkorb wird nicht geöffnet: seine Adresse wäre %2 Zeichen lang, "
+                                     "erlaubt sind höchstens %3. Prüfen Sie die Tipps.")
+                          .arg(next_ + 1)
+                          .arg(address.size())
+                          .arg(tombolix::kMaxCartAddressLength),
+                      MessageKind::Warning);
+    } else {
+        seam_.openExternal(QString::fromStdString(address));
+        if (w_.statusPanel) w_.statusPanel->setText(QString::fromUtf8(kCheckText));
+    }
+    ++next_;
+    if (plan_.ticketTiming == tombolix::CartTicketTiming::AfterEachCart) drawAndTake();
+    if (next_ < plan_.carts.size()) pause_->start(pauseMs_);
+}
+
+void CartController::afterPause() {
+    // A window closed meanwhile opens nothing more.
+    if (!dialog_ || next_ >= plan_.carts.size() || (window_ && !window_->isVisible())) return;
+    if (plan_.ticketTiming == tombolix::CartTicketTiming::BeforeNextCart) drawAndTake();
+    openCart();
+}
+
+void CartController::drawAndTake() {
+    dialog_->drawTicket(level_);
+    ticket_ = dialog_->ticketText();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// "Übergabe des Tippscheins direkt an Lottohelden": the ticket number and the additional games of the
+// shopping-cart hand-over, with what the cart costs. Its rules are the core's (handover/ticket_number.h,
+// handover/cart_games.h); the dialog binds them to its fields.
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "draws/ziehung.h"
+#include "handover/cart_games.h"
+#include "handover/ticket_number.h"
+
+class ModalSeam;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class RadioGroup;
+class UpDown;
+
+class CartDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The result of BitBtn1: the whole hand-over stops. BitBtn3 (and Escape) accept, the close box rejects.
+    static constexpr int kAbort = 2;
+
+    CartDialog(QWidget* parent, ModalSeam& seam);
+
+    // Before each showing: the sibling draws (siblingFound: its file exists, even when it held nothing
+    // readable), the number of tips the cost counts. Sets the check level to 0 and applies the game rule.
+    void prepare(bool siblingFound, std::vector<tombolix::Ziehung> siblingDraws, int tips);
+    // Draws a ticket number into the fields with the shared generator, checked at this level.
+    void drawTicket(tombolix::TicketCheck level);
+
+    // The seven field texts joined.
+    QString ticketText() const;
+    tombolix::TicketNumber ticket() const;
+    tombolix::AdditionalGames games() const;
+    int checkLevel() const;
+
+    UpDown* digit(int index) const { return digits_[static_cast<std::size_t>(index)]; }  // 0 … 6: UpDown3 … UpDown9
+    QCheckBox* spiel77() const { return spiel77_; }
+    QCheckBox* super6() const { return super6_; }
+    QCheckBox* glueck() const { return glueck_; }
+    QLabel* cost() const { return cost_; }
+    RadioGroup* levels() const { return levels_; }
+    QToolButton* drawButton() const { return draw_; }
+    QToolButton* searchButton() const { return search_; }
+    QLabel* explanation() const { return explanation_; }
+    QPushButton* takeButton() const { return take_; }
+    QPushButton* abortButton() const { return abort_; }
+
+public slots:
+    void drawTicketAtChosenLevel();  // SpeedButton2
+    void search();                   // SpeedButton3
+    // The rule between the additional games, then the cost.
+    void applyGameRule();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ModalSeam& seam_;
+    std::vector<tombolix::Ziehung> siblingDraws_;
+    int tips_ = 0;
+    std::array<UpDown*, 7> digits_{};
+    QCheckBox* spiel77_;
+    QCheckBox* super6_;
+    QCheckBox* glueck_;
+    QLabel* cost_;
+    RadioGroup* levels_;
+    QToolButton* draw_;
+    QToolButton* search_;
+    QLabel* explanation_;
+    QPushButton* take_;
+    QPushButton* abort_;
+};

@@ -1,0 +1,125 @@
+#include "handover/click_script_controller.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QUrl>
+#include <exception>
+
+#include "app/file_access.h"
+#include "app/modal_seam.h"
+#include "app/settings_store.h"
+#include "app/text_codec.h"
+#include "handover/click_script.h"
+#include "handover/click_script_files.h"
+#include "handover/click_script_update.h"
+#include "handover/form_filler.h"
+#include "handover/script_dialog.h"
+#include "handover/script_settings.h"
+#include "http_client.h"
+#include "slate/slate_controller.h"
+#include "slate/tip_file.h"
+#include "widgets/date_picker.h"
+
+namespace {
+
+std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+QString fromPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+}  // namespace
+
+ClickScriptController::ClickScriptController(const ClickScriptWidgets& widgets, const ClickScriptParts& parts,
+                                             QWidget* window)
+    : QObject(window), w_(widgets), parts_(parts), window_(window) {
+    connect(w_.button, &QPushButton::clicked, this, &ClickScriptController::handOver);
+    w_.menuItem->setEnabled(true);
+    connect(w_.menuItem, &QAction::triggered, this, &ClickScriptController::handOver);
+}
+
+void ClickScriptController::showError(const QString& text) {
+    parts_.seam.message(window_, window_->windowTitle(), text, MessageKind::Error);
+}
+
+void ClickScriptController::handOver() {
+    const std::filesystem::path folder = toPath(parts_.folder);
+    // The slate's rows, also while the list view is shown: the form filler fills at most twelve rows.
+    const std::filesystem::path tipFile = tombolix::handoverTipFile(folder, w_.picker->day());
+    try {
+        tombolix::writeHandoverTipFile(folder, tipFile, tombolix::slateTipFileLines(parts_.slate.texts()));
+    } catch (const std::exception& e) {
+        showError(QString::fromStdString(e.what()));
+        return;
+    }
+    const tombolix::HandoverFlags flags = tombolix::handoverFlagsOn(parts_.today);
+
+    const tombolix::FormFillerSettings filler = tombolix::readFormFillerSettings(parts_.store);
+    const std::filesystem::path program = tombolix::findFormFiller(
+        {.storedFolder = filler.folder, .programFolder = parts_.folder.toStdString(),
+         .searchPath = qEnvironmentVariable("PATH").toStdString()});
+    if (program.empty() || !QFileInfo::exists(fromPath(program))) {
+        if (parts_.seam.question(window_, QStringLiteral("Tastler jetzt installieren?"),
+                                 QStringLiteral("Varnholts Tastler installieren?")))
+            parts_.seam.openExternal(QString::fromStdString(filler.installerAddress));
+        return;
+    }
+
+    ScriptDialog dialog(window_, parts_.seam, parts_.folder);
+    dialog.setParameters(tombolix::readScriptParameters(parts_.store, parts_.folder.toStdString()));
+    dialog.listTemplates();
+    dialog.setBeforeAccept([this, &dialog] { offerNewerTemplate(dialog.templateBox()->currentText()); });
+    if (parts_.seam.runDialog(dialog) != QDialog::Accepted) return;
+    const tombolix::ScriptParameters parameters = dialog.parameters();
+    tombolix::writeScriptParameters(parts_.store, parameters);
+    const std::filesystem::path templateFile(parameters.templatePath);
+    if (!QFileInfo(QString::fromStdString(parameters.templatePath)).isFile()) return;
+
+    const std::filesystem::path script = tombolix::clickScriptFile(folder, parts_.today);
+    try {
+        const std::string bytes = tombolix::clickScriptBytes(tombolix::readRegularFile(templateFile),
+                                                             tombolix::readTextLines(tipFile), flags, tipFile.string());
+        tombolix::saveClickScript(folder, script, bytes);
+    } catch (const std::exception& e) {
+        showError(QString::fromStdString(e.what()));
+        return;
+    }
+
+    const QString executable = fromPath(program);
+    const QStringList arguments{QStringLiteral("START"),
+                                fromPath(script),
+                                QString::fromStdString(parameters.zahl1),
+                                QString::fromStdString(parameters.text1),
+                                QString::fromStdString(parameters.zahl2),
+                                QString::fromStdString(parameters.text2)};
+    bool tooLong = static_cast<std::size_t>(executable.size()) > tombolix::kMaxHandoverArgument;
+    for (const QString& argument : arguments)
+        tooLong = tooLong || static_cast<std::size_t>(argument.size()) > tombolix::kMaxHandoverArgument;
+    if (tooLong) {
+        showError(QStringLiteral("Der Pfad des Tastlers oder ein Parameter ist länger als %1 Zeichen. "
+                                 "Der Tastler wird nicht gestartet.")
+                      .arg(tombolix::kMaxHandoverArgument));
+        return;
+    }
+    // The form filler reports its own problems; a start that fails leaves nothing to undo here.
+    parts_.seam.startProgram(executable, arguments);
+}
+
+void ClickScriptController::offerNewerTemplate(const QString& templatePath) {
+    const tombolix::FormFillerSettings settings = tombolix::readFormFillerSettings(parts_.store);
+    const std::filesystem::path templateFile = toPath(templatePath);
+    const std::optional<std::string> address =
+        tombolix::templateUpdateAddress(settings.templateUpdateAddress, templateFile, parts_.plainHttpUpdates);
+    // A template that does not exist is never fetched: the user chose another one or none.
+    if (!address || !tombolix::templateWriteTime(templateFile)) return;
+    tombolix::net::HttpClient client;
+    const tombolix::HttpAnswer answer = client.getAndWait(QUrl(QString::fromStdString(*address)), {});
+    // No answer, an error status or nothing newer: the local template is used as it is, without a word.
+    if (!answer.received || answer.status >= 400 || !tombolix::isNewerTemplate(answer.lastModified, templateFile)) return;
+    if (!parts_.seam.question(window_, QStringLiteral("Vorlage"), QStringLiteral("Neue Vorlage verfügbar – übernehmen?")))
+        return;
+    try {
+        tombolix::replaceTemplate(toPath(parts_.folder), templateFile, answer.body);
+    } catch (const std::exception&) {
+        // Kept silent as a failed download: the local template stays and is used.
+    }
+}
