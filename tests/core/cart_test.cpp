@@ -1,0 +1,151 @@
+// The shopping-cart hand-over without a window: tip texts, the carts of slate and list, the address, the
+// additional games and their cost, the stored settings.
+#include <gtest/gtest.h>
+
+#include "app/settings_store.h"
+#include "handover/cart.h"
+
+namespace tombolix {
+namespace {
+
+using Rows = std::array<std::array<std::string, 7>, 12>;
+
+const std::array<std::string, 7> kRow1 = {"3", "17", "22", "38", "49", "2", "10"};
+
+std::string slots(const CartSlots& cart) {
+    std::string text;
+    for (const std::string& s : cart) text += s + "|";
+    return text;
+}
+
+TEST(CartTest, TipTextsOfRowsAndListEntries) {
+    EXPECT_EQ(cartTipText(kRow1), "3,17,22,38,49%2F2,10");
+    EXPECT_EQ(cartTipText(std::array<std::string, 7>{}), kEmptyCartTip);
+    // Field texts go in as they stand.
+    EXPECT_EQ(cartTipText(std::array<std::string, 7>{"07", "", "x", "1", "2", "", "5"}), "07,,x,1,2%2F,5");
+
+    struct Case {
+        std::string entry;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"3\t17\t22\t38\t49\t\t\t2\t10", "3,17,22,38,49%2F2,10"},
+        {"3\t17\t22\t38\t49\t2\t10", "3,17,22,38,49,2,10"},  // no gap: tabs only
+        {"1\t2\t\t\t\t3", "1,2%2F,3"},                       // the first run of three, the fourth tab a comma
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(cartTipText(c.entry), c.text);
+    }
+}
+
+TEST(CartTest, SlateGivesASecondCartOnlyWhenRowNineHoldsSomething) {
+    Rows rows{};
+    // Empty slate: one cart of eight empty slots.
+    CartPlan plan = slateCartPlan(rows);
+    ASSERT_EQ(plan.carts.size(), 1u);
+    EXPECT_EQ(plan.ticketTiming, CartTicketTiming::BeforeNextCart);
+    for (const std::string& s : plan.carts[0]) EXPECT_EQ(s, kEmptyCartTip);
+
+    // Rows 1–8 and 10 filled, row 9 empty: the first cart only.
+    for (std::size_t r = 0; r < 12; ++r) rows[r] = {std::to_string(r + 1), "2", "3", "4", "5", "1", "2"};
+    rows[8] = {};
+    rows[10] = rows[11] = {};
+    plan = slateCartPlan(rows);
+    ASSERT_EQ(plan.carts.size(), 1u);
+    EXPECT_EQ(plan.carts[0][7], "8,2,3,4,5%2F1,2");
+
+    // A single field of row 9 is enough: rows 9–12 in the second cart, its slots 5–8 empty.
+    rows[8] = {"", "", "", "", "", "", "7"};
+    plan = slateCartPlan(rows);
+    ASSERT_EQ(plan.carts.size(), 2u);
+    EXPECT_EQ(slots(plan.carts[1]), ",,,,%2F,7|10,2,3,4,5%2F1,2|,,,,%2F,|,,,,%2F,|,,,,%2F,|,,,,%2F,|,,,,%2F,|,,,,%2F,|");
+}
+
+TEST(CartTest, ListGoesInGroupsOfEight) {
+    std::vector<std::string> entries;
+    for (int i = 1; i <= 17; ++i) entries.push_back(std::to_string(i) + "\t2\t3\t4\t5\t\t\t1\t2");
+    const CartPlan plan = listCartPlan(entries);
+    EXPECT_EQ(plan.ticketTiming, CartTicketTiming::AfterEachCart);
+    ASSERT_EQ(plan.carts.size(), 3u);
+    EXPECT_EQ(plan.carts[0][0], "1,2,3,4,5%2F1,2");
+    EXPECT_EQ(plan.carts[1][7], "16,2,3,4,5%2F1,2");
+    EXPECT_EQ(plan.carts[2][0], "17,2,3,4,5%2F1,2");
+    for (std::size_t k = 1; k < kCartSlots; ++k) EXPECT_EQ(plan.carts[2][k], kEmptyCartTip);
+    entries.resize(16);
+    EXPECT_EQ(listCartPlan(entries).carts.size(), 2u);
+    EXPECT_TRUE(listCartPlan({}).carts.empty());
+}
+
+TEST(CartTest, AddressFollowsThePortalTemplate) {
+    CartSlots tips;
+    tips.fill(std::string(kEmptyCartTip));
+    tips[0] = "3,17,22,38,49%2F2,10";
+    const CartOrder order{.ticket = "0123456", .games = {.spiel77 = true, .super6 = false, .glueck = true}, .tips = tips};
+    const std::string e = ",,,,%2F,";
+    EXPECT_EQ(cartAddress(defaultCartSettings(), order),
+              "http://partners.webmasterplan.example/click.asp?ref=38476&site=7714&type=text&tnb=60&diurl="
+              "https%3A%2F%2Fwww.lottohelden.example%2Feurojackpot%2Fin-den-warenkorb-legen%3Fspielscheinnummer%3D"
+              "0123456%26spiel77_teilnahme%3D1%26super6_teilnahme%3D0%26gs_teilnahme%3D1"
+              "%26kasten1%3D3,17,22,38,49%2F2,10%26kasten2%3D" + e + "%26kasten3%3D" + e + "%26kasten4%3D" + e +
+                  "%26kasten5%3D" + e + "%26kasten6%3D" + e + "%26kasten7%3D" + e + "%26kasten8%3D" + e +
+                  "%26laufzeit%3D1%26is_dauerspiel%3D0%26dauerspiel_name%3D0%26name%3D0%26mc%3DqxeTrmWuzpKa72GcV"
+                  "%26redirect_warenkorb%3D1%26jackpot-knacker%3D0%26ref%3D%24ref%24");
+
+    // The stored values replace the defaults; https only when asked for.
+    MemorySettingsStore store;
+    store.writeText("CartRedirectHost", "r.example");
+    store.writeText("CartPartnerNumber", "1");
+    store.writeText("CartSiteNumber", "2");
+    store.writeText("CartPartnerCode", "ABCDEFGHIJKLMNOPQ");
+    store.writeText("CartPortalHost", "p.example");
+    store.writeBool("CartRedirectHttps", true);
+    CartOrder plain{.ticket = "", .games = {}, .tips = {}};
+    const std::string address = cartAddress(loadCartSettings(store), plain);
+    EXPECT_TRUE(address.starts_with("https://r.example/click.asp?ref=1&site=2&type=text&tnb=60&diurl=https%3A")) << address;
+    EXPECT_NE(address.find("%2F%2Fp.example%2Feurojackpot"), std::string::npos);
+    EXPECT_NE(address.find("spielscheinnummer%3D%26spiel77_teilnahme%3D0%26super6_teilnahme%3D0%26gs_teilnahme%3D0"),
+              std::string::npos);
+    EXPECT_NE(address.find("%26kasten8%3D%26laufzeit"), std::string::npos);
+    EXPECT_NE(address.find("mc%3DABCDEFGHIJKLMNOPQ%26"), std::string::npos);
+    EXPECT_EQ(address.find('['), std::string::npos);
+}
+
+TEST(CartTest, SettingsFallBackToTheirDefaults) {
+    MemorySettingsStore store;
+    store.writeInt("CartPortalHost", 5);  // another type reads as absent
+    store.writeText("SiblingDrawFile", "/data/other.dat");
+    const CartSettings settings = loadCartSettings(store);
+    EXPECT_EQ(settings.portalHost, defaultCartSettings().portalHost);
+    EXPECT_FALSE(settings.redirectHttps);
+    EXPECT_EQ(siblingDrawPath(settings, "/prog"), std::filesystem::path("/data/other.dat"));
+    EXPECT_EQ(siblingDrawPath(defaultCartSettings(), "/prog"), std::filesystem::path("/prog/Zahlen08.dat"));
+    EXPECT_EQ(cartSettingInfo(CartSetting::PartnerCode).name, std::string("CartPartnerCode"));
+    EXPECT_EQ(std::string(cartSettingInfo(CartSetting::PartnerCode).defaultValue).size(), 17u);
+}
+
+TEST(CartTest, GameRuleAndCost) {
+    struct Case {
+        int tips;
+        AdditionalGames chosen;
+        AdditionalGames ruled;
+        std::string cost;
+    };
+    const Case cases[] = {
+        {1, {false, false, true}, {false, true, true}, "8,25 \u20AC"},  // Glücksspirale alone brings Super 6
+        {1, {true, false, true}, {true, false, true}, "8,50 \u20AC"},
+        {8, {false, false, false}, {false, false, false}, "16,00 \u20AC"},
+        {12, {true, true, false}, {true, true, false}, "26,75 \u20AC"},
+        {17, {true, true, true}, {true, true, true}, "41,75 \u20AC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cost);
+        const AdditionalGames ruled = withGameRule(c.chosen);
+        EXPECT_EQ(ruled, c.ruled);
+        EXPECT_EQ(cartCostText(c.tips, ruled), c.cost);
+    }
+}
+
+}  // namespace
+}  // namespace tombolix

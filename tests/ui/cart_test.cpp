@@ -1,0 +1,294 @@
+// "Warenkorb" in the real main window: the dialog with and without the sibling draw file, the carts the slate
+// and the list open, the ticket numbers they carry, aborting, and closing the window during a pause.
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/random.h"
+#include "app/settings_store.h"
+#include "handover/cart.h"
+#include "handover/cart_controller.h"
+#include "handover/cart_dialog.h"
+#include "program_fixture.h"
+#include "slate/list_view_controller.h"
+#include "slate/slate_controller.h"
+#include "slate/tip_list_model.h"
+#include "widgets/radio_group.h"
+#include "widgets/up_down.h"
+
+using tombolix::TicketCheck;
+
+class CartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dialogWithoutSiblingFile();
+    void dialogWithSiblingFile();
+    void slateRowsOneToNineGiveTwoCarts();
+    void listOfSeventeenGivesThreeCarts();
+    void closeBoxKeepsTheTicketTakenLast();
+    void windowClosesDuringThePause();
+
+private:
+    MainWindow& w() { return p->window(); }
+    CartDialog& dialog() { return cart->dialog(); }
+    QLabel* status() { return w().findChild<QLabel*>(QStringLiteral("StatusPanel1")); }
+    QStringList opened() const { return p->seam.texts(QStringLiteral("external")); }
+    void setRow(int row, const QStringList& texts) {
+        for (int i = 0; i < 7; ++i) w().slate().field(row, i)->setText(texts.value(i));
+    }
+    void setTicket(CartDialog& d, const QString& digits) {
+        for (int i = 0; i < 7; ++i) d.digit(i)->setPosition(digits.mid(i, 1).toInt());
+    }
+    // Sibling records whose Spiel 77 and Super 6 numbers end in every five-digit ending below 50000: level 3
+    // then asks for a fifth-last digit of 5 or more, the levels below hardly ever refuse.
+    std::vector<tombolix::Ziehung> writeSiblingFile() {
+        std::vector<tombolix::Ziehung> draws;
+        QByteArray bytes;
+        for (int n = 0; n < 50000; ++n) {
+            tombolix::Ziehung z;
+            z.date = tombolix::dayNumber(2000, 1, 1) + n;
+            const QByteArray digits = QByteArray::number(n).rightJustified(7, '0');
+            for (int i = 0; i < 7; ++i) z.spiel77[i] = static_cast<std::uint8_t>(digits[i] - '0');
+            for (int i = 0; i < 6; ++i) z.super6[i] = static_cast<std::uint8_t>(digits[i + 1] - '0');
+            draws.push_back(z);
+            const auto record = z.toBytes();
+            bytes.append(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
+        }
+        QFile file(p->folder() + QStringLiteral("Zahlen08.dat"));
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the sibling draw file");
+        file.write(bytes);
+        return draws;
+    }
+    static QString drawn(const std::vector<tombolix::Ziehung>& draws, TicketCheck level, std::uint32_t seed) {
+        tombolix::Zufall random(seed);
+        return QString::fromStdString(tombolix::ticketText(tombolix::drawTicketNumber(draws, level, random)));
+    }
+    // The address the core gives for these tips.
+    QString address(const QString& ticket, tombolix::AdditionalGames games, const tombolix::CartSlots& tips) {
+        return QString::fromStdString(
+            tombolix::cartAddress(tombolix::defaultCartSettings(), {ticket.toStdString(), games, tips}));
+    }
+    static int take(QDialog& d) {
+        static_cast<CartDialog&>(d).takeButton()->click();
+        return d.result();
+    }
+
+    std::unique_ptr<ProgramFixture> p;
+    tombolix::MemorySettingsStore settings;
+    QPointer<CartController> cart;
+};
+
+void CartTest::init() {
+    p = std::make_unique<ProgramFixture>();
+    p->writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9}});
+    p->start();
+    QVERIFY(p->seam.shown.isEmpty());
+    settings = {};
+    cart = new CartController({.cart = nullptr, .rowCount = p->find<UpDown>(QStringLiteral("UpDown8")),
+                               .statusPanel = status()},
+                              {.slate = w().slate(), .listView = w().listView(), .seam = p->seam, .settings = settings},
+                              w().programFolder(), &w());
+    cart->setPause(10);
+}
+
+void CartTest::cleanup() { p.reset(); }
+
+void CartTest::dialogWithoutSiblingFile() {
+    tombolix::zufall().setSeed(4711);
+    int shown = 0;
+    p->seam.dialogHandlers << [&](QDialog& d) {
+        ++shown;
+        auto& c = static_cast<CartDialog&>(d);
+        [&] {
+            QCOMPARE(d.objectName(), QStringLiteral("TForm5"));
+            QCOMPARE(d.windowTitle(), QStringLiteral("Übergabe des Tippscheins direkt an Lottohelden"));
+            QVERIFY(c.explanation()->isVisibleTo(&d));
+            QVERIFY(!c.searchButton()->isVisibleTo(&d));
+            QVERIFY(!c.levels()->isVisibleTo(&d));
+            QCOMPARE(c.levels()->itemIndex(), 0);
+            QVERIFY(c.takeButton()->isDefault());
+            QCOMPARE(c.takeButton()->text(), QStringLiteral("&Warenkorb"));
+            // Level 3 the first time, but nothing to check against: the generator's first seven digits.
+            QCOMPARE(c.ticketText(), drawn({}, TicketCheck::None, 4711));
+            QVERIFY(!c.spiel77()->isChecked() && !c.super6()->isChecked() && !c.glueck()->isChecked());
+            QCOMPARE(c.cost()->text(), QStringLiteral("10,00 €"));  // the slate's five rows by default
+            c.glueck()->click();
+            QVERIFY(c.super6()->isChecked());
+            QCOMPARE(c.cost()->text(), QStringLiteral("16,25 €"));
+        }();
+        c.abortButton()->click();
+        return d.result();
+    };
+    setRow(1, {"3", "17", "22", "38", "49", "2", "10"});
+    cart->handOver();
+    QCOMPARE(shown, 1);
+    QTest::qWait(30);
+    QVERIFY(opened().isEmpty());  // aborted: no cart
+    QVERIFY(!cart->isPending());
+    QVERIFY(status()->text() != QString::fromUtf8(CartController::kCheckText));
+}
+
+void CartTest::dialogWithSiblingFile() {
+    const auto draws = writeSiblingFile();
+    tombolix::zufall().setSeed(99);
+    QString searched;
+    p->seam.dialogHandlers << [&](QDialog& d) {
+        auto& c = static_cast<CartDialog&>(d);
+        [&] {
+            QVERIFY(!c.explanation()->isVisibleTo(&d));
+            QVERIFY(c.searchButton()->isVisibleTo(&d));
+            QVERIFY(c.levels()->isVisibleTo(&d));
+            QCOMPARE(c.levels()->itemIndex(), 0);
+            QCOMPARE(c.ticketText(), drawn(draws, TicketCheck::LastFive, 99));
+            QVERIFY(c.ticketText().at(2) >= QLatin1Char('5'));
+            setTicket(c, QStringLiteral("0001234"));
+            c.searchButton()->click();
+            QCOMPARE(p->seam.texts(QStringLiteral("message")).value(0),
+                     QStringLiteral("LosNr. wurde am 19.05.2003 bei der Super 6 gezogen"));
+            // The draw button draws at the level chosen now.
+            c.levels()->setItemIndex(4);
+            tombolix::zufall().setSeed(5);
+            c.drawButton()->click();
+            QCOMPARE(c.ticketText(), drawn(draws, TicketCheck::LastFour, 5));
+            c.levels()->setItemIndex(2);
+            setTicket(c, QStringLiteral("7654321"));
+        }();
+        return take(d);
+    };
+    cart->handOver();
+    QCOMPARE(opened().size(), 1);
+    QVERIFY(opened()[0].contains(QStringLiteral("spielscheinnummer%3D7654321%26")));
+
+    // The next showing draws at the level the dialog was closed with, and shows level 0 again.
+    tombolix::zufall().setSeed(123);
+    p->seam.dialogHandlers << [&](QDialog& d) {
+        auto& c = static_cast<CartDialog&>(d);
+        [&] {
+            QCOMPARE(c.ticketText(), drawn(draws, TicketCheck::LastSix, 123));
+            QCOMPARE(c.levels()->itemIndex(), 0);
+        }();
+        c.abortButton()->click();
+        return d.result();
+    };
+    cart->handOver();
+    QCOMPARE(opened().size(), 1);
+}
+
+void CartTest::slateRowsOneToNineGiveTwoCarts() {
+    for (int row = 1; row <= 9; ++row) setRow(row, {QString::number(row), "12", "23", "34", "45", "1", "2"});
+    p->seam.dialogHandlers << [&](QDialog& d) {
+        auto& c = static_cast<CartDialog&>(d);
+        setTicket(c, QStringLiteral("1234567"));
+        c.spiel77()->click();
+        tombolix::zufall().setSeed(77);  // the second cart's number comes from here
+        return take(d);
+    };
+    cart->handOver();
+    QCOMPARE(opened().size(), 1);
+    QCOMPARE(status()->text(), QString::fromUtf8(CartController::kCheckText));
+    QVERIFY(cart->isPending());
+    QTRY_COMPARE(opened().size(), 2);
+    QVERIFY(!cart->isPending());
+
+    const tombolix::AdditionalGames games{.spiel77 = true, .super6 = false, .glueck = false};
+    tombolix::CartSlots first, second;
+    second.fill(std::string(tombolix::kEmptyCartTip));
+    for (int k = 0; k < 8; ++k) first[k] = std::to_string(k + 1) + ",12,23,34,45%2F1,2";
+    second[0] = "9,12,23,34,45%2F1,2";
+    QCOMPARE(opened()[0], address(QStringLiteral("1234567"), games, first));
+    // The level the dialog closed with was 0: seven digits straight from the generator.
+    QCOMPARE(opened()[1], address(drawn({}, TicketCheck::None, 77), games, second));
+    QCOMPARE(cart->takenTicket(), drawn({}, TicketCheck::None, 77));
+}
+
+void CartTest::listOfSeventeenGivesThreeCarts() {
+    std::vector<std::string> entries;
+    for (int i = 1; i <= 17; ++i) entries.push_back(std::to_string(i) + "\t20\t30\t40\t50\t\t\t3\t4");
+    w().listView().tips().setLines(entries);
+    w().listView().setShown(true);
+    setRow(1, {"1", "2", "3", "4", "5", "6", "7"});  // the slate is not what goes
+    p->seam.dialogHandlers << [&](QDialog& d) {
+        auto& c = static_cast<CartDialog&>(d);
+        [&] { QCOMPARE(c.cost()->text(), QStringLiteral("34,00 €")); }();  // 17 list entries
+        setTicket(c, QStringLiteral("0000001"));
+        tombolix::zufall().setSeed(1);
+        return take(d);
+    };
+    cart->handOver();
+    QTRY_COMPARE(opened().size(), 3);
+    QTest::qWait(30);
+    QCOMPARE(opened().size(), 3);
+
+    // After every cart a new number: the carts carry the number taken, then the first and second drawn.
+    tombolix::Zufall random(1);
+    QStringList tickets{QStringLiteral("0000001")};
+    for (int i = 0; i < 3; ++i)
+        tickets << QString::fromStdString(tombolix::ticketText(tombolix::drawTicketNumber({}, TicketCheck::None, random)));
+    const tombolix::CartPlan plan = tombolix::listCartPlan(entries);
+    for (int g = 0; g < 3; ++g) QCOMPARE(opened()[g], address(tickets[g], {}, plan.carts[static_cast<std::size_t>(g)]));
+    QVERIFY(opened()[2].contains(QStringLiteral("kasten1%3D17,20,30,40,50%2F3,4%26kasten2%3D,,,,%2F,%26")));
+    QCOMPARE(cart->takenTicket(), tickets[3]);
+    QCOMPARE(status()->text(), QString::fromUtf8(CartController::kCheckText));
+
+    // A cart whose address would be too long is refused with a message and not opened.
+    w().listView().tips().setLines({std::string(2100, '1')});
+    p->seam.dialogHandlers << take;
+    cart->handOver();
+    QCOMPARE(opened().size(), 3);
+    QCOMPARE(p->seam.count(QStringLiteral("message")), 1);
+}
+
+void CartTest::closeBoxKeepsTheTicketTakenLast() {
+    // Before the first take the carts carry no number.
+    p->seam.dialogHandlers << [](QDialog& d) {
+        d.reject();
+        return d.result();
+    };
+    cart->handOver();
+    QCOMPARE(opened().size(), 1);
+    QVERIFY(opened()[0].contains(QStringLiteral("spielscheinnummer%3D%26spiel77")));
+
+    // Escape takes the number as BitBtn3 does; the close box after it keeps that one.
+    QString taken;
+    p->seam.dialogHandlers << [&](QDialog& d) {
+        taken = static_cast<CartDialog&>(d).ticketText();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    };
+    p->seam.dialogHandlers << [](QDialog& d) {
+        static_cast<CartDialog&>(d).digit(0)->setPosition(9);
+        d.reject();
+        return d.result();
+    };
+    cart->handOver();
+    cart->handOver();
+    QCOMPARE(opened().size(), 3);
+    QVERIFY(opened()[1].contains(QStringLiteral("spielscheinnummer%3D") + taken + QStringLiteral("%26")));
+    QCOMPARE(opened()[2], opened()[1]);
+}
+
+void CartTest::windowClosesDuringThePause() {
+    std::vector<std::string> entries(17, "1\t2\t3\t4\t5\t\t\t1\t2");
+    w().listView().tips().setLines(entries);
+    w().listView().setShown(true);
+    cart->setPause(100);
+    p->seam.dialogHandlers << take;
+    cart->handOver();
+    QCOMPARE(opened().size(), 1);
+    QVERIFY(cart->isPending());
+    p->close();
+    QVERIFY(cart.isNull());  // went with the window, its timer with it
+    QTest::qWait(250);
+    QCOMPARE(p->seam.count(QStringLiteral("external")), 1);
+}
+
+QTEST_MAIN(CartTest)
+#include "cart_test.moc"
