@@ -18,6 +18,7 @@
 #include "import_command.h"
 #include "print_command.h"
 #include "program_folder.h"
+#include "script_command.h"
 #include "search_command.h"
 #include "update_command.h"
 #ifdef TOMBOLIX_NET
@@ -56,6 +57,8 @@ const char* const kUsage =
     "       tombolix-cli import FILE [--folder DIR]\n"
     "       tombolix-cli update [--folder DIR] [--settings FILE] [--server ADDRESS]\n"
     "                         [--today dd.mm.yyyy]\n"
+    "       tombolix-cli script --template FILE --slate FILE.vlt [--folder DIR]\n"
+    "                         [--today dd.mm.yyyy] [--date dd.mm.yyyy]\n"
     "\n"
     "Commands:\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
@@ -108,6 +111,10 @@ const char* const kUsage =
     "          prints each stored draw as draws does, each request's date and status\n"
     "          line on the error output; an answer that cannot be read is printed\n"
     "          there and ends the update (exit code 1)\n"
+    "  script  the click script the Tastler button hands to the form filler, from a\n"
+    "          template and a tip file: its bytes (Windows-1252, CR LF) on the\n"
+    "          output; it names the tip file Tipps/yyyymmdd.vlt of the draw a week\n"
+    "          after --date and writes no file\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
@@ -141,7 +148,8 @@ const char* const kUsage =
     "  --csv             draws: the draws as a table, as import reads it\n"
     "  --server ADDRESS  update, winnings --download: the draw server (a host name,\n"
     "                    or an http:// or https:// address) instead of the stored one\n"
-    "  --today DATE      update: the day taken as today\n"
+    "  --today DATE      update, script: the day taken as today\n"
+    "  --template FILE   script: the click-script template (.vks)\n"
     "  --jobs N          analyse params: threads for the runs (default: one per core);\n"
     "                    the report is the same for every N\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
@@ -176,7 +184,8 @@ struct Arguments {
     bool csv = false;                   // draws
     std::optional<std::string> server;  // update, winnings --download
     bool download = false;              // winnings
-    std::optional<std::string> today;   // update
+    std::optional<std::string> today;   // update and script
+    std::optional<std::string> templateFile;  // script
 };
 
 class UsageError : public std::runtime_error {
@@ -215,6 +224,7 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--server") a.server = value();
         else if (arg == "--download") a.download = true;
         else if (arg == "--today") a.today = value();
+        else if (arg == "--template") a.templateFile = value();
         else if (arg == "--json") a.json = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
@@ -245,7 +255,9 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!search && !analyseDatabase && a.stop) throw UsageError("--stop belongs to search and analyse database only");
     if (!search && a.combined) throw UsageError("--combined belongs to search only");
     if (a.command != "draws" && a.csv) throw UsageError("--csv belongs to draws only");
-    if (a.command != "update" && a.today) throw UsageError("--today belongs to update only");
+    const bool script = a.command == "script";
+    if (a.command != "update" && !script && a.today) throw UsageError("--today belongs to update and script only");
+    if (!script && a.templateFile) throw UsageError("--template belongs to script only");
     if (a.command != "update" && a.server && !(a.command == "winnings" && a.download))
         throw UsageError("--server belongs to update and winnings --download only");
     if (a.command != "winnings" && a.download) throw UsageError("--download belongs to winnings only");
@@ -257,11 +269,11 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (analyseParams && a.json) throw UsageError("--json does not belong to analyse params");
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     if (!calc && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
-    if (!calc && !print && !eval && !search && a.slate)
+    if (!calc && !print && !eval && !search && !script && a.slate)
         throw UsageError("--slate belongs to calc, print, eval, winnings, search and analyse params only");
     if (!calc && !print && !eval && a.list)
         throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
-    if (!print && !eval && a.date) throw UsageError("--date belongs to print, eval and winnings only");
+    if (!print && !eval && !script && a.date) throw UsageError("--date belongs to print, eval and winnings only");
     if (!calc && !eval && a.json) throw UsageError("--json belongs to calc and eval only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
     return a;
@@ -434,6 +446,15 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
                 }
             }
             throw UsageError("unknown analysis " + a.operands.front() + "; analyse params or analyse database");
+        }
+        if (a.command == "script") {
+            const ScriptRequest request{.folder = a.folder, .templateFile = a.templateFile, .slate = a.slate,
+                                        .today = a.today, .date = a.date};
+            try {
+                return printClickScript(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
         }
         if (a.command == "search") {
             const SearchRequest request{.folder = a.folder, .slate = a.slate, .start = a.start, .end = a.end,

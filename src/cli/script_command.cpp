@@ -1,0 +1,50 @@
+#include "script_command.h"
+
+#include <ostream>
+#include <vector>
+
+#include "app/file_access.h"
+#include "app/text_codec.h"
+#include "arguments.h"
+#include "handover/click_script.h"
+#include "handover/click_script_files.h"
+#include "program_folder.h"
+
+namespace tombolix::cli {
+
+namespace {
+
+// The picker starts on the last draw; without one on today.
+DayNumber pickerDay(const std::string& folder, DayNumber today, std::ostream& err) {
+    if (!DrawFile(folder).exists()) return today;
+    const std::vector<Ziehung> draws = readDrawFileOf(folder, err).draws;
+    return draws.empty() ? today : draws.back().date;
+}
+
+template <class Read>
+auto readInput(const std::string& option, const std::string& file, Read read) {
+    try {
+        return read(file);
+    } catch (const std::exception& e) {
+        throw FileProblem(option + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostream& err) {
+    if (!request.templateFile || !request.slate) badArgument("script needs --template FILE and --slate FILE.vlt");
+    const DayNumber today = request.today ? dateArgument("--today", *request.today) : tombolix::today();
+    const DayNumber picker =
+        request.date ? dateArgument("--date", *request.date) : pickerDay(request.folder, today, err);
+
+    const std::string templateBytes =
+        readInput("--template", *request.templateFile, [](const std::string& f) { return readRegularFile(f); });
+    const std::vector<std::string> tips = readInput("--slate", *request.slate, readTextLines);
+    const std::filesystem::path folder = std::filesystem::absolute(request.folder);
+    const std::filesystem::path tipFile = handoverTipFile(folder, picker);
+    out << clickScriptBytes(templateBytes, tips, handoverFlagsOn(today), tipFile.string());
+    return 0;
+}
+
+}  // namespace tombolix::cli
