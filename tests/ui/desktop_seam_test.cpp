@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/modal_seam.h"
@@ -82,6 +84,37 @@ private slots:
         }
         destroyed = clock.elapsed();
         qInfo("%s: started in %lld ms, seam destroyed in %lld ms", QTest::currentDataTag(), playing, destroyed);
+    }
+
+    // A started program gets each argument as it is: no shell splits, expands or runs anything in it.
+    void startedProgramGetsItsArgumentsUnchanged() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("echo-args"));
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n"
+                   "here=$(dirname \"$0\")\n"
+                   "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$here/args.part\"\n"
+                   "mv \"$here/args.part\" \"$here/args\"\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        const QString tricky = QStringLiteral("a \"b c\"; $(touch x) `touch y` | touch z\nsecond line");
+        const QStringList arguments{QStringLiteral("START"), tricky, QString(), QStringLiteral("ü")};
+
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));  // where a shell would have touched its files
+        const bool started = DesktopSeam().startProgram(program, arguments);
+        QDir::setCurrent(previous);
+        QVERIFY(started);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("args"))), 5000);
+
+        QFile args(dir.filePath(QStringLiteral("args")));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QByteArray expected;
+        for (const QString& argument : arguments) expected += argument.toUtf8() + '\0';
+        QCOMPARE(args.readAll(), expected);
+        for (const char* name : {"x", "y", "z"}) QVERIFY2(!QFile::exists(dir.filePath(QLatin1String(name))), name);
     }
 
 private:
