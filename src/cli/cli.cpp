@@ -12,6 +12,7 @@
 #include "analyse_params_command.h"
 #include "app/window_state.h"
 #include "calc_command.h"
+#include "cart_command.h"
 #include "draws/draw_file.h"
 #include "draws/euro_range.h"
 #include "eval_command.h"
@@ -57,6 +58,9 @@ const char* const kUsage =
     "       tombolix-cli import FILE [--folder DIR]\n"
     "       tombolix-cli update [--folder DIR] [--settings FILE] [--server ADDRESS]\n"
     "                         [--today dd.mm.yyyy]\n"
+    "       tombolix-cli cart (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
+    "                         [--settings FILE] [--ticket NNNNNNN] [--spiel77] [--super6]\n"
+    "                         [--glueck] [--seed N] [--level 0-4] [--rows N]\n"
     "       tombolix-cli script --template FILE --slate FILE.vlt [--folder DIR]\n"
     "                         [--today dd.mm.yyyy] [--date dd.mm.yyyy]\n"
     "\n"
@@ -111,6 +115,10 @@ const char* const kUsage =
     "          prints each stored draw as draws does, each request's date and status\n"
     "          line on the error output; an answer that cannot be read is printed\n"
     "          there and ends the update (exit code 1)\n"
+    "  cart    the shopping-cart addresses the Warenkorb button opens, one a line:\n"
+    "          eight tips per cart (the slate's rows 1-8, rows 9-12 when row 9 holds\n"
+    "          anything; the list in groups of eight), each cart with its ticket\n"
+    "          number; the cost on the error output\n"
     "  script  the click script the Tastler button hands to the form filler, from a\n"
     "          template and a tip file: its bytes (Windows-1252, CR LF) on the\n"
     "          output; it names the tip file Tipps/yyyymmdd.vlt of the draw a week\n"
@@ -124,7 +132,8 @@ const char* const kUsage =
     "                    search: first draw day (default 23.03.2012)\n"
     "  --end DATE        stats, calc: last day (default: today)\n"
     "  --euromax N       stats, calc: highest Euro number, 8 or 10 (default: today's)\n"
-    "  --seed N          calc: lucky number for the random generator (default: the clock)\n"
+    "  --seed N          calc: lucky number for the random generator (default: the clock);\n"
+    "                    cart: the seed the ticket numbers are drawn from\n"
     "  --set NAME=VALUE  calc: one option by its control name, e.g. CheckBox2=1,\n"
     "                    UpDown7=100, RadioGroup1=2, UpDown8=12 (repeatable)\n"
     "  --slate FILE      calc: load a tip file into the rows first;\n"
@@ -150,6 +159,15 @@ const char* const kUsage =
     "                    or an http:// or https:// address) instead of the stored one\n"
     "  --today DATE      update, script: the day taken as today\n"
     "  --template FILE   script: the click-script template (.vks)\n"
+    "  --ticket N        cart: the first cart's ticket number, seven digits (default:\n"
+    "                    drawn); the later carts draw theirs as the window does\n"
+    "  --spiel77, --super6, --glueck\n"
+    "                    cart: the additional games (Glücksspirale alone brings\n"
+    "                    Super 6 along)\n"
+    "  --level N         cart: how much of a drawn ticket number must never have been\n"
+    "                    drawn in the sibling draw file, 0 (not checked) to 4 (default 3)\n"
+    "  --rows N          cart: the tips the cost counts (default: the stored row count,\n"
+    "                    or the list's entries)\n"
     "  --jobs N          analyse params: threads for the runs (default: one per core);\n"
     "                    the report is the same for every N\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
@@ -184,6 +202,8 @@ struct Arguments {
     bool csv = false;                   // draws
     std::optional<std::string> server;  // update, winnings --download
     bool download = false;              // winnings
+    CartRequest cart;                   // cart only: its own options
+    bool cartOptions = false;
     std::optional<std::string> today;   // update and script
     std::optional<std::string> templateFile;  // script
 };
@@ -226,6 +246,12 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--today") a.today = value();
         else if (arg == "--template") a.templateFile = value();
         else if (arg == "--json") a.json = true;
+        else if (arg == "--ticket") a.cart.ticket = value(), a.cartOptions = true;
+        else if (arg == "--spiel77") a.cart.games.spiel77 = true, a.cartOptions = true;
+        else if (arg == "--super6") a.cart.games.super6 = true, a.cartOptions = true;
+        else if (arg == "--glueck") a.cart.games.glueck = true, a.cartOptions = true;
+        else if (arg == "--level") a.cart.level = value(), a.cartOptions = true;
+        else if (arg == "--rows") a.cart.rows = value(), a.cartOptions = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
         else if (a.command.empty()) a.command = arg;
@@ -268,10 +294,14 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!winnings && a.quotes) throw UsageError("--quotes belongs to winnings only");
     if (analyseParams && a.json) throw UsageError("--json does not belong to analyse params");
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
-    if (!calc && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
-    if (!calc && !print && !eval && !search && !script && a.slate)
+    const bool cart = a.command == "cart";
+    if (!cart && a.cartOptions)
+        throw UsageError("--ticket, --spiel77, --super6, --glueck, --level and --rows belong to cart only");
+    if (cart && (!a.calc.sets.empty() || a.calc.lock)) throw UsageError("--set and --lock belong to calc only");
+    if (!calc && !cart && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
+    if (!calc && !print && !eval && !search && !script && !cart && a.slate)
         throw UsageError("--slate belongs to calc, print, eval, winnings, search and analyse params only");
-    if (!calc && !print && !eval && a.list)
+    if (!calc && !print && !eval && !cart && a.list)
         throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
     if (!print && !eval && !script && a.date) throw UsageError("--date belongs to print, eval and winnings only");
     if (!calc && !eval && a.json) throw UsageError("--json belongs to calc and eval only");
@@ -452,6 +482,19 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
                                         .today = a.today, .date = a.date};
             try {
                 return printClickScript(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
+        if (a.command == "cart") {
+            CartRequest request = a.cart;
+            request.folder = a.folder;
+            request.settings = a.settings;
+            request.slate = a.slate;
+            request.list = a.list;
+            request.seed = a.calc.seed;
+            try {
+                return handOverToCart(request, out, err);
             } catch (const std::invalid_argument& e) {
                 throw UsageError(e.what());
             }

@@ -1,0 +1,102 @@
+#include "cart_command.h"
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "app/dates.h"
+#include "app/random.h"
+#include "app/text_codec.h"
+#include "arguments.h"
+#include "calc/option_controls.h"
+#include "calc_command.h"
+#include "draws/euro_range.h"
+#include "handover/cart.h"
+#include "handover/ticket_number.h"
+#include "program_folder.h"
+#include "slate/tip_file.h"
+
+namespace tombolix::cli {
+
+namespace {
+
+std::string ticketArgument(const std::string& text) {
+    if (text.size() != 7 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        badArgument("option --ticket needs seven digits, not \"" + text + "\"");
+    return text;
+}
+
+template <class Read>
+auto readTips(const std::string& option, const std::string& file, Read read) {
+    try {
+        return read(file);
+    } catch (const std::exception& e) {
+        throw FileProblem(option + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& err) {
+    if (request.slate.has_value() == request.list.has_value()) badArgument("cart needs either --slate FILE or --list FILE");
+    const std::optional<std::string> ticket =
+        request.ticket ? std::optional(ticketArgument(*request.ticket)) : std::nullopt;
+    TicketCheck level = TicketCheck::LastFive;  // the dialog's first level
+    if (request.level) {
+        const int value = wholeNumber("--level", *request.level);
+        if (value < 0 || value >= kTicketCheckLevels) badArgument("option --level needs 0 to 4, not \"" + *request.level + "\"");
+        level = static_cast<TicketCheck>(value);
+    }
+    std::optional<int> rows;
+    if (request.rows) {
+        rows = wholeNumber("--rows", *request.rows);
+        if (*rows < 0) badArgument("option --rows needs a number from 0 on, not \"" + *request.rows + "\"");
+    }
+    Zufall random;
+    if (request.seed)
+        random.setSeed(static_cast<std::uint32_t>(wholeNumber("--seed", *request.seed)));
+    else
+        random.seedFromClock();
+
+    const FileSettingsStore store = loadSettings(request.settings, err);
+    const CartSettings settings = loadCartSettings(store);
+    CartPlan plan;
+    int tips = 0;
+    if (request.slate) {
+        // Loaded as the window loads a tip file onto the slate, with today's highest Euro number.
+        const SlateFieldTexts slate = readTips("--slate", *request.slate, [](const std::string& file) {
+            return loadSlateTipFile(file, eurozahlMaxOn(today()));
+        });
+        plan = slateCartPlan(slate);
+        // The slate view's cost counts the row-count spin box, as it was stored.
+        const SpinControl& rowCount = spinControl(static_cast<int>(Spin::Rows));
+        const auto stored = store.readInt(upDownName(rowCount.number));
+        tips = stored.ok() ? std::clamp<int>(stored.value, rowCount.minimum, rowCount.maximum) : rowCount.position;
+    } else {
+        const std::vector<std::string> entries = readTips("--list", *request.list, readTextLines);
+        plan = listCartPlan(entries);
+        tips = static_cast<int>(entries.size());
+    }
+    const AdditionalGames games = withGameRule(request.games);
+    err << "Kosten: " << cartCostText(rows.value_or(tips), games) << "\n";
+
+    const std::vector<Ziehung> sibling = readSiblingDraws(siblingDrawPath(settings, request.folder));
+    auto draw = [&] { return ticketText(drawTicketNumber(sibling, level, random)); };
+    std::string taken = ticket ? *ticket : draw();
+    int code = 0;
+    for (std::size_t i = 0; i < plan.carts.size(); ++i) {
+        if (i > 0 && plan.ticketTiming == CartTicketTiming::BeforeNextCart) taken = draw();
+        const std::string address = cartAddress(settings, {.ticket = taken, .games = games, .tips = plan.carts[i]});
+        if (address.size() > kMaxCartAddressLength) {
+            err << "cart " << i + 1 << ": the address would be " << address.size() << " characters long, the portal takes "
+                << kMaxCartAddressLength << " at most; not printed\n";
+            code = 1;
+        } else {
+            out << address << "\n";
+        }
+        if (plan.ticketTiming == CartTicketTiming::AfterEachCart) taken = draw();
+    }
+    return code;
+}
+
+}  // namespace tombolix::cli

@@ -1,0 +1,160 @@
+// "tombolix-cli cart": the shopping-cart addresses of a tip file, with the ticket numbers the window would draw.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/random.h"
+#include "app/settings_store.h"
+#include "folder_test.h"
+#include "handover/cart.h"
+#include "handover/ticket_number.h"
+#include "run_cli.h"
+
+namespace {
+
+using namespace tombolix;
+using Result = test::CliResult;
+
+class CliCartTest : public test::FolderTest {
+protected:
+    CliCartTest() : FolderTest("cart") {}
+
+    Result cart(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"cart", "--folder", folder_.string(), "--settings", (folder_ / "none.conf").string()});
+        return test::runCli(args, folder_.string());
+    }
+
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> result;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) result.push_back(line);
+        return result;
+    }
+
+    // The numbers the window's drawing gives for this seed, one after the other.
+    static std::vector<std::string> drawn(const std::vector<Ziehung>& sibling, TicketCheck level, std::uint32_t seed, int n) {
+        Zufall random(seed);
+        std::vector<std::string> tickets;
+        for (int i = 0; i < n; ++i) tickets.push_back(ticketText(drawTicketNumber(sibling, level, random)));
+        return tickets;
+    }
+
+    static std::string address(const std::string& ticket, AdditionalGames games, const CartSlots& tips) {
+        return cartAddress(defaultCartSettings(), {.ticket = ticket, .games = games, .tips = tips});
+    }
+};
+
+TEST_F(CliCartTest, SlateOfNineRowsGivesTwoCarts) {
+    std::string rows;
+    for (int r = 1; r <= 9; ++r) rows += std::to_string(r) + ",12,23,34,45,1,2\r\n";
+    const std::string slate = file("tipps.vlt", rows);
+    const Result r = cart({"--slate", slate, "--ticket", "0123456", "--glueck", "--seed", "4711", "--rows", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "Kosten: 8,25 \u20AC\n");  // Glücksspirale brings Super 6 along
+
+    const AdditionalGames games{.spiel77 = false, .super6 = true, .glueck = true};
+    CartSlots first, second;
+    second.fill(std::string(kEmptyCartTip));
+    for (int k = 0; k < 8; ++k) first[k] = std::to_string(k + 1) + ",12,23,34,45%2F1,2";
+    second[0] = "9,12,23,34,45%2F1,2";
+    // No sibling draw file: the second cart's number is the generator's first seven digits.
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{address("0123456", games, first),
+                                                      address(drawn({}, TicketCheck::None, 4711, 1)[0], games, second)}));
+}
+
+TEST_F(CliCartTest, ListTicketsComeFromTheSeedCheckedAgainstTheSiblingFile) {
+    // Every five-digit ending below 50000 drawn: level 3 keeps only numbers whose third digit is 5 or more.
+    std::vector<Ziehung> sibling;
+    std::string bytes;
+    for (int n = 0; n < 50000; ++n) {
+        Ziehung z;
+        std::string digits = std::to_string(n);
+        digits.insert(0, 7 - digits.size(), '0');
+        for (int i = 0; i < 7; ++i) z.spiel77[i] = static_cast<std::uint8_t>(digits[i] - '0');
+        for (int i = 0; i < 6; ++i) z.super6[i] = static_cast<std::uint8_t>(digits[i + 1] - '0');
+        sibling.push_back(z);
+        const auto record = z.toBytes();
+        bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+    }
+    file("Zahlen08.dat", bytes);
+    std::string entries;
+    for (int i = 1; i <= 17; ++i) entries += std::to_string(i) + "\t2\t3\t4\t5\t\t\t1\t2\n";
+    const std::string list = file("liste.txt", entries);
+
+    struct Case {
+        std::vector<std::string> options;
+        TicketCheck level;
+    };
+    const Case cases[] = {
+        {{}, TicketCheck::LastFive},  // the dialog's first level
+        {{"--level", "0"}, TicketCheck::None},
+        {{"--level", "4"}, TicketCheck::LastFour},  // every ending drawn: falls back to level 3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        std::vector<std::string> args{"--list", list, "--seed", "99", "--spiel77"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Result r = cart(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "Kosten: 35,50 \u20AC\n");  // 17 entries and Spiel 77
+        const std::vector<std::string> tickets = drawn(sibling, c.level, 99, 3);
+        const CartPlan plan = listCartPlan(lines(entries));
+        ASSERT_EQ(lines(r.out).size(), 3u);
+        for (std::size_t g = 0; g < 3; ++g)
+            EXPECT_EQ(lines(r.out)[g], address(tickets[g], {.spiel77 = true}, plan.carts[g]));
+        if (c.level != TicketCheck::None) {
+            for (const std::string& t : tickets) EXPECT_GE(t[2], '5');
+        }
+    }
+}
+
+TEST_F(CliCartTest, StoredSettingsNameTheHosts) {
+    FileSettingsStore store(folder_ / "cart.conf");
+    store.writeText("CartRedirectHost", "r.example");
+    store.writeText("CartPortalHost", "p.example");
+    store.writeBool("CartRedirectHttps", true);
+    store.writeInt("UpDown8", 12);
+    ASSERT_TRUE(store.save());
+    const Result r = test::runCli({"cart", "--folder", folder_.string(), "--settings", (folder_ / "cart.conf").string(),
+                                   "--slate", file("leer.vlt", ""), "--ticket", "7654321"},
+                                  folder_.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "Kosten: 24,00 \u20AC\n");  // the stored row count
+    ASSERT_EQ(lines(r.out).size(), 1u);  // an empty slate: one cart of empty slots
+    EXPECT_TRUE(r.out.starts_with("https://r.example/click.asp?ref=")) << r.out;
+    EXPECT_NE(r.out.find("https%3A%2F%2Fp.example%2Feurojackpot"), std::string::npos);
+    EXPECT_NE(r.out.find("kasten8%3D,,,,%2F,%26laufzeit"), std::string::npos);
+}
+
+TEST_F(CliCartTest, RefusesBadArgumentsAndLongAddresses) {
+    const std::string slate = file("tipps.vlt", "1,2,3,4,5,1,2\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{}, 2, "cart needs either --slate FILE or --list FILE"},
+        {{"--slate", slate, "--list", slate}, 2, "cart needs either --slate FILE or --list FILE"},
+        {{"--slate", slate, "--ticket", "123456"}, 2, "--ticket needs seven digits"},
+        {{"--slate", slate, "--ticket", "12345x7"}, 2, "--ticket needs seven digits"},
+        {{"--slate", slate, "--level", "5"}, 2, "--level needs 0 to 4"},
+        {{"--slate", slate, "--rows", "x"}, 2, "--rows needs a whole number"},
+        {{"--slate", slate, "--set", "UpDown8=3"}, 2, "--set and --lock belong to calc only"},
+        {{"--slate", (folder_ / "missing.vlt").string()}, 1, "--slate"},
+        {{"--list", file("lang.txt", std::string(2100, '1') + "\n1\t2\n")}, 1, "cart 1: the address would be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        const Result r = cart(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    // The cart's options belong to it alone.
+    const Result r = test::runCli({"eval", "--slate", slate, "--spiel77"}, folder_.string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("belong to cart only"), std::string::npos);
+}
+
+}  // namespace
