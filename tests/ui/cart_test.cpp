@@ -1,6 +1,7 @@
 // "Warenkorb" in the real main window: the dialog with and without the sibling draw file, the carts the slate
 // and the list open, the ticket numbers they carry, aborting, and closing the window during a pause.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,13 @@ private:
         return QString::fromStdString(
             tombolix::cartAddress(tombolix::defaultCartSettings(), {ticket.toStdString(), games, tips}));
     }
+    // A picture of the dialog as shown, for review beside the other dialogs' pictures.
+    static void savePicture(QDialog& d, const QString& name) {
+        d.adjustSize();
+        const QString out = QDir::currentPath() + QStringLiteral("/pictures");
+        QDir().mkpath(out);
+        QVERIFY(d.grab().toImage().save(QStringLiteral("%1/dialog-%2.png").arg(out, name)));
+    }
     static int take(QDialog& d) {
         static_cast<CartDialog&>(d).takeButton()->click();
         return d.result();
@@ -123,6 +131,7 @@ void CartTest::dialogWithoutSiblingFile() {
             c.glueck()->click();
             QVERIFY(c.super6()->isChecked());
             QCOMPARE(c.cost()->text(), QStringLiteral("16,25 €"));
+            savePicture(d, QStringLiteral("tform5-warenkorb-ohne-zahlen08"));
         }();
         c.abortButton()->click();
         return d.result();
@@ -149,6 +158,7 @@ void CartTest::dialogWithSiblingFile() {
             QCOMPARE(c.levels()->itemIndex(), 0);
             QCOMPARE(c.ticketText(), drawn(draws, TicketCheck::LastFive, 99));
             QVERIFY(c.ticketText().at(2) >= QLatin1Char('5'));
+            savePicture(d, QStringLiteral("tform5-warenkorb"));
             setTicket(c, QStringLiteral("0001234"));
             c.searchButton()->click();
             QCOMPARE(p->seam.texts(QStringLiteral("message")).value(0),
