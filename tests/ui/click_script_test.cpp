@@ -31,6 +31,7 @@ private slots:
     void missingTemplateStopsSilently();
     void overlongParameterIsRefused();
     void tipFolderThatCannotBeWrittenStops();
+    void theWindowsButtonAndMenuItemUseTheStoredSettings();
 
 private:
     MainWindow& w() { return p->window(); }
@@ -79,7 +80,7 @@ void ClickScriptTest::init() {
     write(filler(), "#!/bin/sh\n");
     QFile::setPermissions(filler(), QFile::permissions(filler()) | QFileDevice::ExeOwner);
     write(templatePath(), "go [Z1_1] [S2_1] | [Z1_2] [S2_2] | [Z1_3] [DI] [FR] [DIFR]\r\n[TIPPDATEI]\r\n");
-    // The window's own controller (once wired) answers the button; this one is driven directly.
+    // The window's own controller answers the button (last test); this one is driven directly.
     controller = new ClickScriptController(
         {.button = new QPushButton(&w()), .menuItem = new QAction(&w()), .picker = w().currentDraw().picker()},
         {.slate = w().slate(), .seam = p->seam, .store = store, .folder = w().programFolder(), .today = w().today(),
@@ -253,6 +254,29 @@ void ClickScriptTest::tipFolderThatCannotBeWrittenStops() {
     controller->handOver();
     QCOMPARE(p->seam.count("message"), 1);
     QCOMPARE(p->seam.count("question") + p->seam.count("dialog") + p->seam.count("program"), 0);
+}
+
+// The window's own hand-over: the settings file's values, the button and Ctrl+G's menu item, and the values
+// of the dialog kept in the settings file at close.
+void ClickScriptTest::theWindowsButtonAndMenuItemUseTheStoredSettings() {
+    p->close();
+    p->writeSettings([this](tombolix::SettingsStore& s) {
+        s.writeText("Path", (p->folder() + "filler").toStdString());
+        s.writeText("TombolixText1", "Hallo Welt");
+    });
+    p->start(tombolix::dayNumber(2015, 6, 7));
+    answerDialog(nullptr);
+    p->find<QPushButton>("OnlineTipp")->click();
+    QCOMPARE(p->seam.startedArguments.value(0), (QStringList{"START", script(), "0", "Hallo Welt", "0", ""}));
+    QAction* menuItem = w().findChild<QAction*>(QStringLiteral("Abgeben1"));
+    QVERIFY(menuItem->isEnabled());
+    QCOMPARE(menuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    answerDialog([](ScriptDialog& d) { d.zahl2()->setText(QStringLiteral("42")); });
+    menuItem->trigger();
+    QCOMPARE(p->seam.startedArguments.value(1), (QStringList{"START", script(), "0", "Hallo Welt", "42", ""}));
+    p->close();
+    QCOMPARE(p->storedSettings().readText("TombolixZahl2").value, std::string("42"));
+    QCOMPARE(p->storedSettings().readText("TombolixText1").value, std::string("Hallo Welt"));
 }
 
 QTEST_MAIN(ClickScriptTest)

@@ -34,6 +34,7 @@
 #include "app/draw_server.h"
 #include "eval/analysis_controller.h"
 #include "eval/winnings_dialog.h"
+#include "handover/click_script_controller.h"
 #include "http_client.h"
 #include "eval/slate_evaluation.h"
 #include "pages/calculation_pages.h"
@@ -269,6 +270,9 @@ void MainWindow::buildControllers() {
          .seam = seam_,
          .messages = messages_},
         this);
+    new ClickScriptController({.button = tips.clickScript, .menuItem = handoverItem_, .picker = databasePage_.drawDate},
+                              {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = today_},
+                              this);
     auto* imports = new DrawImportController(*currentDraw_, seam_, folder_, this);
     connect(databasePage_.importDraws, &QPushButton::clicked, imports, &DrawImportController::importDraws);
     importItem_->setEnabled(true);
