@@ -40,6 +40,13 @@ private slots:
 private:
     MainWindow& w() { return p->window(); }
     CartDialog& dialog() { return cart->dialog(); }
+    // As the user starts it: the button when the window has wired it.
+    void handOver() {
+        if (wired)
+            p->find<QPushButton>(QStringLiteral("Warenkorb"))->click();
+        else
+            cart->handOver();
+    }
     QLabel* status() { return w().findChild<QLabel*>(QStringLiteral("StatusPanel1")); }
     QStringList opened() const { return p->seam.texts(QStringLiteral("external")); }
     void setRow(int row, const QStringList& texts) {
@@ -92,6 +99,7 @@ private:
     std::unique_ptr<ProgramFixture> p;
     tombolix::MemorySettingsStore settings;
     QPointer<CartController> cart;
+    bool wired = false;
 };
 
 void CartTest::init() {
@@ -99,11 +107,16 @@ void CartTest::init() {
     p->writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9}});
     p->start();
     QVERIFY(p->seam.shown.isEmpty());
-    settings = {};
-    cart = new CartController({.cart = nullptr, .rowCount = p->find<UpDown>(QStringLiteral("UpDown8")),
-                               .statusPanel = status()},
-                              {.slate = w().slate(), .listView = w().listView(), .seam = p->seam, .settings = settings},
-                              w().programFolder(), &w());
+    // The window's own controller once it has one (its button, row count and status panel), else one made
+    // here from the same parts.
+    cart = w().findChild<CartController*>();
+    wired = cart != nullptr;
+    if (!cart)
+        cart = new CartController({.cart = nullptr, .rowCount = p->find<UpDown>(QStringLiteral("UpDown8")),
+                                   .statusPanel = status()},
+                                  {.slate = w().slate(), .listView = w().listView(), .seam = p->seam,
+                                   .settings = settings},
+                                  w().programFolder(), &w());
     cart->setPause(10);
 }
 
@@ -137,7 +150,7 @@ void CartTest::dialogWithoutSiblingFile() {
         return d.result();
     };
     setRow(1, {"3", "17", "22", "38", "49", "2", "10"});
-    cart->handOver();
+    handOver();
     QCOMPARE(shown, 1);
     QTest::qWait(30);
     QVERIFY(opened().isEmpty());  // aborted: no cart
@@ -173,7 +186,7 @@ void CartTest::dialogWithSiblingFile() {
         }();
         return take(d);
     };
-    cart->handOver();
+    handOver();
     QCOMPARE(opened().size(), 1);
     QVERIFY(opened()[0].contains(QStringLiteral("spielscheinnummer%3D7654321%26")));
 
@@ -188,7 +201,7 @@ void CartTest::dialogWithSiblingFile() {
         c.abortButton()->click();
         return d.result();
     };
-    cart->handOver();
+    handOver();
     QCOMPARE(opened().size(), 1);
 }
 
@@ -201,7 +214,7 @@ void CartTest::slateRowsOneToNineGiveTwoCarts() {
         tombolix::zufall().setSeed(77);  // the second cart's number comes from here
         return take(d);
     };
-    cart->handOver();
+    handOver();
     QCOMPARE(opened().size(), 1);
     QCOMPARE(status()->text(), QString::fromUtf8(CartController::kCheckText));
     QVERIFY(cart->isPending());
@@ -232,7 +245,7 @@ void CartTest::listOfSeventeenGivesThreeCarts() {
         tombolix::zufall().setSeed(1);
         return take(d);
     };
-    cart->handOver();
+    handOver();
     QTRY_COMPARE(opened().size(), 3);
     QTest::qWait(30);
     QCOMPARE(opened().size(), 3);
@@ -251,7 +264,7 @@ void CartTest::listOfSeventeenGivesThreeCarts() {
     // A cart whose address would be too long is refused with a message and not opened.
     w().listView().tips().setLines({std::string(2100, '1')});
     p->seam.dialogHandlers << take;
-    cart->handOver();
+    handOver();
     QCOMPARE(opened().size(), 3);
     QCOMPARE(p->seam.count(QStringLiteral("message")), 1);
 }
@@ -262,7 +275,7 @@ void CartTest::closeBoxKeepsTheTicketTakenLast() {
         d.reject();
         return d.result();
     };
-    cart->handOver();
+    handOver();
     QCOMPARE(opened().size(), 1);
     QVERIFY(opened()[0].contains(QStringLiteral("spielscheinnummer%3D%26spiel77")));
 
@@ -278,8 +291,8 @@ void CartTest::closeBoxKeepsTheTicketTakenLast() {
         d.reject();
         return d.result();
     };
-    cart->handOver();
-    cart->handOver();
+    handOver();
+    handOver();
     QCOMPARE(opened().size(), 3);
     QVERIFY(opened()[1].contains(QStringLiteral("spielscheinnummer%3D") + taken + QStringLiteral("%26")));
     QCOMPARE(opened()[2], opened()[1]);
@@ -291,7 +304,7 @@ void CartTest::windowClosesDuringThePause() {
     w().listView().setShown(true);
     cart->setPause(100);
     p->seam.dialogHandlers << take;
-    cart->handOver();
+    handOver();
     QCOMPARE(opened().size(), 1);
     QVERIFY(cart->isPending());
     p->close();
