@@ -40,13 +40,8 @@ private slots:
 private:
     MainWindow& w() { return p->window(); }
     CartDialog& dialog() { return cart->dialog(); }
-    // As the user starts it: the button when the window has wired it.
-    void handOver() {
-        if (wired)
-            p->find<QPushButton>(QStringLiteral("Warenkorb"))->click();
-        else
-            cart->handOver();
-    }
+    // As the user starts it.
+    void handOver() { p->find<QPushButton>(QStringLiteral("Warenkorb"))->click(); }
     QLabel* status() { return w().findChild<QLabel*>(QStringLiteral("StatusPanel1")); }
     QStringList opened() const { return p->seam.texts(QStringLiteral("external")); }
     void setRow(int row, const QStringList& texts) {
@@ -97,9 +92,7 @@ private:
     }
 
     std::unique_ptr<ProgramFixture> p;
-    tombolix::MemorySettingsStore settings;
     QPointer<CartController> cart;
-    bool wired = false;
 };
 
 void CartTest::init() {
@@ -107,16 +100,9 @@ void CartTest::init() {
     p->writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9}});
     p->start();
     QVERIFY(p->seam.shown.isEmpty());
-    // The window's own controller once it has one (its button, row count and status panel), else one made
-    // here from the same parts.
+    // The window's own controller, with short pauses.
     cart = w().findChild<CartController*>();
-    wired = cart != nullptr;
-    if (!cart)
-        cart = new CartController({.cart = nullptr, .rowCount = p->find<UpDown>(QStringLiteral("UpDown8")),
-                                   .statusPanel = status()},
-                                  {.slate = w().slate(), .listView = w().listView(), .seam = p->seam,
-                                   .settings = settings},
-                                  w().programFolder(), &w());
+    QVERIFY(cart);
     cart->setPause(10);
 }
 

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "app/qt_translations.h"
-#include "dialogs/dialog_shells.h"
+#include "handover/script_dialog.h"
 #include "dialogs/draw_entry_dialog.h"
 #include "dialogs/number_choice_dialog.h"
 #include "program_fixture.h"
@@ -138,7 +138,7 @@ void DialogsTest::examine(QDialog& dialog, const QString& picture) {
 void DialogsTest::everyControlHasRoomForItsCaption_data() {
     QTest::addColumn<QString>("picture");
     for (const char* name : {"form3-eingabe", "form6-zeile", "form6-zufall-laeuft", "form6-berechnung",
-                             "form6-berechnung-nach-zeile", "form5-losnummer", "abgabeform", "vksform"})
+                             "form6-berechnung-nach-zeile", "tform5-warenkorb", "tvksform"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -193,17 +193,19 @@ void DialogsTest::everyControlHasRoomForItsCaption() {
         QCOMPARE(dialog.size(), calculationSize);
         examine(dialog, picture);
         dialog.reject();
+    } else if (picture == QStringLiteral("tform5-warenkorb")) {
+        p->seam.dialogHandlers << [&](QDialog& dialog) {
+            ++opened;
+            examine(dialog, picture);
+            return int(QDialog::Rejected);  // the close box: the cart still goes, with no number taken
+        };
+        p->find<QPushButton>(QStringLiteral("Warenkorb"))->click();
     } else {
-        // The dialogs without a control that opens them yet, at their default size.
-        QDialog* dialog = picture == QStringLiteral("form5-losnummer")
-                              ? static_cast<QDialog*>(w.findChild<TicketNumberDialog*>())
-                          : picture == QStringLiteral("abgabeform")
-                              ? static_cast<QDialog*>(w.findChild<HandOverDialog*>())
-                              : static_cast<QDialog*>(w.findChild<ClickScriptDialog*>());
-        QVERIFY(dialog);
+        // The script dialog as the hand-over shows it, with the templates of the program folder listed.
+        ScriptDialog dialog(&w, p->seam, w.programFolder());
+        dialog.listTemplates();
         ++opened;
-        examine(*dialog, picture);
-        dialog->reject();
+        examine(dialog, picture);
     }
     QCOMPARE(opened, 1);
 }

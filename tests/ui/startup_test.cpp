@@ -88,7 +88,7 @@ void StartupTest::firstStartShowsDesignDefaults() {
     // Without a draw file the user is asked to load the draws, and an empty file is made.
     QCOMPARE(p.seam.texts("message"), QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
     QVERIFY(QFile::exists(p.folder() + "ZahlenTX.dat"));
-    QCOMPARE(w.findChildren<QDialog*>().size(), 4);
+    QCOMPARE(w.findChildren<QDialog*>().size(), 2);  // the number choice and the cart dialog live with the window
 
     // The status bar has its two panels of 150 and 50 pixels.
     QCOMPARE(p.find<QLabel>("StatusPanel0")->width(), 150);

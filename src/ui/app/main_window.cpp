@@ -24,7 +24,6 @@
 #include "calc/calculation_controller.h"
 #include "calc/calculation_run.h"
 #include "calc/options_binding.h"
-#include "dialogs/dialog_shells.h"
 #include "dialogs/number_choice_dialog.h"
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file_access.h"
@@ -34,6 +33,7 @@
 #include "app/draw_server.h"
 #include "eval/analysis_controller.h"
 #include "eval/winnings_dialog.h"
+#include "handover/cart_controller.h"
 #include "handover/click_script_controller.h"
 #include "http_client.h"
 #include "eval/slate_evaluation.h"
@@ -270,6 +270,8 @@ void MainWindow::buildControllers() {
          .seam = seam_,
          .messages = messages_},
         this);
+    new CartController({.cart = tips.cart, .rowCount = tips.rowCount, .statusPanel = panels_[1]},
+                       {.slate = *slate_, .listView = *listView_, .seam = seam_, .settings = *store_}, folder_, this);
     new ClickScriptController({.button = tips.clickScript, .menuItem = handoverItem_, .picker = databasePage_.drawDate},
                               {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = today_},
                               this);
@@ -466,13 +468,10 @@ void MainWindow::scalePages(double factor) {
 
 void MainWindow::createDialogs() {
     // The manual draw entry is made anew for each entry.
-    new TicketNumberDialog(this);
     numberChoice_ = new NumberChoiceDialog(this, seam_, messages_);
     numberChoice_->setStartFolder(folder_);
     slate_->setNumberChoice(numberChoice_);
     calculation_->setNumberChoice(numberChoice_);
-    new HandOverDialog(this);
-    new ClickScriptDialog(this);
 }
 
 std::unique_ptr<MainWindow> startProgram(const StartOptions& options, ModalSeam& seam) {

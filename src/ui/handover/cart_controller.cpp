@@ -12,6 +12,8 @@
 #include "slate/slate_controller.h"
 #include "widgets/up_down.h"
 
+CartDialog& CartController::dialog() const { return *dialog_; }
+
 CartController::CartController(const CartWidgets& widgets, const CartParts& parts, const QString& programFolder,
                                QWidget* window)
     : QObject(window),

@@ -47,7 +47,7 @@ public:
     // programFolder: where a relative sibling draw file is found; window: parent of the dialog and messages.
     CartController(const CartWidgets& widgets, const CartParts& parts, const QString& programFolder, QWidget* window);
 
-    CartDialog& dialog() const { return *dialog_; }
+    CartDialog& dialog() const;
     // The pause between two carts.
     void setPause(int milliseconds) { pauseMs_ = milliseconds; }
     // Whether carts are still waiting for their pause to end.
