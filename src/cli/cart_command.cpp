@@ -26,15 +26,6 @@ std::string ticketArgument(const std::string& text) {
     return text;
 }
 
-template <class Read>
-auto readTips(const std::string& option, const std::string& file, Read read) {
-    try {
-        return read(file);
-    } catch (const std::exception& e) {
-        throw FileProblem(option + ": " + e.what());
-    }
-}
-
 }  // namespace
 
 int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& err) {
@@ -64,7 +55,7 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
     int tips = 0;
     if (request.slate) {
         // Loaded as the window loads a tip file onto the slate, with today's highest Euro number.
-        const SlateFieldTexts slate = readTips("--slate", *request.slate, [](const std::string& file) {
+        const SlateFieldTexts slate = readOptionFile("--slate", *request.slate, [](const std::string& file) {
             return loadSlateTipFile(file, eurozahlMaxOn(today()));
         });
         plan = slateCartPlan(slate);
@@ -73,7 +64,7 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         const auto stored = store.readInt(upDownName(rowCount.number));
         tips = stored.ok() ? std::clamp<int>(stored.value, rowCount.minimum, rowCount.maximum) : rowCount.position;
     } else {
-        const std::vector<std::string> entries = readTips("--list", *request.list, readTextLines);
+        const std::vector<std::string> entries = readOptionFile("--list", *request.list, readTextLines);
         plan = listCartPlan(entries);
         tips = static_cast<int>(entries.size());
     }

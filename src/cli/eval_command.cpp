@@ -15,12 +15,7 @@
 namespace tombolix::cli {
 
 std::vector<std::string> readListLines(const std::string& option, const std::string& file, bool slateForm) {
-    std::vector<std::string> lines;
-    try {
-        lines = readTextLines(file);
-    } catch (const std::exception& e) {
-        throw FileProblem(option + ": " + e.what());
-    }
+    std::vector<std::string> lines = readOptionFile(option, file, [](const std::string& path) { return readTextLines(path); });
     return slateForm ? listLinesFromTipFile(std::move(lines)) : lines;
 }
 

@@ -26,15 +26,6 @@ AktuelleZiehung currentDraw(const PrintRequest& request, const std::optional<Day
     return selectByDate(draws, *date, AktuelleZiehung{}).draw;
 }
 
-template <class Read>
-auto readTips(const std::string& option, const std::string& file, Read read) {
-    try {
-        return read(file);
-    } catch (const std::exception& e) {
-        throw FileProblem(option + ": " + e.what());
-    }
-}
-
 }  // namespace
 
 int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err) {
@@ -50,12 +41,12 @@ int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err)
     try {
         if (request.slate) {
             // Loaded as the window loads a tip file onto the slate, with today's highest Euro number.
-            const SlateTexts slate = readTips("--slate", *request.slate, [](const std::string& file) {
+            const SlateTexts slate = readOptionFile("--slate", *request.slate, [](const std::string& file) {
                 return loadSlateTipFile(file, eurozahlMaxOn(today()));
             });
             lines = printoutLines(slate, draw, messages);
         } else {
-            const std::vector<std::string> entries = readTips("--list", *request.list, readTextLines);
+            const std::vector<std::string> entries = readOptionFile("--list", *request.list, readTextLines);
             lines = printoutLines(entries, draw, messages);
         }
     } catch (const TipConversionError& e) {

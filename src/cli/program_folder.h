@@ -15,6 +15,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What read(file) gives; whatever it throws becomes a FileProblem named after the option.
+template <class Read>
+auto readOptionFile(const std::string& option, const std::string& file, Read read) {
+    try {
+        return read(file);
+    } catch (const std::exception& e) {
+        throw FileProblem(option + ": " + e.what());
+    }
+}
+
 // The folder's draw file after checking that both exist and can be reached. Throws FileProblem.
 DrawFile checkedDrawFile(const std::string& folder);
 // Its draws; warns on err once for a damaged end and once for records without a real date.

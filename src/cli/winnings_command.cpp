@@ -15,11 +15,7 @@
 namespace tombolix::cli {
 
 std::string readQuoteAnswerFile(const std::string& option, const std::string& file) {
-    try {
-        return readRegularFile(file);
-    } catch (const std::exception& e) {
-        throw FileProblem(option + ": " + e.what());
-    }
+    return readOptionFile(option, file, [](const std::string& path) { return readRegularFile(path); });
 }
 
 int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteAnswer, std::ostream& out,
