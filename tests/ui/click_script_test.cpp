@@ -66,6 +66,8 @@ private:
     std::unique_ptr<ProgramFixture> p;
     tombolix::MemorySettingsStore store;
     ClickScriptController* controller = nullptr;
+    QLineEdit* proxyHost = nullptr;  // as the Internet page's fields
+    QLineEdit* proxyPort = nullptr;
     bool plainHttp = true;
 };
 
@@ -81,8 +83,11 @@ void ClickScriptTest::init() {
     QFile::setPermissions(filler(), QFile::permissions(filler()) | QFileDevice::ExeOwner);
     write(templatePath(), "go [Z1_1] [S2_1] | [Z1_2] [S2_2] | [Z1_3] [DI] [FR] [DIFR]\r\n[TIPPDATEI]\r\n");
     // The window's own controller answers the button (last test); this one is driven directly.
+    proxyHost = new QLineEdit(&w());
+    proxyPort = new QLineEdit(QStringLiteral("80"), &w());
     controller = new ClickScriptController(
-        {.button = new QPushButton(&w()), .menuItem = new QAction(&w()), .picker = w().currentDraw().picker()},
+        {.button = new QPushButton(&w()), .menuItem = new QAction(&w()), .picker = w().currentDraw().picker(),
+         .proxyHost = proxyHost, .proxyPort = proxyPort},
         {.slate = w().slate(), .seam = p->seam, .store = store, .folder = w().programFolder(), .today = w().today(),
          .plainHttpUpdates = plainHttp},
         &w());
@@ -185,12 +190,15 @@ void ClickScriptTest::newerTemplateIsOffered_data() {
     QTest::addColumn<bool>("yes");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("viaProxy");  // the server is asked as the proxy for a name that does not resolve
     const QString newer = "Wed, 01 Jan 2025 00:00:00 GMT";
-    QTest::newRow("declined") << true << 200 << newer << false << true << false;
-    QTest::newRow("accepted") << true << 200 << newer << true << true << true;
-    QTest::newRow("older than the local one") << true << 200 << "Sat, 01 Jan 2000 00:00:00 GMT" << true << false << false;
-    QTest::newRow("server error") << true << 500 << newer << true << false << false;
-    QTest::newRow("an http address is never asked") << false << 200 << newer << true << false << false;
+    QTest::newRow("declined") << true << 200 << newer << false << true << false << false;
+    QTest::newRow("accepted") << true << 200 << newer << true << true << true << false;
+    QTest::newRow("accepted through the proxy") << true << 200 << newer << true << true << true << true;
+    QTest::newRow("older than the local one") << true << 200 << "Sat, 01 Jan 2000 00:00:00 GMT" << true << false << false
+                                              << false;
+    QTest::newRow("server error") << true << 500 << newer << true << false << false << false;
+    QTest::newRow("an http address is never asked") << false << 200 << newer << true << false << false << false;
 }
 
 void ClickScriptTest::newerTemplateIsOffered() {
@@ -200,6 +208,7 @@ void ClickScriptTest::newerTemplateIsOffered() {
     QFETCH(bool, yes);
     QFETCH(bool, asked);
     QFETCH(bool, replaced);
+    QFETCH(bool, viaProxy);
     if (!httpAllowed) {
         // The window's setting: only https.
         plainHttp = false;
@@ -210,7 +219,11 @@ void ClickScriptTest::newerTemplateIsOffered() {
     server.set("/scripts/DE_Duzuz_de_Tombolix.vks.txt",
                {.status = status, .reason = status == 200 ? "OK" : "Error", .body = "new [DI]\r\n",
                 .lastModified = lastModified.toStdString()});
-    store.writeText("TombolixScriptUpdate", server.base());
+    store.writeText("TombolixScriptUpdate", viaProxy ? "http://vorlagen.invalid" : server.base());
+    if (viaProxy) {
+        proxyHost->setText(QStringLiteral("127.0.0.1"));
+        proxyPort->setText(QString::number(server.port()));
+    }
     const QByteArray old = read(templatePath());
     const utimbuf longAgo{1'600'000'000, 1'600'000'000};  // 2020
     QCOMPARE(::utime(QFile::encodeName(templatePath()).constData(), &longAgo), 0);
@@ -219,6 +232,7 @@ void ClickScriptTest::newerTemplateIsOffered() {
     controller->handOver();
 
     QCOMPARE(server.seen().size(), std::size_t(httpAllowed ? 1 : 0));
+    if (httpAllowed) QCOMPARE(server.seen().front().viaProxy, viaProxy);
     QCOMPARE(p->seam.texts("question"), asked ? QStringList{"Neue Vorlage verfügbar – übernehmen?"} : QStringList{});
     QCOMPARE(read(templatePath()), replaced ? QByteArray("new [DI]\r\n") : old);
     QCOMPARE(QFile::exists(templatePath() + ".bak"), replaced);

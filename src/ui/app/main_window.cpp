@@ -272,7 +272,11 @@ void MainWindow::buildControllers() {
         this);
     new CartController({.cart = tips.cart, .rowCount = tips.rowCount, .statusPanel = panels_[1]},
                        {.slate = *slate_, .listView = *listView_, .seam = seam_, .settings = *store_}, folder_, this);
-    new ClickScriptController({.button = tips.clickScript, .menuItem = handoverItem_, .picker = databasePage_.drawDate},
+    new ClickScriptController({.button = tips.clickScript,
+                               .menuItem = handoverItem_,
+                               .picker = databasePage_.drawDate,
+                               .proxyHost = internetPage_.proxyHost,
+                               .proxyPort = internetPage_.proxyPort},
                               {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = today_},
                               this);
     auto* imports = new DrawImportController(*currentDraw_, seam_, folder_, this);

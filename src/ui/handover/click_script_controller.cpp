@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <exception>
@@ -111,8 +112,15 @@ void ClickScriptController::offerNewerTemplate(const QString& templatePath) {
         tombolix::templateUpdateAddress(settings.templateUpdateAddress, templateFile, parts_.plainHttpUpdates);
     // A template that does not exist is never fetched: the user chose another one or none.
     if (!address || !tombolix::templateWriteTime(templateFile)) return;
+    // Through the Internet page's proxy; a port that is no number is a failure like any other here: silent.
+    tombolix::net::Proxy proxy;
+    if (w_.proxyHost && w_.proxyPort) {
+        const tombolix::net::ProxyFromFields fields = tombolix::net::proxyFromFields(w_.proxyHost->text(), w_.proxyPort->text());
+        if (fields.error) return;
+        proxy = fields.proxy;
+    }
     tombolix::net::HttpClient client;
-    const tombolix::HttpAnswer answer = client.getAndWait(QUrl(QString::fromStdString(*address)), {});
+    const tombolix::HttpAnswer answer = client.getAndWait(QUrl(QString::fromStdString(*address)), proxy);
     // No answer, an error status or nothing newer: the local template is used as it is, without a word.
     if (!answer.received || answer.status >= 400 || !tombolix::isNewerTemplate(answer.lastModified, templateFile)) return;
     if (!parts_.seam.question(window_, QStringLiteral("Vorlage"), QStringLiteral("Neue Vorlage verfügbar – übernehmen?")))

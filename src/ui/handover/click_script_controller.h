@@ -9,6 +9,7 @@
 class DatePicker;
 class ModalSeam;
 class QAction;
+class QLineEdit;
 class QPushButton;
 class SlateController;
 namespace tombolix {
@@ -19,6 +20,8 @@ struct ClickScriptWidgets {
     QPushButton* button = nullptr;  // OnlineTipp
     QAction* menuItem = nullptr;    // Abgeben1; enabled by the controller
     DatePicker* picker = nullptr;   // DateTimePicker1: the tip file is named after the draw a week later
+    QLineEdit* proxyHost = nullptr;  // the Internet page's proxy, for the template update; none when null
+    QLineEdit* proxyPort = nullptr;
 };
 
 struct ClickScriptParts {
