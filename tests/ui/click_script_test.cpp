@@ -15,7 +15,9 @@
 #include "handover/click_script_controller.h"
 #include "handover/script_dialog.h"
 #include "program_fixture.h"
+#include "slate/list_view_controller.h"
 #include "slate/slate_controller.h"
+#include "slate/tip_list_model.h"
 
 class ClickScriptTest : public QObject {
     Q_OBJECT
@@ -32,6 +34,7 @@ private slots:
     void overlongParameterIsRefused();
     void tipFolderThatCannotBeWrittenStops();
     void theWindowsButtonAndMenuItemUseTheStoredSettings();
+    void inTheListViewTheSlateIsHandedOver();
 
 private:
     MainWindow& w() { return p->window(); }
@@ -291,6 +294,17 @@ void ClickScriptTest::theWindowsButtonAndMenuItemUseTheStoredSettings() {
     p->close();
     QCOMPARE(p->storedSettings().readText("TombolixZahl2").value, std::string("42"));
     QCOMPARE(p->storedSettings().readText("TombolixText1").value, std::string("Hallo Welt"));
+}
+
+// The form filler fills at most twelve rows: the slate's, also while the list view shows a longer list.
+void ClickScriptTest::inTheListViewTheSlateIsHandedOver() {
+    setRow(2, {"11", "12", "13", "14", "15", "1", "2"});
+    w().listView().setShown(true);
+    w().listView().tips().setLines({"1\t2\t3\t4\t5\t\t\t6\t7", "8\t9\t10\t11\t12\t\t\t1\t2"});
+    answerDialog(nullptr);
+    controller->handOver();
+    QCOMPARE(read(tipFile()), QByteArray("11,12,13,14,15,1,2\r\n"));
+    QCOMPARE(p->seam.count("program"), 1);
 }
 
 QTEST_MAIN(ClickScriptTest)
