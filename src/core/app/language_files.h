@@ -1,0 +1,53 @@
+#pragma once
+// The language files of the folder "land": the base file with one record per translatable component,
+// and per language a caption/hint file, the option texts and the message table.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tombolix {
+
+// One record of the base file: five lines. The names are kept trimmed, since that is how they compare;
+// caption and hint are kept as they stand.
+struct BaseRecord {
+    std::string window;
+    std::string component;
+    std::string caption;
+    std::string hint;
+    std::optional<std::int32_t> charset;  // Windows character-set number; none when the line is no integer
+};
+
+// What one language brings. A file that is missing is simply not used.
+struct LanguageFiles {
+    std::vector<BaseRecord> records;                         // empty: nothing to apply
+    std::optional<std::vector<std::string>> languageLines;   // caption, hint per record
+    std::optional<std::vector<std::string>> optionLines;     // the Euro-number option groups' texts
+    std::optional<std::vector<std::string>> messageLines;    // message table, line 1 = index 0
+};
+
+struct LanguageFilePaths {
+    std::filesystem::path base;      // land/Tombolix.txt
+    std::filesystem::path language;  // land/Tombolix.txt.<code>
+    std::filesystem::path options;   // land/Radio.txt.<code>
+    std::filesystem::path messages;  // land/meldungen.txt.<code>
+};
+
+LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, std::string_view code);
+
+// Reads whatever of the four files exists; throws nothing.
+LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code);
+
+// Base file lines → records of five lines; a short last record gets empty lines for the missing ones.
+std::vector<BaseRecord> parseBaseRecords(const std::vector<std::string>& lines);
+
+// Without leading and trailing blanks and control characters.
+std::string_view trimName(std::string_view name);
+
+// Exactly `count` lines: cut, or padded with empty ones (a short message file leaves the rest empty).
+std::vector<std::string> fitLines(std::vector<std::string> lines, std::size_t count);
+
+}  // namespace tombolix
