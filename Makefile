@@ -57,7 +57,7 @@ clean:
 # New inputs go to $(FUZZ_BUILD)/corpus/<target>, crashes and the log to $(FUZZ_BUILD)/findings/<target>.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= convert_dates draw_file settings_file text_codec tip_file message_file command_line calculation list_file draw_answer draw_import quote_response click_script
+FUZZ_TARGETS ?= convert_dates draw_file settings_file text_codec tip_file message_file command_line calculation list_file draw_answer draw_import quote_response click_script language_files
 
 .PHONY: fuzz
 fuzz:
