@@ -22,6 +22,7 @@ build: configure
 
 run: build
 	@$(BUILD)/src/cli/tombolix-cli demo --folder $(DEMO)
+	@mkdir -p $(DEMO)/land && cp assets/land/* $(DEMO)/land/
 	@$(BUILD)/src/ui/tombolix --folder $(DEMO)
 
 test: build

@@ -242,6 +242,7 @@ TEST_F(LanguageFilesTest, ReadsEveryEncoding) {
 
 TEST_F(LanguageFilesTest, MissingOrUnreadableFilesAreNotUsed) {
     LanguageFiles files = loadLanguageFiles(folder_, "en");
+    EXPECT_FALSE(files.baseFound);
     EXPECT_TRUE(files.records.empty());
     EXPECT_FALSE(files.languageLines);
     EXPECT_FALSE(files.optionLines);
@@ -251,6 +252,7 @@ TEST_F(LanguageFilesTest, MissingOrUnreadableFilesAreNotUsed) {
     write("Radio.txt.en", "");
     fs::create_directory(folder_ / "land" / "Tombolix.txt.en");  // exists, but no regular file
     files = loadLanguageFiles(folder_, "en");
+    EXPECT_TRUE(files.baseFound);
     EXPECT_EQ(files.records.size(), 2u);
     EXPECT_FALSE(files.languageLines);
     EXPECT_EQ(files.optionLines, std::vector<std::string>{});  // empty, but there
@@ -271,6 +273,50 @@ TEST_F(LanguageFilesTest, ShortMessageFileGivesEmptyMessages) {
     EXPECT_EQ(table[2], "No guarantee");
     for (std::size_t i = 3; i < tableSize; ++i) EXPECT_EQ(table[i], "") << i;
     EXPECT_EQ(fitLines({"a", "b", "c"}, 2), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(LanguageFilesTest, WrittenFilesReadBackAsWritten) {
+    const std::vector<BaseRecord> records{{"Form1", "Label1", "Zahl wählen", "Übersicht €", std::nullopt},
+                                          {"Form3", "BitBtn1", "", "", 204}};
+    writeUtf8Lines(folder_ / "land" / "Tombolix.txt", baseFileLines(records));
+    writeUtf8Lines(folder_ / "land" / "Tombolix.txt.ru", languageFileLines({{"Form1", "Label1", "Выбор", "", {}}}));
+    const LanguageFiles files = loadLanguageFiles(folder_, "ru");
+    ASSERT_EQ(files.records.size(), 2u);
+    EXPECT_EQ(files.records[0].caption, "Zahl wählen");
+    EXPECT_EQ(files.records[0].charset, 0);  // none is written as the code page's own
+    EXPECT_EQ(files.records[1].charset, 204);
+    EXPECT_EQ(files.languageLines, (std::vector<std::string>{"Выбор", ""}));
+
+    EXPECT_THROW(baseFileLines({{"Form1", "Label1", "two\nlines", "", {}}}), std::invalid_argument);
+    EXPECT_THROW(languageFileLines({{"Form1", "Label1", "", "hint\r", {}}}), std::invalid_argument);
+}
+
+TEST(LanguageFilesRealignTest, TranslationsFollowTheirComponents) {
+    const std::vector<BaseRecord> before{{"F", "A", "a", "", {}}, {"F", "B", "b", "hb", {}},
+                                         {"F", "OK", "ok1", "", {}}, {"G", "OK", "ok2", "", {}},
+                                         {"F", "Gone", "g", "", {}}};
+    const std::vector<std::string> english{"A!", "", "B!", "hint B", "OK1", "", "OK2", ""};
+    const std::vector<BaseRecord> after{{"F", "New", "neu", "Hinweis", {}}, {"F", "B", "b", "hb", {}},
+                                        {"F", "A", "a", "", {}}, {"F", "OK", "ok1", "", {}},
+                                        {"G", "OK", "ok2", "", {}}, {"F", "Gone", "g", "", {}}};
+    std::vector<std::size_t> untranslated;
+    EXPECT_EQ(realignLanguageLines(before, english, after, &untranslated),
+              (std::vector<std::string>{"neu", "Hinweis", "B!", "hint B", "A!", "", "OK1", "", "OK2", "", "g", ""}));
+    // "Gone" had a record, but the old language file ended before it: it counts as new.
+    EXPECT_EQ(untranslated, (std::vector<std::size_t>{0, 5}));
+}
+
+TEST(LanguageCursorTest, AWindowMadeLaterStartsAtItsOwnRecords) {
+    LanguageFiles files;
+    std::vector<std::string> base = baseLines(30);
+    base.insert(base.end(), {"Dialog", "OK", "Weiter", "", "0"});
+    files.records = parseBaseRecords(base);
+    LanguageCursor cursor(files);
+    cursor.seekWindow(" Dialog ");
+    EXPECT_EQ(cursor.position(), 30u);
+    EXPECT_EQ(cursor.next({"Dialog", "OK"}), (ComponentTexts{"Weiter", "", 0}));
+    cursor.seekWindow("Missing");
+    EXPECT_EQ(cursor.position(), 30u);
 }
 
 TEST(LanguageFilesPathsTest, NamesForACode) {

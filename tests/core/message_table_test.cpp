@@ -119,5 +119,32 @@ TEST_F(MessageTableTest, LongLinesAreCutAt4096Characters) {
     EXPECT_EQ(table_.text(1), "kurz");
 }
 
+TEST(MessageTextTest, PlaceholdersAndTheCurrentTable) {
+    const struct {
+        const char* text;
+        std::initializer_list<std::string_view> arguments;
+        const char* filled;
+    } cases[] = {
+        {"Datei %1: %2", {"a.txt", "fehlt"}, "Datei a.txt: fehlt"},
+        {"%2 vor %1", {"eins", "zwei"}, "zwei vor eins"},
+        {"100% und %3", {"x"}, "100% und %3"},  // nothing to put in: the text stays
+        {"%1%1", {"ab"}, "abab"},
+        {"Ende %", {"x"}, "Ende %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fillIn(c.text, c.arguments), c.filled) << c.text;
+
+    EXPECT_EQ(message(Msg::Stop), "Stoppen");
+    MessageTable english;
+    english.replace([] {
+        std::vector<std::string> lines(69);
+        lines[static_cast<std::size_t>(Msg::Stop)] = "Stop %1";
+        return lines;
+    }());
+    setCurrentMessages(&english);
+    EXPECT_EQ(message(Msg::Stop, {"now"}), "Stop now");
+    setCurrentMessages(nullptr);
+    EXPECT_EQ(message(Msg::Stop), "Stoppen");
+}
+
 }  // namespace
 }  // namespace tombolix

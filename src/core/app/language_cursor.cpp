@@ -40,4 +40,14 @@ std::optional<ComponentTexts> LanguageCursor::next(const ComponentKey& key) {
     return texts;
 }
 
+void LanguageCursor::seekWindow(std::string_view window) {
+    window = trimName(window);
+    const std::vector<BaseRecord>& records = files_.records;
+    for (std::size_t r = 0; r < records.size(); ++r)
+        if (records[r].window == window) {
+            position_ = r;
+            return;
+        }
+}
+
 }  // namespace tombolix

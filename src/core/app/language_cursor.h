@@ -46,6 +46,10 @@ public:
     // (the cursor then stays) or keeps its texts.
     std::optional<ComponentTexts> next(const ComponentKey& key);
 
+    // Moves the cursor to the first record of this window (a window made after the others were done);
+    // stays when the window has none.
+    void seekWindow(std::string_view window);
+
     // Index of the record last found; 0 before the first.
     std::size_t position() const { return position_; }
 

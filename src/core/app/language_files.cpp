@@ -1,8 +1,12 @@
 #include "app/language_files.h"
 
+#include <deque>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "app/atomic_file.h"
 #include "app/convert.h"
 #include "app/text_codec.h"
 
@@ -43,7 +47,10 @@ LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, 
 LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code) {
     const LanguageFilePaths paths = languageFilePaths(programFolder, code);
     LanguageFiles files;
-    if (const auto base = readIfPossible(paths.base)) files.records = parseBaseRecords(*base);
+    if (const auto base = readIfPossible(paths.base)) {
+        files.baseFound = true;
+        files.records = parseBaseRecords(*base);
+    }
     files.languageLines = readIfPossible(paths.language);
     files.optionLines = readIfPossible(paths.options);
     files.messageLines = readIfPossible(paths.messages);
@@ -64,6 +71,64 @@ std::vector<BaseRecord> parseBaseRecords(const std::vector<std::string>& lines) 
         record.charset = toInt(line(first + 4));
     }
     return records;
+}
+
+namespace {
+
+const std::string& singleLine(const std::string& text) {
+    if (text.find_first_of("\r\n") != std::string::npos)
+        throw std::invalid_argument("a text of the language files holds a line break: " + text);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> baseFileLines(const std::vector<BaseRecord>& records) {
+    std::vector<std::string> lines;
+    lines.reserve(records.size() * kRecordLines);
+    for (const BaseRecord& r : records)
+        lines.insert(lines.end(), {singleLine(r.window), singleLine(r.component), singleLine(r.caption),
+                                   singleLine(r.hint), std::to_string(r.charset.value_or(0))});
+    return lines;
+}
+
+std::vector<std::string> languageFileLines(const std::vector<BaseRecord>& records) {
+    std::vector<std::string> lines;
+    lines.reserve(records.size() * 2);
+    for (const BaseRecord& r : records) lines.insert(lines.end(), {singleLine(r.caption), singleLine(r.hint)});
+    return lines;
+}
+
+std::vector<std::string> realignLanguageLines(const std::vector<BaseRecord>& oldRecords,
+                                              const std::vector<std::string>& oldLines,
+                                              const std::vector<BaseRecord>& newRecords,
+                                              std::vector<std::size_t>* untranslated) {
+    // Each name's old record indexes, used up front to back.
+    std::map<std::pair<std::string, std::string>, std::deque<std::size_t>> oldIndexes;
+    for (std::size_t r = 0; r < oldRecords.size(); ++r)
+        oldIndexes[{oldRecords[r].window, oldRecords[r].component}].push_back(r);
+    std::vector<std::string> lines;
+    lines.reserve(newRecords.size() * 2);
+    for (std::size_t r = 0; r < newRecords.size(); ++r) {
+        const BaseRecord& record = newRecords[r];
+        auto found = oldIndexes.find({record.window, record.component});
+        if (found != oldIndexes.end() && !found->second.empty() && 2 * found->second.front() + 1 < oldLines.size()) {
+            const std::size_t old = found->second.front();
+            found->second.pop_front();
+            lines.insert(lines.end(), {oldLines[2 * old], oldLines[2 * old + 1]});
+            continue;
+        }
+        lines.insert(lines.end(), {record.caption, record.hint});
+        if (untranslated) untranslated->push_back(r);
+    }
+    return lines;
+}
+
+void writeUtf8Lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    std::string why;
+    if (!replaceFileAtomically(path, bytes, &why)) throw std::runtime_error("Cannot write file " + why);
 }
 
 std::string_view trimName(std::string_view name) {

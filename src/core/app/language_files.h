@@ -23,7 +23,8 @@ struct BaseRecord {
 
 // What one language brings. A file that is missing is simply not used.
 struct LanguageFiles {
-    std::vector<BaseRecord> records;                         // empty: nothing to apply
+    bool baseFound = false;                                  // without a base file nothing is applied
+    std::vector<BaseRecord> records;
     std::optional<std::vector<std::string>> languageLines;   // caption, hint per record
     std::optional<std::vector<std::string>> optionLines;     // the Euro-number option groups' texts
     std::optional<std::vector<std::string>> messageLines;    // message table, line 1 = index 0
@@ -43,6 +44,23 @@ LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std:
 
 // Base file lines → records of five lines; a short last record gets empty lines for the missing ones.
 std::vector<BaseRecord> parseBaseRecords(const std::vector<std::string>& lines);
+
+// The base file's lines for these records: five per record, the character set as a decimal integer
+// (0 when it has none). Throws std::invalid_argument for a text with a line break, which would shift
+// every later record.
+std::vector<std::string> baseFileLines(const std::vector<BaseRecord>& records);
+// A language file's lines for these records: caption and hint of each.
+std::vector<std::string> languageFileLines(const std::vector<BaseRecord>& records);
+// A language file moved onto a new base file: every record keeps the caption and hint it had under the
+// old base file (found by window and component name; a name that occurs twice pairs up in order). A
+// record new to the base file gets the base file's own texts, and its index goes to `untranslated`.
+std::vector<std::string> realignLanguageLines(const std::vector<BaseRecord>& oldRecords,
+                                              const std::vector<std::string>& oldLines,
+                                              const std::vector<BaseRecord>& newRecords,
+                                              std::vector<std::size_t>* untranslated = nullptr);
+// Replaces the file atomically by the lines in UTF-8 with a byte-order mark and CR LF, so that every
+// language's characters survive. Throws std::runtime_error on failure.
+void writeUtf8Lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Without leading and trailing blanks and control characters.
 std::string_view trimName(std::string_view name);

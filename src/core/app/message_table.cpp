@@ -1,5 +1,6 @@
 #include "app/message_table.h"
 
+#include <atomic>
 #include <utility>
 
 #include "app/text_codec.h"
@@ -119,6 +120,40 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Liste löschen?",  // 68
     };
     return lines;
+}
+
+namespace {
+std::atomic<const MessageTable*> current{nullptr};
+}  // namespace
+
+const MessageTable& currentMessages() {
+    static const MessageTable builtIn;
+    const MessageTable* table = current.load(std::memory_order_acquire);
+    return table ? *table : builtIn;
+}
+
+void setCurrentMessages(const MessageTable* table) { current.store(table, std::memory_order_release); }
+
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < arguments.size()) {
+                out += *(arguments.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string message(Msg id, std::initializer_list<std::string_view> arguments) {
+    return fillIn(currentMessages().text(id), arguments);
 }
 
 }  // namespace tombolix

@@ -1,7 +1,9 @@
 #pragma once
 // The run-time texts of the program, addressed by a zero-based index.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tombolix {
@@ -67,6 +69,7 @@ enum class Msg : std::size_t {
     CopyTipsCaption = 66,
     ClearListQuestion = 67,
     ClearListCaption = 68,
+    // The program's own texts follow, from 69 on: every text a window shows that no control carries.
 };
 
 class MessageTable {
@@ -91,5 +94,15 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// The table the program's texts come from wherever they are made: the window's table while a window runs
+// (so the language chosen there reaches texts made in the core too), the built-in German one otherwise.
+const MessageTable& currentMessages();
+// Makes `table` the current one; nullptr goes back to the built-in table. The caller keeps it alive.
+void setCurrentMessages(const MessageTable* table);
+// A text of the current table with %1, %2, … (up to %9) replaced by the arguments.
+std::string message(Msg id, std::initializer_list<std::string_view> arguments = {});
+// The same for any text: what a message file holds for a line with placeholders.
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments);
 
 }  // namespace tombolix

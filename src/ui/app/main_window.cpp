@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 
 #include "app/languages.h"
 #include "app/modal_seam.h"
+#include "app/qt_translations.h"
 #include "app/random.h"
 #include "app/text_codec.h"
 #include "app/window_state_binding.h"
@@ -35,6 +37,7 @@
 #include "eval/winnings_dialog.h"
 #include "handover/cart_controller.h"
 #include "handover/click_script_controller.h"
+#include "language/language_loader.h"
 #include "http_client.h"
 #include "eval/slate_evaluation.h"
 #include "pages/calculation_pages.h"
@@ -50,7 +53,9 @@
 #include "widgets/click_label.h"
 #include "widgets/date_picker.h"
 #include "widgets/progress_panel.h"
+#include "widgets/radio_group.h"
 #include "widgets/up_down.h"
+#include "widgets/program_text.h"
 
 namespace {
 
@@ -76,6 +81,8 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     store_ = std::move(store);
     instance_ = std::make_unique<tombolix::InstanceLock>(toPath(folder_));
     draws_ = std::make_unique<DrawFileAccess>(folder_, seam_, this);
+    languageLoader_ = new LanguageLoader(folder_, messages_, this);
+    tombolix::setCurrentMessages(&messages_);  // texts made in the core speak the window's language
 
     buildMenu();
     buildPages();
@@ -88,7 +95,10 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
 
 // The pages go first, while the controllers and the draw-file access they call still exist: a field
 // losing its focus as it goes would otherwise evaluate against a controller already destroyed.
-MainWindow::~MainWindow() { delete takeCentralWidget(); }
+MainWindow::~MainWindow() {
+    delete takeCentralWidget();
+    if (&tombolix::currentMessages() == &messages_) tombolix::setCurrentMessages(nullptr);
+}
 
 void MainWindow::buildMenu() {
     auto* file = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -130,7 +140,7 @@ void MainWindow::buildMenu() {
         action->setCheckable(true);
         action->setData(lang.number);
         languages_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, number = lang.number] { state_.sprache = number; });
+        connect(action, &QAction::triggered, this, [this, number = lang.number] { chooseLanguage(number); });
     }
 }
 
@@ -163,6 +173,7 @@ void MainWindow::buildStatusBar() {
     for (int i = 0; i < 2; ++i) {
         panels_[i] = new QLabel(bar);
         panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        markProgramText(panels_[i]);
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
         panels_[i]->setMinimumWidth(widths[i]);
@@ -414,10 +425,29 @@ void MainWindow::migrateDrawFile() {
 }
 
 void MainWindow::afterStart() {
-    for (QAction* action : languages_->actions())
-        if (action->data().toInt() == state_.sprache) action->setChecked(true);
+    // Any other number keeps the built-in texts, and no item carries the check mark.
+    if (tombolix::languageByNumber(state_.sprache)) chooseLanguage(state_.sprache);
     currentDraw_->selectByDate();
     statistics_->showFrequency();
+}
+
+void MainWindow::chooseLanguage(int number) {
+    const tombolix::Language* language = tombolix::languageByNumber(number);
+    if (!language) return;
+    for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == number);
+    // Qt's own texts (standard buttons, file dialogs) follow; without Qt's translation they are English.
+    installQtTranslations(*QCoreApplication::instance(), QLatin1String(language->qtLanguage));
+    languageLoader_->load(QLatin1String(language->code), textWindows(),
+                          {findChild<RadioGroup*>(QStringLiteral("RadioGroup1")),
+                           findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))});
+    installHints();  // controls that got a hint only now show it too
+    state_.sprache = number;
+}
+
+std::vector<QWidget*> MainWindow::textWindows() {
+    std::vector<QWidget*> windows{this};
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) windows.push_back(dialog);
+    return windows;
 }
 
 void MainWindow::storeSettings() {

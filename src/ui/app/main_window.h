@@ -30,6 +30,7 @@ class SlateController;
 class StatisticsController;
 class UpdateController;
 class NumberChoiceDialog;
+class LanguageLoader;
 
 struct StartOptions {
     QString folder;        // program folder
@@ -51,8 +52,14 @@ public:
 
     // Creates each dialog once; they live as long as the main window.
     void createDialogs();
-    // The steps after all dialogs exist: current draw, evaluation and the first chart.
+    // The steps after all dialogs exist: the stored language, current draw, evaluation and the first chart.
     void afterStart();
+
+    // The language menu's choice by the language's number: check mark, texts of every window, kept for
+    // the next start.
+    void chooseLanguage(int number);
+    // The main window, then the dialogs it made at start, in creation order: the order of the language files.
+    std::vector<QWidget*> textWindows();
 
     ModalSeam& seam() { return seam_; }
     tombolix::MessageTable& messages() { return messages_; }
@@ -121,6 +128,7 @@ private:
     ProgressPanel* progress_ = nullptr;  // long operations: progress and a stop button
     QString shownHint_;  // the hint panel 1 shows for the control under the pointer
     QActionGroup* languages_ = nullptr;
+    LanguageLoader* languageLoader_ = nullptr;
     SlateController* slate_ = nullptr;
     ListViewController* listView_ = nullptr;
     CurrentDrawController* currentDraw_ = nullptr;

@@ -12,6 +12,7 @@
 #include "app/window_state.h"
 #include "dialogs/button_room.h"
 #include "widgets/date_picker.h"
+#include "language/language_loader.h"
 
 DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
     : QDialog(parent), seam_(seam), euroMax_(euroMax) {
@@ -25,6 +26,7 @@ DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
     for (int i = 0; i < 7; ++i) {
         if (i >= 5) {
             auto* label = new QLabel(QStringLiteral("E:"), this);
+            label->setObjectName(QStringLiteral("EuroLabel%1").arg(i - 4));
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);
@@ -63,6 +65,7 @@ DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
     order.insert(order.end(), {date_, abort_, ok_});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     spins_[0]->setFocus();
+    LanguageLoader::translateCreated(*this);
     setFixedSize(sizeHint());
 }
 

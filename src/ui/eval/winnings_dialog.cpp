@@ -18,6 +18,8 @@
 #include "app/modal_seam.h"
 #include "dialogs/button_room.h"
 #include "eval/quote_response.h"
+#include "language/language_loader.h"
+#include "widgets/program_text.h"
 
 namespace {
 
@@ -75,8 +77,12 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
         row.quote->setObjectName(QStringLiteral("Edit%1").arg(kNames[r][2]));
         row.quote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.quote->setToolTip(QString::fromUtf8(classes[r].odds));
+        // The classes and their odds follow the draw's date.
+        markProgramText(row.label);
+        markProgramText(row.quote);
         row.sum = label("", QStringLiteral("0,00"), Qt::AlignRight);
         row.sum->setObjectName(QStringLiteral("Label%1").arg(kNames[r][3]));
+        markProgramText(row.sum);
         grid->addWidget(row.count, gridRow, 0);
         grid->addWidget(row.label, gridRow, 1);
         grid->addWidget(row.quote, gridRow, 2);
@@ -110,6 +116,7 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
     grid->addLayout(tools, totalRow, 0, 1, 2);
     grid->addWidget(label("Label30", QStringLiteral("Gesamt:"), Qt::AlignRight), totalRow, 2);
     total_ = label("Label20", QStringLiteral("Summe"), Qt::AlignRight);
+    markProgramText(total_);
     grid->addWidget(total_, totalRow, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -126,6 +133,7 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = new QLabel(status_);
         panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        markProgramText(panels_[i]);
         status_->addWidget(panels_[i], i == 0 ? 0 : 1);
     }
     layout->addWidget(status_);
@@ -137,6 +145,7 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
     // The design font is the one that shows the application's font when the main window has its design
     // height, where the dialog comes out MainWindow::kDesignHeight / 505 times its design size.
     designPointSize_ = QApplication::font().pointSizeF() * kReferenceMainHeight / MainWindow::kDesignHeight;
+    LanguageLoader::translateCreated(*this);  // before the sizes: they follow the texts
     applyScale(1.0);
     layout->activate();
     designSize_ = layout->totalSizeHint();

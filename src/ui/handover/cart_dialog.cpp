@@ -15,6 +15,7 @@
 #include "dialogs/button_room.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
+#include "widgets/program_text.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ CartDialog::CartDialog(QWidget* parent, ModalSeam& seam) : QDialog(parent), seam
     games->addWidget(costCaption);
     cost_ = new QLabel(this);
     cost_->setObjectName(QStringLiteral("Label4"));
+    markProgramText(cost_);
     cost_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cost_->setMinimumWidth(cost_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00 €")));
     games->addWidget(cost_);

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/modal_seam.h"
 #include "dialogs/button_room.h"
+#include "language/language_loader.h"
 
 namespace {
 
@@ -57,10 +59,14 @@ ScriptDialog::ScriptDialog(QWidget* parent, ModalSeam& seam, const QString& prog
     zahl2_ = parameterEdit(this, "LabeledEdit3");
     text1_ = parameterEdit(this, "LabeledEdit4");
     text2_ = parameterEdit(this, "LabeledEdit5");
-    form->addRow(QStringLiteral("ZAHL1"), zahl1_);
-    form->addRow(QStringLiteral("ZAHL2"), zahl2_);
-    form->addRow(QStringLiteral("TEXT1"), text1_);
-    form->addRow(QStringLiteral("TEXT2"), text2_);
+    // The parameters' names as the click scripts spell them.
+    const std::pair<QLineEdit*, QString> rows[] = {{zahl1_, QStringLiteral("ZAHL1")}, {zahl2_, QStringLiteral("ZAHL2")},
+                                                   {text1_, QStringLiteral("TEXT1")}, {text2_, QStringLiteral("TEXT2")}};
+    for (const auto& [edit, name] : rows) {
+        auto* caption = new QLabel(name, this);
+        caption->setObjectName(edit->objectName() + QStringLiteral("Label"));
+        form->addRow(caption, edit);
+    }
     layout->addLayout(form);
 
     // Cancel left of OK on every desktop, as in the program's other dialogs.
@@ -80,6 +86,7 @@ ScriptDialog::ScriptDialog(QWidget* parent, ModalSeam& seam, const QString& prog
     layout->addLayout(buttons);
     giveRoomForText(cancel);
     giveRoomForText(ok);
+    LanguageLoader::translateCreated(*this);
 }
 
 void ScriptDialog::setParameters(const tombolix::ScriptParameters& p) {

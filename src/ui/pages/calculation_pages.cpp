@@ -15,7 +15,7 @@ namespace {
 
 QWidget* statisticalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options);
+    OptionPageBuilder b(page, w.options, QStringLiteral("Statistisch"));
     const QString percentHint = QStringLiteral("Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");
     b.heading(QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen"));
     b.check(2, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"),
@@ -47,7 +47,7 @@ QWidget* statisticalPage(QWidget* parent, CalculationPage& w) {
 
 QWidget* slipOptimisationPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options);
+    OptionPageBuilder b(page, w.options, QStringLiteral("Optimierung"));
     const QString lastDrawHint = QStringLiteral("Übereinstimmung mit Zahlen aus vorhergehender Ziehung");
     const QString historyHint = QStringLiteral(
         "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer Diagrammübersicht");
@@ -83,7 +83,7 @@ QWidget* slipOptimisationPage(QWidget* parent, CalculationPage& w) {
 
 QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options);
+    OptionPageBuilder b(page, w.options, QStringLiteral("Mathematisch"));
     b.heading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
     // The two fields stand in the gaps of the sentence.
     b.label(QStringLiteral("Quersummen von"), true);
@@ -118,7 +118,7 @@ QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
 
 QWidget* euroPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options);
+    OptionPageBuilder b(page, w.options, QStringLiteral("Eurozahlen"));
     // Both Euro numbers have the same options, each under its own control names.
     struct EuroGroup {
         const char* frequencyButton;
@@ -146,7 +146,7 @@ QWidget* euroPage(QWidget* parent, CalculationPage& w) {
 
 QWidget* generalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options);
+    OptionPageBuilder b(page, w.options, QStringLiteral("Allgemein"));
     b.heading(QStringLiteral("Allgemeine Berechnungsoptionen"));
     b.check(15, QStringLiteral("für den Tipp nur bevorzugte Zahlen verwenden!"));
     b.check(20, QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"));

@@ -6,14 +6,21 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "pages/calculation_pages.h"
 #include "widgets/click_label.h"
 #include "widgets/gap_fields.h"
 #include "widgets/up_down.h"
 
-OptionPageBuilder::OptionPageBuilder(QWidget* page, OptionWidgets& widgets)
-    : page_(page), widgets_(widgets), lines_(new QVBoxLayout(page)) {}
+OptionPageBuilder::OptionPageBuilder(QWidget* page, OptionWidgets& widgets, QString textPrefix)
+    : page_(page), textPrefix_(std::move(textPrefix)), widgets_(widgets), lines_(new QVBoxLayout(page)) {}
+
+QLabel* OptionPageBuilder::text(const QString& text) {
+    auto* label = new QLabel(text, page_);
+    label->setObjectName(QStringLiteral("%1Text%2").arg(textPrefix_).arg(++texts_));
+    return label;
+}
 
 QHBoxLayout* OptionPageBuilder::newLine() {
     if (current_) current_->addStretch(1);
@@ -22,16 +29,16 @@ QHBoxLayout* OptionPageBuilder::newLine() {
     return current_;
 }
 
-void OptionPageBuilder::heading(const QString& text) {
-    auto* label = new QLabel(text, page_);
+void OptionPageBuilder::heading(const QString& caption) {
+    QLabel* label = text(caption);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     newLine()->addWidget(label);
 }
 
-void OptionPageBuilder::help(const QString& text) {
-    auto* label = new QLabel(text, page_);
+void OptionPageBuilder::help(const QString& caption) {
+    QLabel* label = text(caption);
     label->setWordWrap(true);
     newLine()->addWidget(label, 1);
 }
@@ -72,8 +79,8 @@ UpDown* OptionPageBuilder::spin(int number, const QString& hint) {
     return updown;
 }
 
-QLabel* OptionPageBuilder::label(const QString& text, bool startLine) {
-    auto* label = new QLabel(text, page_);
+QLabel* OptionPageBuilder::label(const QString& caption, bool startLine) {
+    QLabel* label = text(caption);
     if (startLine || !current_) newLine();
     current_->addWidget(label);
     return label;

@@ -16,7 +16,8 @@ struct OptionWidgets;
 class OptionPageBuilder {
 public:
     // The check boxes and spin buttons made are recorded in `widgets`.
-    OptionPageBuilder(QWidget* page, OptionWidgets& widgets);
+    // The page's texts are named <textPrefix>Text1, …2 in order, so the language files can reach them.
+    OptionPageBuilder(QWidget* page, OptionWidgets& widgets, QString textPrefix);
 
     void heading(const QString& text);
     void help(const QString& text);
@@ -40,8 +41,11 @@ public:
 private:
     QHBoxLayout* newLine();
     UpDown* makeSpin(int number, const QString& hint);
+    QLabel* text(const QString& text);
 
     QWidget* page_;
+    QString textPrefix_;
+    int texts_ = 0;
     OptionWidgets& widgets_;
     QVBoxLayout* lines_;
     QHBoxLayout* current_ = nullptr;

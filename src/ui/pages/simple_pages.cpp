@@ -14,6 +14,18 @@
 #include "widgets/click_label.h"
 #include "stats/chart_panel.h"
 #include "widgets/date_picker.h"
+#include "widgets/program_text.h"
+
+namespace {
+
+// A text of the page with a name, so the language files can reach it.
+QLabel* namedLabel(const char* name, const QString& text, QWidget* page) {
+    auto* label = new QLabel(text, page);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+}  // namespace
 
 ChartPage buildChartPage(QWidget* parent, ModalSeam& seam) {
     ChartPage w;
@@ -34,7 +46,7 @@ ChartPage buildChartPage(QWidget* parent, ModalSeam& seam) {
     for (QToolButton* b :
          {w.frequency, w.crossSums, w.pairs, w.triples, w.quads, w.overdue, w.euroFrequency, w.euroOverdue})
         bar->addWidget(b);
-    bar->addWidget(new QLabel(QStringLiteral("Ziehungen ab:"), page));
+    bar->addWidget(namedLabel("StartDateLabel", QStringLiteral("Ziehungen ab:"), page));
     w.startDate = new DatePicker(QStringLiteral("DateTimePicker2"), tombolix::kFirstDrawDay, page);
     bar->addWidget(w.startDate);
     bar->addStretch(1);
@@ -50,7 +62,7 @@ DatabasePage buildDatabasePage(QWidget* parent) {
     w.page = page;
     auto* layout = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Ziehung vom:"), page));
+    bar->addWidget(namedLabel("DrawDateLabel", QStringLiteral("Ziehung vom:"), page));
     w.drawDate = new DatePicker(QStringLiteral("DateTimePicker1"), tombolix::kFirstDrawDay, page);
     bar->addWidget(w.drawDate);
     auto* select = new QToolButton(page);
@@ -64,6 +76,7 @@ DatabasePage buildDatabasePage(QWidget* parent) {
 
     w.drawText = new QLabel(page);
     w.drawText->setObjectName(QStringLiteral("Label29"));
+    markProgramText(w.drawText);
     layout->addWidget(w.drawText);
 
     auto* edit = new QHBoxLayout;
@@ -99,11 +112,11 @@ DatabasePage buildDatabasePage(QWidget* parent) {
 
     // The two back-tests, each under the question it answers.
     const QString hint = QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
-    layout->addWidget(new QLabel(QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"), page));
+    layout->addWidget(namedLabel("ParameterAnalysisLabel", QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"), page));
     w.parameterAnalysis = makePushButton(page, "BitBtn9",
                                      QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"), hint);
     layout->addWidget(w.parameterAnalysis, 0, Qt::AlignLeft);
-    layout->addWidget(new QLabel(QStringLiteral("War eine Ziehung schonmal ein 4er oder 5er?"), page));
+    layout->addWidget(namedLabel("DatabaseAnalysisLabel", QStringLiteral("War eine Ziehung schonmal ein 4er oder 5er?"), page));
     w.databaseAnalysis =
         makePushButton(page, "BitBtn19", QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint);
     layout->addWidget(w.databaseAnalysis, 0, Qt::AlignLeft);
@@ -121,7 +134,9 @@ InternetPage buildInternetPage(QWidget* parent) {
         auto* edit = new QLineEdit(text, page);
         edit->setObjectName(QLatin1String(name));
         edit->setToolTip(hint);
-        form->addRow(label, edit);
+        auto* caption = new QLabel(label, page);
+        caption->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
+        form->addRow(caption, edit);
         return edit;
     };
     w.proxyHost = addField("ProxyHostEdit", QStringLiteral("Proxy-Server:"), QString(),
@@ -133,7 +148,7 @@ InternetPage buildInternetPage(QWidget* parent) {
                             QStringLiteral("Server, von dem die Ziehungsdaten und Quoten geladen werden: Name (http) oder Adresse mit http:// oder https://"));
     layout->addLayout(form);
 
-    layout->addWidget(new QLabel(QStringLiteral("Weitere Informationen im Internet:"), page));
+    layout->addWidget(namedLabel("LinksLabel", QStringLiteral("Weitere Informationen im Internet:"), page));
     const char* const links[][2] = {
         {"Label52", "https://www.varnholt.example/"},
         {"Label53", "https://www.varnholt.example/tombolix/"},
@@ -142,7 +157,7 @@ InternetPage buildInternetPage(QWidget* parent) {
     for (std::size_t i = 0; i < w.links.size(); ++i) {
         auto* label = new ClickLabel(QLatin1String(links[i][0]), QLatin1String(links[i][1]), page);
         w.links[i] = label;
-        label->setProperty("tag", 8);  // the language files leave web addresses alone
+        markProgramText(label);
         QFont underlined = label->font();
         underlined.setUnderline(true);
         label->setFont(underlined);

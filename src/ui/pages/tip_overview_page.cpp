@@ -17,6 +17,7 @@
 #include "widgets/number_field.h"
 #include "widgets/steady_label.h"
 #include "widgets/up_down.h"
+#include "widgets/program_text.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ QLineEdit* slateField(const std::string& name, QWidget* parent) {
 
 // Coloured through the palette, not a style sheet, so the text scales with the pages' font.
 ClickLabel* banner(const QString& name, QWidget* parent) {
-    auto* label = new ClickLabel(name, QStringLiteral("Tombolix\n\nTipps\nStatistik\nAuswertung"), parent);
+    // Lines broken by markup: a language file holds one line per text.
+    auto* label = new ClickLabel(name, QStringLiteral("Tombolix<br><br>Tipps<br>Statistik<br>Auswertung"), parent);
+    label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     QPalette colours = label->palette();
@@ -129,10 +132,12 @@ QHBoxLayout* currentDrawBar(QWidget* page, TipOverviewPage& w) {
     bar->addWidget(w.stopUpdate);
     w.drawCrossSum = new QLabel(QStringLiteral("Quersumme"), page);
     w.drawCrossSum->setObjectName(QStringLiteral("Label13"));
+    markProgramText(w.drawCrossSum);
     bar->addWidget(w.drawCrossSum);
     bar->addStretch(1);
     w.ticketNumber = new QLabel(page);
     w.ticketNumber->setObjectName(QStringLiteral("Losnummer"));
+    markProgramText(w.ticketNumber);
     bar->addWidget(w.ticketNumber);
     return bar;
 }
@@ -178,7 +183,9 @@ QHBoxLayout* handoverBar(QWidget* page, TipOverviewPage& w) {
 // Row count, calculation, evaluation and delete-all.
 QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Anzahl der Tipps:"), page));
+    auto* rowCountLabel = new QLabel(QStringLiteral("Anzahl der Tipps:"), page);
+    rowCountLabel->setObjectName(QStringLiteral("RowCountLabel"));
+    bar->addWidget(rowCountLabel);
     w.rowCount = new UpDown(tombolix::spinControl(8), page);
     bar->addWidget(w.rowCount);
     auto* calculate = new QPushButton(QStringLiteral("Tipps berechnen"), page);

@@ -1,10 +1,12 @@
 #include "widgets/steady_label.h"
+#include "widgets/program_text.h"
 
 #include <QEvent>
 
 SteadyLabel::SteadyLabel(const QString& name, const QStringList& widestTexts, QWidget* parent)
     : QLabel(parent), samples_(widestTexts) {
     setObjectName(name);
+    markProgramText(this);
     fitWidth();
 }
 

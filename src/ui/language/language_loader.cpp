@@ -1,0 +1,66 @@
+#include "language/language_loader.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include "app/language_cursor.h"
+#include "app/message_table.h"
+#include "language/window_texts.h"
+#include "widgets/radio_group.h"
+
+LanguageLoader* LanguageLoader::running_ = nullptr;
+
+namespace {
+
+void applyToWindow(QWidget& window, tombolix::LanguageCursor& cursor) {
+    for (const TextComponent& component : textComponents(window)) {
+        const std::string windowName = component.window.toStdString();
+        const std::string name = component.name.toStdString();
+        const std::optional<tombolix::ComponentTexts> texts =
+            cursor.next({.window = windowName, .name = name, .kind = component.kind, .tag = component.tag});
+        if (!texts) continue;
+        try {
+            applyTexts(component, *texts);
+        } catch (...) {
+            // One control that cannot take its texts must not keep the others from theirs.
+        }
+    }
+}
+
+}  // namespace
+
+LanguageLoader::LanguageLoader(QString programFolder, tombolix::MessageTable& messages, QObject* parent)
+    : QObject(parent), folder_(std::move(programFolder)), messages_(messages) {
+    running_ = this;
+}
+
+LanguageLoader::~LanguageLoader() {
+    if (running_ == this) running_ = nullptr;
+}
+
+void LanguageLoader::load(const QString& code, const std::vector<QWidget*>& windows,
+                          const std::vector<RadioGroup*>& optionGroups) {
+    files_ = tombolix::loadLanguageFiles(folder_.toStdString(), code.toStdString());
+    if (!files_.baseFound) return;
+    tombolix::LanguageCursor cursor(files_);
+    for (QWidget* window : windows)
+        if (window) applyToWindow(*window, cursor);
+    if (files_.optionLines) {
+        QStringList options;
+        for (const std::string& line : *files_.optionLines) options << QString::fromStdString(line);
+        for (RadioGroup* group : optionGroups)
+            if (group) group->setItems(options);
+    }
+    if (files_.messageLines) messages_.replace(*files_.messageLines);
+}
+
+void LanguageLoader::translateNewWindow(QWidget& window) const {
+    if (files_.records.empty()) return;
+    tombolix::LanguageCursor cursor(files_);
+    cursor.seekWindow(window.objectName().toStdString());
+    applyToWindow(window, cursor);
+}
+
+void LanguageLoader::translateCreated(QWidget& window) {
+    if (running_) running_->translateNewWindow(window);
+}

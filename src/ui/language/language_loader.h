@@ -1,0 +1,37 @@
+#pragma once
+// Puts the texts of one language into the running program: the captions and hints of every window's
+// components, the Euro-number option texts and the message table, from the files of the folder "land".
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "app/language_files.h"
+
+namespace tombolix {
+class MessageTable;
+}
+class QWidget;
+class RadioGroup;
+
+class LanguageLoader : public QObject {
+    Q_OBJECT
+public:
+    LanguageLoader(QString programFolder, tombolix::MessageTable& messages, QObject* parent = nullptr);
+    ~LanguageLoader() override;
+
+    // Reads the files of the language with this code and applies them to the windows in the order given
+    // (the main window, then the windows it made, in creation order). Without a base file nothing changes.
+    void load(const QString& code, const std::vector<QWidget*>& windows, const std::vector<RadioGroup*>& optionGroups);
+
+    // A window made after the choice (a dialog made for one use) gets the chosen language's texts too: its
+    // records are looked for from its own first record on. Nothing happens before a language is chosen.
+    void translateNewWindow(QWidget& window) const;
+    // The same through the loader of the running program; for dialogs that are made far from the window.
+    static void translateCreated(QWidget& window);
+
+private:
+    QString folder_;
+    tombolix::MessageTable& messages_;
+    tombolix::LanguageFiles files_;
+    static LanguageLoader* running_;
+};

@@ -1,0 +1,29 @@
+#include "language/window_catalogue.h"
+
+#include "app/main_window.h"
+#include "dialogs/draw_entry_dialog.h"
+#include "eval/winnings_dialog.h"
+#include "handover/script_dialog.h"
+#include "language/window_texts.h"
+
+std::vector<std::unique_ptr<QWidget>> makeOneUseWindows(MainWindow& window) {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<DrawEntryDialog>(&window, window.seam(), window.eurozahlMax()));
+    windows.push_back(std::make_unique<WinningsDialog>(
+        &window, tombolix::Klassenzaehler{}, window.today(), window.height(), window.seam(),
+        [](const std::string&, auto) { return false; }));
+    windows.push_back(std::make_unique<ScriptDialog>(&window, window.seam(), window.programFolder()));
+    return windows;
+}
+
+std::vector<tombolix::BaseRecord> currentRecords(const std::vector<QWidget*>& windows) {
+    std::vector<tombolix::BaseRecord> records;
+    for (QWidget* window : windows)
+        for (const TextComponent& component : textComponents(*window))
+            records.push_back({.window = component.window.toStdString(),
+                               .component = component.name.toStdString(),
+                               .caption = captionOf(component).toStdString(),
+                               .hint = hintOf(component).toStdString(),
+                               .charset = std::nullopt});
+    return records;
+}
