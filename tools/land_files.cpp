@@ -8,7 +8,8 @@
 //                           keeps its translation; new records get the German text and are listed
 //
 //   tombolix-land [--check] LAND_FOLDER
-// --check writes nothing and fails when a file would change (a window changed, the files did not).
+// --check writes nothing and fails when a file would change (a window changed, the files did not), when a
+// control with a text has no name, or when a message or option file lacks lines.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -19,8 +20,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/language_files.h"
@@ -121,6 +122,20 @@ int main(int argc, char* argv[]) {
                         records[r].component.c_str());
     }
 
+    // Message and option files hold whole tables: a line missing shifts or empties the texts after it.
+    int incomplete = 0;
+    const std::pair<const char*, std::size_t> tables[] = {{"meldungen.txt.", tombolix::MessageTable::defaults().size()},
+                                                          {"Radio.txt.", optionTexts.size()}};
+    for (const auto& entry : fs::directory_iterator(land))
+        for (const auto& [prefix, size] : tables) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0 || name.ends_with(".de")) continue;
+            const std::size_t lines = tombolix::readTextLines(entry.path()).size();
+            if (lines == size) continue;
+            std::printf("%s: %zu lines, the program has %zu\n", name.c_str(), lines, size);
+            ++incomplete;
+        }
+
     int changed = 0;
     for (const auto& [path, lines] : files) {
         QTemporaryDir out;
@@ -131,5 +146,5 @@ int main(int argc, char* argv[]) {
         std::printf("%s %s\n", check ? "out of step:" : "writing", path.string().c_str());
         if (!check) tombolix::writeUtf8Lines(path, lines);
     }
-    return check && (changed > 0 || unnamed > 0) ? 1 : 0;
+    return check && (changed > 0 || unnamed > 0 || incomplete > 0) ? 1 : 0;
 }

@@ -1,8 +1,12 @@
 // Saves a picture of every main-window page into the build tree, for review of the layout.
+#include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 #include "calc/calculation_controller.h"
 #include "draws/current_draw_controller.h"
@@ -15,8 +19,37 @@ class PagePicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyPageRendersWithItsControls() {
+    void everyPageRendersWithItsControls() { savePictures(QString(), {}); }
+
+    // English from the shipped files: the same pictures, and no text cut off at the window's design size.
+    void everyPageInEnglish() {
+        savePictures(QStringLiteral("en/"), [](ProgramFixture& p) {
+            const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
+            QDir().mkpath(p.folder() + QStringLiteral("land"));
+            for (const QString& name : shipped.entryList(QDir::Files))
+                QFile::copy(shipped.filePath(name), p.folder() + QStringLiteral("land/") + name);
+            p.writeSettings([](tombolix::SettingsStore& s) { s.writeInt("Sprache", 2); });
+        });
+    }
+
+private:
+    // Texts of the shown page narrower than they need: cut off.
+    static QStringList clippedTexts(QWidget& page) {
+        QStringList clipped;
+        for (QWidget* w : page.findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty() || w->property("tag").toInt() == 8) continue;
+            const auto* label = qobject_cast<QLabel*>(w);
+            if (label && (label->wordWrap() || label->text().isEmpty())) continue;
+            if (!label && !qobject_cast<QAbstractButton*>(w)) continue;
+            if (w->sizeHint().width() > w->width())
+                clipped << QStringLiteral("%1 (%2 < %3)").arg(w->objectName()).arg(w->width()).arg(w->sizeHint().width());
+        }
+        return clipped;
+    }
+
+    void savePictures(const QString& subfolder, const std::function<void(ProgramFixture&)>& prepare) {
         ProgramFixture p;
+        if (prepare) prepare(p);
         const tombolix::DrawFile draws(p.folder().toStdString());
         draws.createEmpty();
         draws.append(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
@@ -28,17 +61,17 @@ private slots:
         w.slate().evaluate();
         auto* pages = p.find<QTabWidget>(QStringLiteral("PageControl1"));
         auto* sub = p.find<QTabWidget>(QStringLiteral("PageControl2"));
-        const QString out = QDir::currentPath() + QStringLiteral("/pictures");
+        const QString out = QDir::currentPath() + QStringLiteral("/pictures/") + subfolder;
         QDir().mkpath(out);
+        QStringList clipped;
         // The design size first, then a large screen, a small one and the smallest the window allows.
         for (const QSize size : {w.size(), QSize(1400, 900), QSize(1024, 700), QSize(861, 500)}) {
             w.resize(size);
             QCoreApplication::processEvents();
-            const QString prefix = size == QSize(MainWindow::kDesignWidth, MainWindow::kDesignHeight)
-                                       ? QString()
-                                       : QStringLiteral("%1x%2-").arg(size.width()).arg(size.height());
+            const bool designSize = size == QSize(MainWindow::kDesignWidth, MainWindow::kDesignHeight);
+            const QString prefix = designSize ? QString() : QStringLiteral("%1x%2-").arg(size.width()).arg(size.height());
             int picture = 0;
-            auto save = [&](const QString& name) {
+            auto save = [&](const QString& name, QWidget* page) {
                 QCoreApplication::processEvents();
                 const QImage image = w.grab().toImage();
                 QVERIFY(!image.isNull());
@@ -49,19 +82,22 @@ private slots:
                                        .arg(out, prefix)
                                        .arg(picture++, 2, 10, QLatin1Char('0'))
                                        .arg(name)));
+                if (designSize)
+                    for (const QString& text : clippedTexts(*page)) clipped << name + QStringLiteral(": ") + text;
             };
             for (int i = 0; i < pages->count(); ++i) {
                 pages->setCurrentIndex(i);
                 if (pages->widget(i)->isAncestorOf(sub)) {
                     for (int j = 0; j < sub->count(); ++j) {
                         sub->setCurrentIndex(j);
-                        save(QStringLiteral("berechnung-%1").arg(j + 1));
+                        save(QStringLiteral("berechnung-%1").arg(j + 1), sub->widget(j));
                     }
                 } else {
-                    save(QStringLiteral("page-%1").arg(i + 1));
+                    save(QStringLiteral("page-%1").arg(i + 1), pages->widget(i));
                 }
             }
         }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
         // The list view in place of the slate, at the design size.
         w.resize(MainWindow::kDesignWidth, MainWindow::kDesignHeight);
         pages->setCurrentIndex(0);
