@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -84,6 +85,14 @@ void DialogsTest::initTestCase() { installQtTranslations(*qApp, QStringLiteral("
 void DialogsTest::init() {
     p = std::make_unique<ProgramFixture>();
     p->writeDraws({});  // the manual entry needs a draw file, even an empty one
+    // Rows named "en-…" start in English, from the shipped language files.
+    if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("en-"))) {
+        const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
+        QDir().mkpath(p->folder() + QStringLiteral("land"));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), p->folder() + QStringLiteral("land/") + name);
+        p->writeSettings([](tombolix::SettingsStore& s) { s.writeInt("Sprache", 2); });
+    }
     p->start();
 }
 
@@ -138,29 +147,34 @@ void DialogsTest::examine(QDialog& dialog, const QString& picture) {
 void DialogsTest::everyControlHasRoomForItsCaption_data() {
     QTest::addColumn<QString>("picture");
     for (const char* name : {"form3-eingabe", "form6-zeile", "form6-zufall-laeuft", "form6-berechnung",
-                             "form6-berechnung-nach-zeile", "tform5-warenkorb", "tvksform"})
+                             "form6-berechnung-nach-zeile", "tform5-warenkorb", "tvksform"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
+        const QString english = QStringLiteral("en-") + QString::fromLatin1(name);
+        QTest::newRow(qPrintable(english)) << english;
+    }
 }
 
 void DialogsTest::everyControlHasRoomForItsCaption() {
     QFETCH(QString, picture);
+    const bool english = picture.startsWith(QLatin1String("en-"));
+    const QString mode = english ? picture.mid(3) : picture;
     MainWindow& w = p->window();
     int opened = 0;
-    if (picture == QStringLiteral("form3-eingabe")) {
+    if (mode == QStringLiteral("form3-eingabe")) {
         openEntry([&](DrawEntryDialog& dialog) {
             ++opened;
             examine(dialog, picture);
             dialog.reject();
             return dialog.result();
         });
-    } else if (picture == QStringLiteral("form6-zeile")) {
+    } else if (mode == QStringLiteral("form6-zeile")) {
         openRowEdit([&](NumberChoiceDialog& dialog) {
             ++opened;
             examine(dialog, picture);
             dialog.reject();
             return dialog.result();
         });
-    } else if (picture == QStringLiteral("form6-zufall-laeuft")) {
+    } else if (mode == QStringLiteral("form6-zufall-laeuft")) {
         // The running caption with the highest index is the widest the button shows.
         QString caption;
         openRowEdit([&](NumberChoiceDialog& dialog) {
@@ -172,14 +186,14 @@ void DialogsTest::everyControlHasRoomForItsCaption() {
             dialog.reject();  // stops the pick
             return dialog.result();
         });
-        QCOMPARE(caption, QStringLiteral("5 Stopp"));
+        QCOMPARE(caption, english ? QStringLiteral("5 Stop") : QStringLiteral("5 Stopp"));
         QVERIFY(!w.numberChoice().isPicking());
-    } else if (picture == QStringLiteral("form6-berechnung")) {
+    } else if (mode == QStringLiteral("form6-berechnung")) {
         ++opened;
         w.numberChoice().setCalculationMode();  // as the calculation asks for the numbers
         examine(w.numberChoice(), picture);
         w.numberChoice().reject();
-    } else if (picture == QStringLiteral("form6-berechnung-nach-zeile")) {
+    } else if (mode == QStringLiteral("form6-berechnung-nach-zeile")) {
         // A row edit leaves the dialog in calculation mode, at that mode's size again.
         NumberChoiceDialog& dialog = w.numberChoice();
         const QSize calculationSize = dialog.size();
@@ -193,7 +207,7 @@ void DialogsTest::everyControlHasRoomForItsCaption() {
         QCOMPARE(dialog.size(), calculationSize);
         examine(dialog, picture);
         dialog.reject();
-    } else if (picture == QStringLiteral("tform5-warenkorb")) {
+    } else if (mode == QStringLiteral("tform5-warenkorb")) {
         p->seam.dialogHandlers << [&](QDialog& dialog) {
             ++opened;
             examine(dialog, picture);
