@@ -21,7 +21,7 @@ int analyseDatabase(const AnalyseDatabaseRequest& request, std::ostream& out, st
 
     const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
     AnswerYes host;  // the finds are listed from the result
-    const DatabaseAnalysisResult result = runDatabaseAnalysis(input, draws, MessageTable(), host);
+    const DatabaseAnalysisResult result = runDatabaseAnalysis(input, draws, currentMessages(), host);
     for (const DatabaseFind& f : result.finds)
         err << "found " << formatDate(f.foundDate) << "\ttip " << formatDate(f.tipDate) << '\t' << f.hits << '\n';
     for (const std::string& line : result.report) out << line << '\n';

@@ -57,7 +57,7 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
     Berechnungsoptionen options = optionsFromSettings(store, now, start, from, euroMax, err);
 
     CachedHistory history(drawFile);
-    const MessageTable messages;
+    const MessageTable& messages = currentMessages();
     Zufall random;
     const ParameterAnalysisResult result = analyseParameters(options, history, messages, random, input);
     if (result.outcome != ParameterAnalysisResult::Outcome::Report) {

@@ -208,7 +208,7 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     else random.seedFromClock();
 
     CachedHistory history(drawFile);
-    const MessageTable messages;
+    const MessageTable& messages = currentMessages();
     const HeadlessRunResult result = runHeadless(options, history, messages, random, input);
     std::optional<ListAfterRun> list;
     if (request.list) list = listAfterRun(std::move(listLines), result);

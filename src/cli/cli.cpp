@@ -7,6 +7,8 @@
 
 #include "app/convert.h"
 #include "app/dates.h"
+#include "app/language_files.h"
+#include "app/message_table.h"
 #include "app/settings_store.h"
 #include "analyse_database_command.h"
 #include "analyse_params_command.h"
@@ -33,7 +35,7 @@ namespace tombolix::cli {
 namespace {
 
 const char* const kUsage =
-    "Usage: tombolix-cli COMMAND [--folder DIR] [--settings FILE]\n"
+    "Usage: tombolix-cli COMMAND [--folder DIR] [--settings FILE] [--language CODE]\n"
     "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
     "                               [--end dd.mm.yyyy] [--euromax 8|10]\n"
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
@@ -127,6 +129,8 @@ const char* const kUsage =
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
     "  --settings FILE   settings file (default: the user's configuration folder)\n"
+    "  --language CODE   messages, captions and reports from land/meldungen.txt.CODE of\n"
+    "                    the program folder, e.g. en (default: the built-in German)\n"
     "  --start DATE      stats, calc: first day (default: the stored start date of the chart);\n"
     "                    analyse database: earlier draws from this day on (same default);\n"
     "                    search: first draw day (default 23.03.2012)\n"
@@ -183,6 +187,7 @@ struct Arguments {
     std::vector<std::string> operands;  // positional arguments after the command
     std::string folder;
     std::string settings;
+    std::optional<std::string> language;  // code of the message file in "land"; built-in German without
     std::optional<std::string> start;   // stats only
     std::optional<std::string> end;
     std::optional<std::string> euroMax;
@@ -224,6 +229,7 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
             return args[++i];
         };
         if (arg == "--folder") a.folder = value();
+        else if (arg == "--language") a.language = value();
         else if (arg == "--settings") a.settings = value();
         else if (arg == "--start") a.start = value();
         else if (arg == "--end") a.end = value();
@@ -345,7 +351,7 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
     if (a.start && a.end && end < start) throw UsageError("--end " + *a.end + " lies before --start " + *a.start);
 
     const DrawFileContent content = readDrawFileOf(a.folder, err);
-    printStatistic(computeStatistic(*kind, content.draws, start, end, euroMax, MessageTable()), out);
+    printStatistic(computeStatistic(*kind, content.draws, start, end, euroMax, currentMessages()), out);
     return 0;
 }
 
@@ -368,6 +374,18 @@ int makeDemo(const Arguments& a, std::ostream& out) {
 int run(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err) {
     try {
         const Arguments a = parse(args, defaultFolder);
+        // The messages of the chosen language for what the core writes and reports, as the window shows them.
+        MessageTable messages;
+        if (a.language) {
+            const LanguageFilePaths paths = languageFilePaths(a.folder, *a.language);
+            if (!std::filesystem::exists(paths.messages))
+                throw UsageError("--language " + *a.language + ": no message file " + paths.messages.string());
+            messages.load(paths.messages);
+        }
+        setCurrentMessages(&messages);
+        struct Restore {
+            ~Restore() { setCurrentMessages(nullptr); }
+        } restore;
         if (a.command == "help") {
             out << kUsage;
             return 0;

@@ -36,7 +36,7 @@ int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err)
     }
 
     const AktuelleZiehung draw = currentDraw(request, date, err);
-    const MessageTable messages;
+    const MessageTable& messages = currentMessages();
     std::vector<std::string> lines;
     try {
         if (request.slate) {

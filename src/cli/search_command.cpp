@@ -39,7 +39,7 @@ int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& er
     }
 
     AnswerYes host;
-    const TipSearchResult result = runTipSearch(input, draws, MessageTable(), host);
+    const TipSearchResult result = runTipSearch(input, draws, currentMessages(), host);
     for (const SearchQuestion& q : result.questions)
         out << formatDate(q.date) << '\t' << q.row << '\t' << q.hitsText << '\n';
     for (const RowHitsText& row : result.rows) out << row.text << '\n';

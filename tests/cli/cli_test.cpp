@@ -9,6 +9,8 @@
 
 #include "app/settings_store.h"
 #include "cli.h"
+#include "app/language_files.h"
+#include "app/message_table.h"
 #include "folder_test.h"
 #include "run_cli.h"
 #include "draws/draw_file.h"
@@ -17,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using tombolix::DrawFile;
+using tombolix::MessageTable;
+using tombolix::Msg;
+using tombolix::writeUtf8Lines;
 using tombolix::Ziehung;
 
 using Result = tombolix::test::CliResult;
@@ -200,6 +205,30 @@ TEST_F(CliStatsTest, PrintsTheCaptionAndOneLinePerBar) {
         EXPECT_EQ(r.out, c.out) << c.args[0];
         EXPECT_EQ(r.err, "");
     }
+}
+
+// --language takes the messages of the program folder's language file, as the window does after a choice.
+TEST_F(CliStatsTest, LanguageTakesTheMessageFileOfTheFolder) {
+    fs::create_directories(folder_ / "land");
+    std::vector<std::string> english = MessageTable::defaults();
+    english[static_cast<std::size_t>(Msg::FrequencyTitle)] = "Number distribution";
+    english[static_cast<std::size_t>(Msg::DrawsLabel)] = "Draws: ";
+    english[static_cast<std::size_t>(Msg::CrossSumLabel)] = "Cross sum: ";
+    writeUtf8Lines(folder_ / "land" / "meldungen.txt.en", english);
+    const std::vector<std::string> window = {"frequency", "--start", "01.06.2015", "--end", "08.06.2015"};
+    std::vector<std::string> args = window;
+    args.insert(args.end(), {"--language", "en"});
+    Result r = stats(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Number distribution     Draws: 2    Cross sum: 23");
+    // The next command without it speaks German again.
+    r = stats(window);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Zahlenverteilung     Ziehungen : 2    Quersumme: 23");
+
+    args.back() = "fr";
+    r = stats(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("meldungen.txt.fr"), std::string::npos) << r.err;
 }
 
 TEST_F(CliStatsTest, WindowDefaultsToTheStoredStartDateAndToday) {
