@@ -5,7 +5,7 @@ THREADS_BUILD ?= build-threads
 JOBS  ?= 2
 DEMO  ?= $(BUILD)/demo
 
-.PHONY: deps configure build run test test-sanitize test-threads bench clean
+.PHONY: deps configure build run test test-sanitize test-threads bench package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -46,6 +46,10 @@ test-threads: deps
 	  -DTOMBOLIX_TSAN=ON -DTOMBOLIX_UI=OFF -DTOMBOLIX_TESTS=ON -DTOMBOLIX_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(THREADS_BUILD) -j$(JOBS)
 	@cd $(THREADS_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure -j$(JOBS)
+
+# The Debian package of the build (build/tombolix_<version>_<arch>.deb).
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true

@@ -7,10 +7,15 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream groff-base libxml2-utils
 )
 # `install-deps.sh fuzz` (make fuzz): only what the libFuzzer build needs, clang and its libFuzzer runtime.
 if [ "${1:-}" = fuzz ]; then
   packages=(build-essential cmake clang libclang-rt-14-dev)
+fi
+# `install-deps.sh icons` (scripts/render-icons.sh): only rsvg-convert, which renders the icon's PNGs.
+if [ "${1:-}" = icons ]; then
+  packages=(librsvg2-bin)
 fi
 
 missing=()

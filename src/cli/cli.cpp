@@ -7,9 +7,11 @@
 
 #include "app/convert.h"
 #include "app/dates.h"
+#include "app/install_layout.h"
 #include "app/language_files.h"
 #include "app/message_table.h"
 #include "app/settings_store.h"
+#include "app/version.h"
 #include "analyse_database_command.h"
 #include "analyse_params_command.h"
 #include "app/window_state.h"
@@ -36,6 +38,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: tombolix-cli COMMAND [--folder DIR] [--settings FILE] [--language CODE]\n"
+    "       tombolix-cli --version\n"
     "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
     "                               [--end dd.mm.yyyy] [--euromax 8|10]\n"
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
@@ -67,6 +70,8 @@ const char* const kUsage =
     "                         [--today dd.mm.yyyy] [--date dd.mm.yyyy]\n"
     "\n"
     "Commands:\n"
+    "  folders where the program keeps its files: the program folder, the folder\n"
+    "          of the shipped files, and for each shipped file the copy in use\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
     "          dd.mm.yyyy, the five main numbers and the two Euro numbers; with --csv\n"
     "          as a table import reads back (header line, fields separated by \";\")\n"
@@ -259,6 +264,7 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--level") a.cart.level = value(), a.cartOptions = true;
         else if (arg == "--rows") a.cart.rows = value(), a.cartOptions = true;
         else if (arg == "--help" || arg == "-h") a.command = "help";
+        else if (arg == "--version") a.command = "version";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
         else if (a.command.empty()) a.command = arg;
         else a.operands.push_back(arg);
@@ -369,11 +375,29 @@ int makeDemo(const Arguments& a, std::ostream& out) {
     return 0;
 }
 
+// Where the files are, as the window finds them: the user's copy first, then the shipped one.
+int showFolders(const std::filesystem::path& folder, const std::filesystem::path& shipped, std::ostream& out) {
+    out << "program folder: " << folder.string() << "\n";
+    out << "shipped files: " << (shipped.empty() ? std::string("(none)") : shipped.string()) << "\n";
+    for (const char* file : {"land/Tombolix.txt", "land/Tombolix.txt.en", "land/meldungen.txt.en", "yippee.wav"}) {
+        const std::filesystem::path found = firstFound({folder, shipped}, file);
+        std::error_code ec;
+        out << file << ": " << (std::filesystem::exists(found, ec) ? found.string() : std::string("missing")) << "\n";
+    }
+    return 0;
+}
+
 }  // namespace
 
-int run(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err,
+        const std::string& shippedFolder) {
     try {
         const Arguments a = parse(args, defaultFolder);
+        if (a.command == "version") {
+            out << "tombolix-cli " << kVersion << "\n";
+            return 0;
+        }
+        if (a.command == "folders") return showFolders(a.folder, shippedFolder, out);
         // The messages of the chosen language for what the core writes and reports, as the window shows them.
         MessageTable messages;
         if (a.language) {

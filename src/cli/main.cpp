@@ -4,12 +4,17 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/install_layout.h"
 #include "cli.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string folder = ec ? std::filesystem::current_path().string() : exe.parent_path().string();
-    return tombolix::cli::run(std::vector<std::string>(argv + 1, argv + argc), folder, std::cout, std::cerr);
+    const std::filesystem::path exeFolder = ec ? std::filesystem::current_path() : exe.parent_path();
+    const tombolix::ProgramPlaces places = tombolix::programPlaces(exeFolder, tombolix::processEnvironment());
+    // An installed program's data folder is made on first use, as the window makes it.
+    if (places.folder != exeFolder) std::filesystem::create_directories(places.folder, ec);
+    return tombolix::cli::run(std::vector<std::string>(argv + 1, argv + argc), places.folder.string(), std::cout,
+                              std::cerr, places.shipped.string());
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/settings_store.h"
+#include "app/version.h"
 #include "cli.h"
 #include "app/language_files.h"
 #include "app/message_table.h"
@@ -87,6 +88,26 @@ TEST_F(CliTest, ErrorsExitNonZeroWithAMessage) {
         EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+TEST_F(CliTest, VersionAndWhereTheFilesAre) {
+    Result r = run({"--version"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, std::string("tombolix-cli ") + tombolix::kVersion + "\n");
+
+    // The user's own language file wins over the shipped one; what neither has is missing.
+    const fs::path shipped = folder_ / "share";
+    fs::create_directories(shipped / "land");
+    fs::create_directories(folder_ / "land");
+    std::ofstream(shipped / "land" / "Tombolix.txt") << "x";
+    std::ofstream(shipped / "land" / "meldungen.txt.en") << "x";
+    std::ofstream(folder_ / "land" / "meldungen.txt.en") << "x";
+    std::ostringstream out, err;
+    EXPECT_EQ(tombolix::cli::run({"folders"}, folder_.string(), out, err, shipped.string()), 0) << err.str();
+    EXPECT_EQ(out.str(), "program folder: " + folder_.string() + "\nshipped files: " + shipped.string() +
+                             "\nland/Tombolix.txt: " + (shipped / "land" / "Tombolix.txt").string() +
+                             "\nland/Tombolix.txt.en: missing\nland/meldungen.txt.en: " +
+                             (folder_ / "land" / "meldungen.txt.en").string() + "\nyippee.wav: missing\n");
 }
 
 TEST_F(CliTest, HelpNamesTheCommands) {

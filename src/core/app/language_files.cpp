@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "app/atomic_file.h"
@@ -44,8 +45,18 @@ LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, 
     return paths;
 }
 
-LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code) {
-    const LanguageFilePaths paths = languageFilePaths(programFolder, code);
+LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code,
+                                const std::filesystem::path& shippedFolder) {
+    LanguageFilePaths paths = languageFilePaths(programFolder, code);
+    if (!shippedFolder.empty()) {
+        const LanguageFilePaths shipped = languageFilePaths(shippedFolder, code);
+        const auto own = [](const std::filesystem::path& mine, const std::filesystem::path& theirs) {
+            std::error_code ec;
+            return std::filesystem::exists(mine, ec) ? mine : theirs;
+        };
+        paths = {own(paths.base, shipped.base), own(paths.language, shipped.language),
+                 own(paths.options, shipped.options), own(paths.messages, shipped.messages)};
+    }
     LanguageFiles files;
     if (const auto base = readIfPossible(paths.base)) {
         files.baseFound = true;

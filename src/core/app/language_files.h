@@ -39,8 +39,10 @@ struct LanguageFilePaths {
 
 LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, std::string_view code);
 
-// Reads whatever of the four files exists; throws nothing.
-LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code);
+// Reads whatever of the four files exists; throws nothing. Each file the program folder lacks is taken
+// from `shippedFolder` (the installed program's own "land"), when given.
+LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code,
+                                const std::filesystem::path& shippedFolder = {});
 
 // Base file lines → records of five lines; a short last record gets empty lines for the missing ones.
 std::vector<BaseRecord> parseBaseRecords(const std::vector<std::string>& lines);

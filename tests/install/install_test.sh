@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs the build into a scratch root as the package does and starts both programs from there: the
+# program folder must be the user's data folder and the shipped files must be found in share/tombolix.
+set -eu
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
+bin="$scratch/root/usr/bin"
+shipped="$scratch/root/usr/share/tombolix"
+home="$scratch/home"
+mkdir -p "$home"
+fail() { echo "install test: $*" >&2; exit 1; }
+
+"$bin/tombolix-cli" --version | grep -q '^tombolix-cli [0-9]' || fail "tombolix-cli --version"
+QT_QPA_PLATFORM=offscreen "$bin/tombolix" --version | grep -q '[0-9]' || fail "tombolix --version"
+
+folders=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$bin/tombolix-cli" folders)
+echo "$folders"
+echo "$folders" | grep -qx "program folder: $home/.local/share/Tombolix" || fail "program folder"
+echo "$folders" | grep -qx "land/Tombolix.txt: $shipped/land/Tombolix.txt" || fail "shipped base file"
+echo "$folders" | grep -qx "yippee.wav: $shipped/yippee.wav" || fail "shipped sound"
+XDG_DATA_HOME="$scratch/data" HOME="$home" "$bin/tombolix-cli" folders |
+  grep -qx "program folder: $scratch/data/Tombolix" || fail "XDG_DATA_HOME"
+
+# The window for a moment: still running after three seconds (then stopped), its data folder made.
+rm -rf "$home/.local/share/Tombolix"
+status=0
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" QT_QPA_PLATFORM=offscreen timeout 3 "$bin/tombolix" || status=$?
+[ "$status" -eq 124 ] || fail "the window ended with $status instead of running"
+[ -d "$home/.local/share/Tombolix" ] || fail "no data folder"
+echo "install test: passed"
