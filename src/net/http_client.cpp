@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 
 #include "app/convert.h"
+#include "app/message_table.h"
 
 namespace tombolix::net {
 
@@ -77,9 +78,9 @@ void HttpClient::finish(QNetworkReply* reply) {
     HttpAnswer answer;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (tooLarge_) {
-        answer.reason = "Antwort zu groß (mehr als 1 MB), nicht gelesen";
+        answer.reason = tombolix::message(tombolix::Msg::AnswerTooLarge);
     } else if (aborted_) {
-        answer.reason = "Abgebrochen";
+        answer.reason = tombolix::message(tombolix::Msg::Aborted);
     } else if (status.isValid() && reply->error() != QNetworkReply::TooManyRedirectsError &&
                reply->error() != QNetworkReply::InsecureRedirectError) {
         answer.received = true;
@@ -89,7 +90,7 @@ void HttpClient::finish(QNetworkReply* reply) {
         const QDateTime modified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
         if (modified.isValid()) answer.lastModified = modified.toSecsSinceEpoch();
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-        answer.reason = "Zeitüberschreitung: 5 s ohne Antwort";  // the transfer time-out cancels the request
+        answer.reason = tombolix::message(tombolix::Msg::TimedOut);  // the transfer time-out cancels the request
     } else {
         answer.reason = reply->errorString().toStdString();
     }

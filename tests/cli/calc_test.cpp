@@ -112,7 +112,7 @@ TEST(CliCalc, FileProblemsExitWithOne) {
     };
     const std::vector<Case> cases = {
         {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", "/nonexistent/tipps.vlt"}, "--slate"},
-        {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", kHistory}, "is a folder"},
+        {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", kHistory}, "ist ein Ordner"},
         {{"calc", "--folder", empty.string(), "--settings", noSettings}, "no draw file"},
         {{"calc", "--folder", (empty / "missing").string(), "--settings", noSettings}, "program folder not found"},
     };

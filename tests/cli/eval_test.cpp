@@ -106,7 +106,7 @@ TEST_F(CliEvalTest, BadInputExitsNonZeroAndPrintsNothing) {
         {{"--list", list, "extra"}, 2, "unexpected argument extra"},
         {{"--list", (folder_ / "fehlt.txt").string()}, 1, "--list"},
         {{"--slate", (folder_ / "fehlt.vlt").string()}, 1, "--slate"},
-        {{"--list", folder_.string()}, 1, "is a folder"},
+        {{"--list", folder_.string()}, 1, "ist ein Ordner"},
         {{"--list", list, "--folder", (folder_ / "fehlt").string()}, 1, "program folder not found"},
         {{"--list", list, "--folder", emptyFolder.string()}, 1, "no draw file"},
         {{"--list", list, "--folder", noDraws.string()}, 1, "holds no draw"},

@@ -1,10 +1,12 @@
 // The run-time texts: built-in German table, message files replacing it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "app/message_table.h"
 
@@ -36,8 +38,10 @@ protected:
 };
 
 TEST_F(MessageTableTest, DefaultTexts) {
-    ASSERT_EQ(table_.size(), 69u);
-    EXPECT_EQ(MessageTable::defaults().size(), 69u);
+    ASSERT_EQ(table_.size(), 180u);
+    EXPECT_EQ(MessageTable::defaults().size(), 180u);
+    // The program's own texts close the table without a gap.
+    EXPECT_EQ(static_cast<std::size_t>(Msg::SystemError), table_.size() - 1);
     EXPECT_EQ(table_.text(2), "Keine Gewähr für die Richtigkeit der Zahlen!");
     EXPECT_EQ(table_.text(7), "Ziehungen : ");
     EXPECT_EQ(table_.text(12), "Ein Treffer am  ");
@@ -59,7 +63,7 @@ TEST_F(MessageTableTest, DefaultTexts) {
 }
 
 TEST_F(MessageTableTest, BeyondTheEndIsEmpty) {
-    EXPECT_EQ(table_.text(69), "");
+    EXPECT_EQ(table_.text(180), "");
     EXPECT_EQ(table_.text(1000000), "");
     table_.replace({});
     EXPECT_EQ(table_.size(), 0u);
@@ -88,7 +92,7 @@ TEST_F(MessageTableTest, RepeatedTextsAreSeparateMessages) {
 
     table_.resetToDefaults();
     EXPECT_EQ(table_.text(10), table_.text(58));
-    EXPECT_EQ(table_.size(), 69u);
+    EXPECT_EQ(table_.size(), 180u);
 }
 
 TEST_F(MessageTableTest, MessageFileInCodePage) {
@@ -144,6 +148,47 @@ TEST(MessageTextTest, PlaceholdersAndTheCurrentTable) {
     EXPECT_EQ(message(Msg::Stop, {"now"}), "Stop now");
     setCurrentMessages(nullptr);
     EXPECT_EQ(message(Msg::Stop), "Stoppen");
+}
+
+TEST(SystemReasonTest, ErrorNumbersSpeakTheTableLanguage) {
+    const struct {
+        int error;
+        const char* german;
+    } cases[] = {
+        {ENOENT, "Datei oder Ordner nicht gefunden"},
+        {EACCES, "Zugriff verweigert"},
+        {EPERM, "Vorgang nicht erlaubt"},
+        {EROFS, "Das Dateisystem ist schreibgeschützt"},
+        {ENOSPC, "Kein Platz mehr auf dem Datenträger"},
+        {EDQUOT, "Speicherkontingent überschritten"},
+        {EISDIR, "Ist ein Ordner"},
+        {ENOTDIR, "Ist kein Ordner"},
+        {EEXIST, "Die Datei gibt es schon"},
+        {EBUSY, "Gerät oder Datei ist belegt"},
+        {ENAMETOOLONG, "Der Name ist zu lang"},
+        {ELOOP, "Zu viele Ebenen symbolischer Verknüpfungen"},
+        {EIO, "Ein-/Ausgabefehler"},
+        {EMFILE, "Zu viele offene Dateien"},
+        {EXDEV, "Systemfehler 18"},  // any other number: the number itself
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(systemReason(c.error), c.german) << c.error;
+        EXPECT_EQ(systemReason(std::error_code(c.error, std::generic_category())), c.german) << c.error;
+        EXPECT_EQ(systemReason(std::error_code(c.error, std::system_category())), c.german) << c.error;
+    }
+    EXPECT_EQ(systemReason(std::make_error_code(std::io_errc::stream)),
+              std::make_error_code(std::io_errc::stream).message());
+
+    // A chosen language reaches the reason too.
+    std::vector<std::string> lines = MessageTable::defaults();
+    lines[static_cast<std::size_t>(Msg::AccessDenied)] = "Permission denied";
+    lines[static_cast<std::size_t>(Msg::SystemError)] = "System error %1";
+    MessageTable english;
+    english.replace(lines);
+    setCurrentMessages(&english);
+    EXPECT_EQ(systemReason(EACCES), "Permission denied");
+    EXPECT_EQ(systemReason(std::error_code(EXDEV, std::system_category())), "System error 18");
+    setCurrentMessages(nullptr);
 }
 
 }  // namespace

@@ -405,7 +405,8 @@ void StartupTest::anUnreadableDrawFileIsReportedAndNotReplaced() {
     p.start();
     // The draw selection and the start-up chart each say why they have no draws.
     QVERIFY(p.seam.count("message") >= 1);
-    for (const QString& text : p.seam.texts("message")) QVERIFY2(text.contains("not a regular file"), qPrintable(text));
+    for (const QString& text : p.seam.texts("message"))
+        QVERIFY2(text.contains("ist keine gewöhnliche Datei"), qPrintable(text));
     p.close();
     QVERIFY(!QFileInfo(drawFile).isFile());
     QVERIFY(QFileInfo::exists(drawFile));

@@ -6,8 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <system_error>
+
+#include "app/message_table.h"
 
 namespace tombolix {
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string reason(const fs::path& path, int error) { return path.string() + ": " + std::strerror(error); }
+std::string reason(const fs::path& path, int error) { return path.string() + ": " + systemReason(error); }
 
 bool fail(int fd, const fs::path& temp, const std::string& what, std::string* error) {
     if (error) *error = what;
@@ -115,7 +116,7 @@ bool replaceFileAtomically(const fs::path& target, const std::string& bytes, std
         if (rename) rename(temp, file);
         else fs::rename(temp, file);
     } catch (const fs::filesystem_error& e) {
-        return fail(-1, temp, file.string() + ": " + e.code().message(), error);
+        return fail(-1, temp, file.string() + ": " + systemReason(e.code()), error);
     } catch (const std::exception& e) {
         return fail(-1, temp, file.string() + ": " + e.what(), error);
     }

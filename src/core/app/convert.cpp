@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "app/message_table.h"
+
 namespace tombolix {
 
 namespace {
@@ -115,8 +117,6 @@ std::string formatDecimal(double value) {
     return text;
 }
 
-std::string notAnIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' ist keine gültige ganze Zahl.";
-}
+std::string notAnIntegerMessage(std::string_view text) { return message(Msg::NotAnInteger, {text}); }
 
 }  // namespace tombolix

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/message_table.h"
+
 namespace tombolix {
 
 namespace {
-
-constexpr const char* kFieldHint =
-    "Bitte auf der Seite „Internet-Optionen“ im Feld „Ziehungsserver:“ den Server eintragen, von dem die "
-    "Ziehungen und Quoten geladen werden.";
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -22,7 +20,8 @@ std::string lower(std::string_view text) {
 DrawServerAddress drawServerAddress(std::string_view server, std::string_view pathAndQuery) {
     while (!server.empty() && std::isspace(static_cast<unsigned char>(server.front()))) server.remove_prefix(1);
     while (!server.empty() && std::isspace(static_cast<unsigned char>(server.back()))) server.remove_suffix(1);
-    if (server.empty()) return {{}, std::string("Kein Ziehungsserver eingetragen. ") + kFieldHint};
+    const std::string hint = message(Msg::ServerFieldHint);
+    if (server.empty()) return {{}, message(Msg::ServerMissing, {hint})};
 
     std::string base;
     const auto scheme = server.find("://");
@@ -30,16 +29,14 @@ DrawServerAddress drawServerAddress(std::string_view server, std::string_view pa
         base = "http://" + std::string(server);
     } else {
         const std::string name = lower(server.substr(0, scheme));
-        if (name != "http" && name != "https")
-            return {{}, "Der Ziehungsserver „" + std::string(server) + "“ ist keine http- oder https-Adresse. " + kFieldHint};
+        if (name != "http" && name != "https") return {{}, message(Msg::ServerNotHttp, {server, hint})};
         base = name + std::string(server.substr(scheme));
     }
     // A host must follow the scheme; blanks, a query or a fragment have no place in a base address.
     const std::size_t hostStart = base.find("://") + 3;
     const bool noHost = hostStart >= base.size() || base[hostStart] == '/' || base[hostStart] == ':';
     const bool stray = base.find_first_of(" \t?#\\") != std::string::npos;
-    if (noHost || stray)
-        return {{}, "Der Ziehungsserver „" + std::string(server) + "“ ist keine gültige Adresse. " + kFieldHint};
+    if (noHost || stray) return {{}, message(Msg::ServerInvalid, {server, hint})};
     while (base.size() > hostStart && base.back() == '/') base.pop_back();
     return {base + std::string(pathAndQuery), {}};
 }

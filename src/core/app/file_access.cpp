@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "app/message_table.h"
 
 namespace tombolix {
 
@@ -22,16 +23,16 @@ std::string megabytes(std::size_t bytes) { return std::to_string(bytes / (1024 *
 ReadableFile::ReadableFile(const std::filesystem::path& path) : path_(path) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd_ < 0) fail(path, std::strerror(errno));
+    if (fd_ < 0) fail(path, systemReason(errno));
     struct stat st{};
     if (::fstat(fd_, &st) != 0) {
         const int error = errno;
         ::close(fd_);
-        fail(path, std::strerror(error));
+        fail(path, systemReason(error));
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd_);
-        fail(path, S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file");
+        fail(path, message(S_ISDIR(st.st_mode) ? Msg::IsAFolder : Msg::NotARegularFile));
     }
     size_ = static_cast<std::size_t>(st.st_size);
 }
@@ -47,7 +48,7 @@ std::size_t ReadableFile::read(void* buffer, std::size_t length) {
         const ssize_t n = ::read(fd_, out + done, length - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail(path_, std::string("cannot read: ") + std::strerror(errno));
+            fail(path_, message(Msg::ReadFailed, {systemReason(errno)}));
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
@@ -57,7 +58,7 @@ std::size_t ReadableFile::read(void* buffer, std::size_t length) {
 
 std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
     ReadableFile file(path);
-    const std::string limitText = "is larger than " + megabytes(maxBytes) + "; no file of this kind is that big";
+    const std::string limitText = message(Msg::FileTooLarge, {megabytes(maxBytes)});
     if (file.size() > maxBytes) fail(path, limitText);
     std::string bytes(file.size(), '\0');
     bytes.resize(file.read(bytes.data(), bytes.size()));

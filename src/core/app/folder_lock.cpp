@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <thread>
+
+#include "app/message_table.h"
 
 namespace tombolix {
 
@@ -36,8 +37,7 @@ bool tryLock(int fd, off_t byte) {
 
 FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience) {
     fd_ = openLockFile(folder);
-    if (fd_ < 0)
-        throw FolderLockError("cannot lock the folder " + folder.string() + ": " + std::strerror(errno));
+    if (fd_ < 0) throw FolderLockError(message(Msg::FolderCannotLock, {folder.string(), systemReason(errno)}));
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!tryLock(fd_, kWriteByte)) {
         const int why = errno;
@@ -46,8 +46,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::millise
         if (std::chrono::steady_clock::now() >= deadline) {
             ::close(fd_);
             fd_ = -1;
-            throw FolderLockError("another program is working on the folder " + folder.string() +
-                                  "; try again when it has finished");
+            throw FolderLockError(message(Msg::FolderBusy, {folder.string()}));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -1,6 +1,7 @@
 #include "app/message_table.h"
 
 #include <atomic>
+#include <cerrno>
 #include <utility>
 
 #include "app/text_codec.h"
@@ -118,6 +119,123 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Übertragen?",  // 66
         "Soll die Liste vorher gelöscht werden?",  // 67
         "Liste löschen?",  // 68
+        "Die Ziehungsdatei %1 ist beschädigt: %2 Bytes am Ende ergeben keine ganze Ziehung und werden nicht "
+        "gelesen.",  // 69
+        "Die Ziehungsdatei %1 ist beschädigt: %2 Ziehungen haben kein gültiges Datum; statt ihres Datums "
+        "stehen Fragezeichen.",  // 70
+        "Tipp speichern",  // 71
+        "Tipp laden",  // 72
+        "Tippdatei (*.vlt)",  // 73
+        "Neu laden?",  // 74
+        "Soll die Liste jetzt neu geladen werden?",  // 75
+        "Delete",  // 76
+        "Alle Tipps löschen? Delete all the tips?",  // 77
+        "Ziehungen importieren",  // 78
+        "Ziehungslisten (*.csv *.txt);;Alle Dateien (*)",  // 79
+        "Loading",  // 80
+        "Übergabe des Tippscheins direkt an Lottohelden",  // 81
+        "Tastler jetzt installieren?",  // 82
+        "Varnholts Tastler installieren?",  // 83
+        "Der Pfad des Tastlers oder ein Parameter ist länger als %1 Zeichen. Der Tastler wird nicht gestartet.",  // 84
+        "Vorlage",  // 85
+        "Neue Vorlage verfügbar – übernehmen?",  // 86
+        "Click-Script öffnen",  // 87
+        "Varnholts Click Script (*.vks)",  // 88
+        "Warenkorb",  // 89
+        "Der %1. Warenkorb wird nicht geöffnet: seine Adresse wäre %2 Zeichen lang, erlaubt sind höchstens "
+        "%3. Prüfen Sie die Tipps.",  // 90
+        "Überprüfen Sie den Tipp im Warenkorb!!!",  // 91
+        "Keine Tipps zum Auswerten: die erste Tippreihe ist leer.",  // 92
+        "Primzahlen",  // 93
+        "Zahlen",  // 94
+        "Als Bild speichern …",  // 95
+        "Diagramm speichern",  // 96
+        "PNG-Bild (*.png)",  // 97
+        "Das Bild konnte nicht gespeichert werden: %1",  // 98
+        "In die Zwischenablage kopieren",  // 99
+        "Diese gespeicherten Einstellungen waren nicht lesbar und wurden zurückgesetzt: %1",  // 100
+        "Die gespeicherten Einstellungen konnten nicht gelesen werden (%1). Es gelten die Voreinstellungen; "
+        "die Datei wird beim Beenden nicht überschrieben.",  // 101
+        "Ein anderes Programm arbeitet bereits mit dem Ordner %1. Änderungen an der Ziehungsdatei werden "
+        "nacheinander gespeichert; die Tipp-Liste speichert das Fenster, das zuletzt geschlossen wird.",  // 102
+        "Save",  // 103
+        "Tipp-Liste speichern? Should I save the Tip List",  // 104
+        "Auswertung und Gewinnberechnung",  // 105
+        "Werteliste (*.vlw)",  // 106
+        "Liste speichern",  // 107
+        "Liste laden",  // 108
+        "Der Drucker konnte nicht geöffnet werden.",  // 109
+        "Die Zahlen müssen zwischen 1 und 50 liegen, die Eurozahlen zwischen 1 und %1.",  // 110
+        "Jede Hauptzahl darf in einer Ziehung nur einmal vorkommen.",  // 111
+        "Die beiden Eurozahlen müssen verschieden sein.",  // 112
+        "%1 übernommen, %2 schon vorhanden, %3 abgewiesen",  // 113
+        "Zeile %1: %2",  // 114
+        "%1 ist mit %2 gespeichert, die Datei hat %3",  // 115
+        "%1 steht schon in Zeile %2 mit %3, hier %4",  // 116
+        "die Datei ist größer als %1 MB",  // 117
+        "Zahl %1",  // 118
+        "Eurozahl %1",  // 119
+        "Datum fehlt",  // 120
+        "„%1“ ist kein Datum",  // 121
+        "Datum %1 gibt es nicht",  // 122
+        "Datum %1 liegt vor der ersten Ziehung am %2",  // 123
+        "%1 fehlt",  // 124
+        "%1 „%2“ ist keine Zahl",  // 125
+        "%1 ist %2, erlaubt sind 1 bis 50",  // 126
+        "Zahl %1 kommt zweimal vor",  // 127
+        "%1 ist %2, am %3 gab es nur 1 bis %4",  // 128
+        "beide Eurozahlen sind %1",  // 129
+        "Spieleinsatz: noch nicht verfügbar!",  // 130
+        "Spieleinsatz: %1 EUR",  // 131
+        "Failed : %1 %2",  // 132
+        "Received %1 bytes",  // 133
+        "konnte Quote nicht laden",  // 134
+        "Angabe ohne Gewähr",  // 135
+        "Quote für den %1 geladen",  // 136
+        "'%1' ist kein gültiger Gleitkommawert.",  // 137
+        "'%1' ist keine gültige ganze Zahl.",  // 138
+        "Das Gewicht %1 der Zahl %2 ist zu groß (höchstens %3).",  // 139
+        "Kein Ziehungsserver eingetragen. %1",  // 140
+        "Der Ziehungsserver „%1“ ist keine http- oder https-Adresse. %2",  // 141
+        "Der Ziehungsserver „%1“ ist keine gültige Adresse. %2",  // 142
+        "Bitte auf der Seite „Internet-Optionen“ im Feld „Ziehungsserver:“ den Server eintragen, von dem die "
+        "Ziehungen und Quoten geladen werden.",  // 143
+        "LosNr. wurde am %1 bei der Super 6 gezogen",  // 144
+        "LosNr. wurde am %1 im Spiel 77 gezogen",  // 145
+        "Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen",  // 146
+        "Die Ziehungsdatei ist nicht lesbar: %1",  // 147
+        "Die Ziehungsdatei %1 kann nicht geöffnet werden: %2",  // 148
+        "Die Ziehungsdatei %1 kann nicht geschrieben werden: %2",  // 149
+        "Die Ziehungsdatei %1 kann nicht geprüft werden: %2",  // 150
+        "Die alte Ziehungsdatei %1 kann nicht geprüft werden: %2",  // 151
+        "Die Ziehungsdatei %1 kann nicht ersetzt werden: %2",  // 152
+        "Die Datei ist nicht lesbar: %1",  // 153
+        "Die Datei kann nicht geschrieben werden: %1",  // 154
+        "ist ein Ordner, keine Datei",  // 155
+        "ist keine gewöhnliche Datei",  // 156
+        "Lesefehler: %1",  // 157
+        "ist größer als %1; keine Datei dieser Art ist so groß",  // 158
+        "Der Ordner %1 kann nicht gesperrt werden: %2",  // 159
+        "Ein anderes Programm arbeitet mit dem Ordner %1; versuchen Sie es erneut, wenn es fertig ist",  // 160
+        "Der Ordner %1 kann nicht angelegt werden: %2",  // 161
+        "Antwort zu groß (mehr als 1 MB), nicht gelesen",  // 162
+        "Abgebrochen",  // 163
+        "Zeitüberschreitung: 5 s ohne Antwort",  // 164
+        "Datei oder Ordner nicht gefunden",  // 165
+        "Zugriff verweigert",  // 166
+        "Vorgang nicht erlaubt",  // 167
+        "Das Dateisystem ist schreibgeschützt",  // 168
+        "Kein Platz mehr auf dem Datenträger",  // 169
+        "Speicherkontingent überschritten",  // 170
+        "Ist ein Ordner",  // 171
+        "Ist kein Ordner",  // 172
+        "Die Datei gibt es schon",  // 173
+        "Gerät oder Datei ist belegt",  // 174
+        "Der Name ist zu lang",  // 175
+        "Zu viele Ebenen symbolischer Verknüpfungen",  // 176
+        "Ein-/Ausgabefehler",  // 177
+        "Zu viele offene Dateien",  // 178
+        "Systemfehler %1",  // 179
     };
     return lines;
 }
@@ -154,6 +272,33 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
 
 std::string message(Msg id, std::initializer_list<std::string_view> arguments) {
     return fillIn(currentMessages().text(id), arguments);
+}
+
+std::string systemReason(int error) {
+    switch (error) {
+        case ENOENT: return message(Msg::NoSuchFile);
+        case EACCES: return message(Msg::AccessDenied);
+        case EPERM: return message(Msg::NotPermitted);
+        case EROFS: return message(Msg::ReadOnlyFileSystem);
+        case ENOSPC: return message(Msg::NoSpace);
+        case EDQUOT: return message(Msg::QuotaExceeded);
+        case EISDIR: return message(Msg::IsADirectory);
+        case ENOTDIR: return message(Msg::NotADirectory);
+        case EEXIST: return message(Msg::AlreadyExists);
+        case EBUSY: return message(Msg::Busy);
+        case ENAMETOOLONG: return message(Msg::NameTooLong);
+        case ELOOP: return message(Msg::TooManyLinks);
+        case EIO: return message(Msg::InputOutputError);
+        case EMFILE: return message(Msg::TooManyOpenFiles);
+        default: return message(Msg::SystemError, {std::to_string(error)});
+    }
+}
+
+std::string systemReason(const std::error_code& error) {
+    // On this system both categories carry errno values.
+    if (error.category() == std::generic_category() || error.category() == std::system_category())
+        return systemReason(error.value());
+    return error.message();
 }
 
 }  // namespace tombolix

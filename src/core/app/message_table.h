@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tombolix {
@@ -70,11 +71,134 @@ enum class Msg : std::size_t {
     ClearListQuestion = 67,
     ClearListCaption = 68,
     // The program's own texts follow, from 69 on: every text a window shows that no control carries.
+    // "Die Ziehungsdatei %1 ist beschädigt: %2 Bytes am Ende ergeben keine ganze Ziehung und werden nicht gelesen."
+    DrawFileStrayBytes = 69,
+    // "Die Ziehungsdatei %1 ist beschädigt: %2 Ziehungen haben kein gültiges Datum; statt ihres Datums stehen
+    // Fragezeichen."
+    DrawFileUndated = 70,
+    TipSaveCaption = 71,  // "Tipp speichern"
+    TipLoadCaption = 72,  // "Tipp laden"
+    TipFileFilter = 73,  // "Tippdatei (*.vlt)"
+    ReloadListCaption = 74,  // "Neu laden?"
+    ReloadListQuestion = 75,  // "Soll die Liste jetzt neu geladen werden?"
+    DeleteTipsCaption = 76,  // "Delete"
+    DeleteTipsQuestion = 77,  // "Alle Tipps löschen? Delete all the tips?"
+    ImportCaption = 78,  // "Ziehungen importieren"
+    ImportFilter = 79,  // "Ziehungslisten (*.csv *.txt);;Alle Dateien (*)"
+    Loading = 80,  // "Loading"
+    CartDialogCaption = 81,  // "Übergabe des Tippscheins direkt an Lottohelden"
+    InstallFillerCaption = 82,  // "Tastler jetzt installieren?"
+    InstallFillerQuestion = 83,  // "Varnholts Tastler installieren?"
+    // "Der Pfad des Tastlers oder ein Parameter ist länger als %1 Zeichen. Der Tastler wird nicht gestartet."
+    HandoverArgumentTooLong = 84,
+    TemplateCaption = 85,  // "Vorlage"
+    TemplateQuestion = 86,  // "Neue Vorlage verfügbar – übernehmen?"
+    ScriptOpenCaption = 87,  // "Click-Script öffnen"
+    ScriptFilter = 88,  // "Varnholts Click Script (*.vks)"
+    CartCaption = 89,  // "Warenkorb"
+    // "Der %1. Warenkorb wird nicht geöffnet: seine Adresse wäre %2 Zeichen lang, erlaubt sind höchstens %3. Prüfen Sie
+    // die Tipps."
+    CartAddressTooLong = 90,
+    CheckCart = 91,  // "Überprüfen Sie den Tipp im Warenkorb!!!"
+    NoTipsToEvaluate = 92,  // "Keine Tipps zum Auswerten: die erste Tippreihe ist leer."
+    ChartPrimes = 93,  // "Primzahlen"
+    ChartNumbers = 94,  // "Zahlen"
+    ChartSaveAction = 95,  // "Als Bild speichern …"
+    ChartSaveCaption = 96,  // "Diagramm speichern"
+    ChartFilter = 97,  // "PNG-Bild (*.png)"
+    ChartSaveFailed = 98,  // "Das Bild konnte nicht gespeichert werden: %1"
+    ChartCopyAction = 99,  // "In die Zwischenablage kopieren"
+    SettingsReset = 100,  // "Diese gespeicherten Einstellungen waren nicht lesbar und wurden zurückgesetzt: %1"
+    // "Die gespeicherten Einstellungen konnten nicht gelesen werden (%1). Es gelten die Voreinstellungen; die Datei
+    // wird beim Beenden nicht überschrieben."
+    SettingsUnreadable = 101,
+    // "Ein anderes Programm arbeitet bereits mit dem Ordner %1. Änderungen an der Ziehungsdatei werden nacheinander
+    // gespeichert; die Tipp-Liste speichert das Fenster, das zuletzt geschlossen wird."
+    FolderShared = 102,
+    SaveListCaption = 103,  // "Save"
+    SaveListQuestion = 104,  // "Tipp-Liste speichern? Should I save the Tip List"
+    WinningsCaption = 105,  // "Auswertung und Gewinnberechnung"
+    NumberListFilter = 106,  // "Werteliste (*.vlw)"
+    NumberListSaveCaption = 107,  // "Liste speichern"
+    NumberListLoadCaption = 108,  // "Liste laden"
+    PrinterFailed = 109,  // "Der Drucker konnte nicht geöffnet werden."
+    EntryOutOfRange = 110,  // "Die Zahlen müssen zwischen 1 und 50 liegen, die Eurozahlen zwischen 1 und %1."
+    EntryRepeatedNumber = 111,  // "Jede Hauptzahl darf in einer Ziehung nur einmal vorkommen."
+    EntrySameEuros = 112,  // "Die beiden Eurozahlen müssen verschieden sein."
+    ImportSummary = 113,  // "%1 übernommen, %2 schon vorhanden, %3 abgewiesen"
+    ImportLine = 114,  // "Zeile %1: %2"
+    ImportStoredOtherwise = 115,  // "%1 ist mit %2 gespeichert, die Datei hat %3"
+    ImportRepeatedDay = 116,  // "%1 steht schon in Zeile %2 mit %3, hier %4"
+    ImportTooLarge = 117,  // "die Datei ist größer als %1 MB"
+    ImportMainSlot = 118,  // "Zahl %1"
+    ImportEuroSlot = 119,  // "Eurozahl %1"
+    ImportDateMissing = 120,  // "Datum fehlt"
+    ImportNoDate = 121,  // "„%1“ ist kein Datum"
+    ImportNoSuchDate = 122,  // "Datum %1 gibt es nicht"
+    ImportBeforeFirstDraw = 123,  // "Datum %1 liegt vor der ersten Ziehung am %2"
+    ImportFieldMissing = 124,  // "%1 fehlt"
+    ImportNoNumber = 125,  // "%1 „%2“ ist keine Zahl"
+    ImportMainRange = 126,  // "%1 ist %2, erlaubt sind 1 bis 50"
+    ImportTwice = 127,  // "Zahl %1 kommt zweimal vor"
+    ImportEuroRange = 128,  // "%1 ist %2, am %3 gab es nur 1 bis %4"
+    ImportSameEuros = 129,  // "beide Eurozahlen sind %1"
+    StakeUnknown = 130,  // "Spieleinsatz: noch nicht verfügbar!"
+    Stake = 131,  // "Spieleinsatz: %1 EUR"
+    QuoteFailed = 132,  // "Failed : %1 %2"
+    QuoteReceived = 133,  // "Received %1 bytes"
+    QuoteNotLoaded = 134,  // "konnte Quote nicht laden"
+    QuoteWithoutGuarantee = 135,  // "Angabe ohne Gewähr"
+    QuoteLoaded = 136,  // "Quote für den %1 geladen"
+    NotAFloat = 137,  // "'%1' ist kein gültiger Gleitkommawert."
+    NotAnInteger = 138,  // "'%1' ist keine gültige ganze Zahl."
+    WeightTooLarge = 139,  // "Das Gewicht %1 der Zahl %2 ist zu groß (höchstens %3)."
+    ServerMissing = 140,  // "Kein Ziehungsserver eingetragen. %1"
+    ServerNotHttp = 141,  // "Der Ziehungsserver „%1“ ist keine http- oder https-Adresse. %2"
+    ServerInvalid = 142,  // "Der Ziehungsserver „%1“ ist keine gültige Adresse. %2"
+    // "Bitte auf der Seite „Internet-Optionen“ im Feld „Ziehungsserver:“ den Server eintragen, von dem die Ziehungen
+    // und Quoten geladen werden."
+    ServerFieldHint = 143,
+    TicketDrawnSuper6 = 144,  // "LosNr. wurde am %1 bei der Super 6 gezogen"
+    TicketDrawnSpiel77 = 145,  // "LosNr. wurde am %1 im Spiel 77 gezogen"
+    TicketNeverDrawn = 146,  // "Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen"
+    DrawFileUnreadable = 147,  // "Die Ziehungsdatei ist nicht lesbar: %1"
+    DrawFileCannotOpen = 148,  // "Die Ziehungsdatei %1 kann nicht geöffnet werden: %2"
+    DrawFileCannotWrite = 149,  // "Die Ziehungsdatei %1 kann nicht geschrieben werden: %2"
+    DrawFileCannotCheck = 150,  // "Die Ziehungsdatei %1 kann nicht geprüft werden: %2"
+    OldDrawFileCannotCheck = 151,  // "Die alte Ziehungsdatei %1 kann nicht geprüft werden: %2"
+    DrawFileCannotReplace = 152,  // "Die Ziehungsdatei %1 kann nicht ersetzt werden: %2"
+    FileUnreadable = 153,  // "Die Datei ist nicht lesbar: %1"
+    FileUnwritable = 154,  // "Die Datei kann nicht geschrieben werden: %1"
+    IsAFolder = 155,  // "ist ein Ordner, keine Datei"
+    NotARegularFile = 156,  // "ist keine gewöhnliche Datei"
+    ReadFailed = 157,  // "Lesefehler: %1"
+    FileTooLarge = 158,  // "ist größer als %1; keine Datei dieser Art ist so groß"
+    FolderCannotLock = 159,  // "Der Ordner %1 kann nicht gesperrt werden: %2"
+    FolderBusy = 160,  // "Ein anderes Programm arbeitet mit dem Ordner %1; versuchen Sie es erneut, wenn es fertig ist"
+    FolderCannotCreate = 161,  // "Der Ordner %1 kann nicht angelegt werden: %2"
+    AnswerTooLarge = 162,  // "Antwort zu groß (mehr als 1 MB), nicht gelesen"
+    Aborted = 163,  // "Abgebrochen"
+    TimedOut = 164,  // "Zeitüberschreitung: 5 s ohne Antwort"
+    NoSuchFile = 165,  // "Datei oder Ordner nicht gefunden"
+    AccessDenied = 166,  // "Zugriff verweigert"
+    NotPermitted = 167,  // "Vorgang nicht erlaubt"
+    ReadOnlyFileSystem = 168,  // "Das Dateisystem ist schreibgeschützt"
+    NoSpace = 169,  // "Kein Platz mehr auf dem Datenträger"
+    QuotaExceeded = 170,  // "Speicherkontingent überschritten"
+    IsADirectory = 171,  // "Ist ein Ordner"
+    NotADirectory = 172,  // "Ist kein Ordner"
+    AlreadyExists = 173,  // "Die Datei gibt es schon"
+    Busy = 174,  // "Gerät oder Datei ist belegt"
+    NameTooLong = 175,  // "Der Name ist zu lang"
+    TooManyLinks = 176,  // "Zu viele Ebenen symbolischer Verknüpfungen"
+    InputOutputError = 177,  // "Ein-/Ausgabefehler"
+    TooManyOpenFiles = 178,  // "Zu viele offene Dateien"
+    SystemError = 179,  // "Systemfehler %1"
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (69 lines).
+    // Holds the built-in German texts (180 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.
@@ -104,5 +228,10 @@ void setCurrentMessages(const MessageTable* table);
 std::string message(Msg id, std::initializer_list<std::string_view> arguments = {});
 // The same for any text: what a message file holds for a line with placeholders.
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments);
+
+// The system's reason for an error number as a text of the current table: strerror speaks English only.
+std::string systemReason(int error);
+// The same for an error code; a code of another category keeps the category's own text.
+std::string systemReason(const std::error_code& error);
 
 }  // namespace tombolix

@@ -5,6 +5,7 @@
 
 #include "app/atomic_file.h"
 #include "app/file_access.h"
+#include "app/message_table.h"
 
 namespace tombolix {
 
@@ -205,7 +206,7 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path) {
     try {
         return splitLines(decodeText(readRegularFile(path)));
     } catch (const FileAccessError& e) {
-        throw std::runtime_error(std::string("Cannot read file ") + e.what());
+        throw std::runtime_error(message(Msg::FileUnreadable, {e.what()}));
     }
 }
 
@@ -221,7 +222,7 @@ std::string encodeAnsiLines(const std::vector<std::string>& utf8Lines) {
 void writeAnsiLines(const std::filesystem::path& path, const std::vector<std::string>& utf8Lines) {
     std::string error;
     if (!replaceFileAtomically(path, encodeAnsiLines(utf8Lines), &error))
-        throw std::runtime_error("Cannot write file " + error);
+        throw std::runtime_error(message(Msg::FileUnwritable, {error}));
 }
 
 }  // namespace tombolix

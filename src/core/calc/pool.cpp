@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/convert.h"
+#include "app/message_table.h"
 #include "calc/engine.h"
 
 namespace tombolix {
@@ -203,8 +204,8 @@ public:
                 if (!parsed) throw std::runtime_error(notAnIntegerMessage(choice.weight));
                 // A weight in the millions would only exhaust the memory; no pool is meant to be that large.
                 if (*parsed > kMaxWeight)
-                    throw std::runtime_error("Das Gewicht " + choice.weight + " der Zahl " + std::to_string(n) +
-                                             " ist zu groß (höchstens " + std::to_string(kMaxWeight) + ").");
+                    throw std::runtime_error(
+                        message(Msg::WeightTooLarge, {choice.weight, std::to_string(n), std::to_string(kMaxWeight)}));
                 const std::int64_t w = *parsed == 0 ? 1 : *parsed;
                 for (std::int64_t t = 0; t < w + 1; ++t) entries.push_back(n);
             }

@@ -7,6 +7,7 @@
 
 #include "app/dates.h"
 #include "app/file_access.h"
+#include "app/message_table.h"
 #include "app/text_codec.h"
 
 namespace tombolix {
@@ -252,11 +253,9 @@ std::string shown(std::string_view text) {
     return std::string(text.substr(0, cut)) + "…";
 }
 
-std::string quoted(std::string_view text) { return "„" + shown(text) + "“"; }
-
 std::string slotName(int slot) {
-    return slot < kFirstEuroSlot ? "Zahl " + std::to_string(slot - kFirstMainSlot + 1)
-                                 : "Eurozahl " + std::to_string(slot - kFirstEuroSlot + 1);
+    return slot < kFirstEuroSlot ? message(Msg::ImportMainSlot, {std::to_string(slot - kFirstMainSlot + 1)})
+                                 : message(Msg::ImportEuroSlot, {std::to_string(slot - kFirstEuroSlot + 1)});
 }
 
 // A number field: ASCII digits only; values beyond any range stop at 1000.
@@ -274,37 +273,37 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
         return column < fields.size() ? std::string_view(fields[column]) : std::string_view();
     };
     const std::string_view dateText = field(kDateSlot);
-    if (dateText.empty()) return "Datum fehlt";
+    if (dateText.empty()) return message(Msg::ImportDateMissing);
     const TableDate date = parseTableDate(dateText);
-    if (!date.looksLikeDate) return quoted(dateText) + " ist kein Datum";
-    if (!date.day) return "Datum " + shown(dateText) + " gibt es nicht";
+    if (!date.looksLikeDate) return message(Msg::ImportNoDate, {shown(dateText)});
+    if (!date.day) return message(Msg::ImportNoSuchDate, {shown(dateText)});
     if (*date.day < kFirstDrawDay)
-        return "Datum " + shown(dateText) + " liegt vor der ersten Ziehung am " + formatDate(kFirstDrawDay);
+        return message(Msg::ImportBeforeFirstDraw, {shown(dateText), formatDate(kFirstDrawDay)});
 
     std::array<int, kSlots> numbers{};
     for (int slot = kFirstMainSlot; slot < kSlots; ++slot) {
         const std::string_view text = field(slot);
-        if (text.empty()) return slotName(slot) + " fehlt";
+        if (text.empty()) return message(Msg::ImportFieldMissing, {slotName(slot)});
         const auto number = numberOf(text);
-        if (!number) return slotName(slot) + " " + quoted(text) + " ist keine Zahl";
+        if (!number) return message(Msg::ImportNoNumber, {slotName(slot), shown(text)});
         numbers[static_cast<std::size_t>(slot)] = *number;
     }
     std::uint64_t seen = 0;
     for (int slot = kFirstMainSlot; slot < kFirstEuroSlot; ++slot) {
         const int n = numbers[static_cast<std::size_t>(slot)];
-        if (n < 1 || n > 50) return slotName(slot) + " ist " + shown(field(slot)) + ", erlaubt sind 1 bis 50";
-        if (seen & (std::uint64_t{1} << n)) return "Zahl " + std::to_string(n) + " kommt zweimal vor";
+        if (n < 1 || n > 50) return message(Msg::ImportMainRange, {slotName(slot), shown(field(slot))});
+        if (seen & (std::uint64_t{1} << n)) return message(Msg::ImportTwice, {std::to_string(n)});
         seen |= std::uint64_t{1} << n;
     }
     const int euroMax = drawEuroMaxOn(*date.day);
     for (int slot = kFirstEuroSlot; slot < kSlots; ++slot) {
         const int n = numbers[static_cast<std::size_t>(slot)];
         if (n < 1 || n > euroMax)
-            return slotName(slot) + " ist " + shown(field(slot)) + ", am " + formatDate(*date.day) +
-                   " gab es nur 1 bis " + std::to_string(euroMax);
+            return message(Msg::ImportEuroRange,
+                           {slotName(slot), shown(field(slot)), formatDate(*date.day), std::to_string(euroMax)});
     }
     if (numbers[kFirstEuroSlot] == numbers[kFirstEuroSlot + 1])
-        return "beide Eurozahlen sind " + std::to_string(numbers[kFirstEuroSlot]);
+        return message(Msg::ImportSameEuros, {std::to_string(numbers[kFirstEuroSlot])});
 
     draw = Ziehung{};
     draw.date = *date.day;
@@ -329,7 +328,7 @@ std::string numbersText(const Ziehung& draw) {
 
 DrawTable readDrawTable(std::string_view bytes) {
     if (bytes.size() > kMaxTextFileBytes)
-        throw DrawTableError("the file is larger than " + std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB");
+        throw DrawTableError(message(Msg::ImportTooLarge, {std::to_string(kMaxTextFileBytes / (1024 * 1024))}));
     std::string decoded;
     std::string_view text = bytes;
     if (bytes.starts_with("\xEF\xBB\xBF") && isValidUtf8(bytes.substr(3))) {
@@ -370,7 +369,7 @@ DrawTable readDrawTable(std::string_view bytes) {
         }
         Ziehung draw;
         if (const auto problem = readLine(fields, *columns, draw))
-            table.refused.push_back({lineNumber, "Zeile " + std::to_string(lineNumber) + ": " + *problem});
+            table.refused.push_back({lineNumber, message(Msg::ImportLine, {std::to_string(lineNumber), *problem})});
         else table.draws.push_back({lineNumber, draw});
     }
     return table;

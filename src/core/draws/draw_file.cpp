@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
 #include "app/atomic_file.h"
 #include "app/file_access.h"
 #include "app/folder_lock.h"
+#include "app/message_table.h"
 #include "app/random.h"
 
 namespace tombolix {
@@ -23,8 +23,8 @@ namespace {
 
 constexpr const char* kInsertTempSuffix = "~";
 
-[[noreturn]] void fail(const std::string& action, const fs::path& path, int error) {
-    throw DrawFileError(action + " " + path.string() + ": " + std::strerror(error));
+[[noreturn]] void fail(Msg action, const fs::path& path, int error) {
+    throw DrawFileError(message(action, {path.string(), systemReason(error)}));
 }
 
 void decodeRecords(const std::uint8_t* data, std::size_t count, std::size_t recordSize, DrawFileContent& content) {
@@ -57,7 +57,7 @@ DrawFileContent readRecords(const fs::path& path, std::size_t recordSize) {
         content.strayBytes = carried;
         return content;
     } catch (const FileAccessError& e) {
-        throw DrawFileError(std::string("cannot read draw file ") + e.what());
+        throw DrawFileError(message(Msg::DrawFileUnreadable, {e.what()}));
     }
 }
 
@@ -109,7 +109,7 @@ bool DrawFile::create(const std::vector<Ziehung>& draws) const {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(path_, ec))) return false;
     if (ec && ec != std::errc::no_such_file_or_directory)
-        throw DrawFileError("cannot check draw file " + path_.string() + ": " + ec.message());
+        throw DrawFileError(message(Msg::DrawFileCannotCheck, {path_.string(), systemReason(ec)}));
     writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), draws);
     return true;
 }
@@ -134,10 +134,10 @@ void DrawFile::store(const Ziehung& draw) const {
 void DrawFile::appendLocked(const std::vector<Ziehung>& draws) const {
     const bool existed = exists();
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) fail("cannot open draw file", path_, errno);
+    if (fd < 0) fail(Msg::DrawFileCannotOpen, path_, errno);
     auto failAndClose = [&](int error) {
         ::close(fd);
-        fail("cannot write draw file", path_, error);
+        fail(Msg::DrawFileCannotWrite, path_, error);
     };
     struct stat st{};
     if (::fstat(fd, &st) != 0) failAndClose(errno);
@@ -161,7 +161,7 @@ void DrawFile::appendLocked(const std::vector<Ziehung>& draws) const {
     }
     // The newest draw must survive a power cut as soon as the user was told it is stored.
     if (::fsync(fd) != 0) failAndClose(errno);
-    if (::close(fd) != 0) fail("cannot write draw file", path_, errno);
+    if (::close(fd) != 0) fail(Msg::DrawFileCannotWrite, path_, errno);
     if (!existed) syncFolder(resolveLinks(path_).parent_path());
 }
 
@@ -206,10 +206,10 @@ void DrawFile::deleteByDate(DayNumber date) const {
 bool DrawFile::migrateOldFile() const {
     std::error_code ec;
     if (fs::exists(path_, ec)) return false;
-    if (ec) throw DrawFileError("cannot check draw file " + path_.string() + ": " + ec.message());
+    if (ec) throw DrawFileError(message(Msg::DrawFileCannotCheck, {path_.string(), systemReason(ec)}));
     const fs::path oldPath = folder_ / kOldFileName;
     if (!fs::exists(oldPath, ec)) {
-        if (ec) throw DrawFileError("cannot check old draw file " + oldPath.string() + ": " + ec.message());
+        if (ec) throw DrawFileError(message(Msg::OldDrawFileCannotCheck, {oldPath.string(), systemReason(ec)}));
         return false;
     }
 
@@ -225,7 +225,7 @@ bool DrawFile::migrateOldFile() const {
 void DrawFile::writeAndReplace(const fs::path& temp, const std::vector<Ziehung>& draws) const {
     std::string error;
     if (!replaceFileAtomically(path_, serialise(draws), &error, temp.filename().string(), rename_))
-        throw DrawFileError("cannot replace draw file " + path_.string() + ": " + error);
+        throw DrawFileError(message(Msg::DrawFileCannotReplace, {path_.string(), error}));
 }
 
 std::vector<Ziehung> makeDemoHistory(DayNumber lastDay, std::uint32_t seed) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "app/message_table.h"
+
 namespace tombolix {
 
 namespace {
@@ -22,8 +24,7 @@ bool sameNumbers(const Ziehung& a, const Ziehung& b) {
 }  // namespace
 
 std::string DrawImportResult::summary() const {
-    return std::to_string(taken) + " übernommen, " + std::to_string(present) + " schon vorhanden, " +
-           std::to_string(refused) + " abgewiesen";
+    return message(Msg::ImportSummary, {std::to_string(taken), std::to_string(present), std::to_string(refused)});
 }
 
 DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTable& table,
@@ -38,7 +39,9 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
     firstInFile.reserve(table.draws.size());
     std::vector<Ziehung> added;
     std::vector<LineProblem> conflicts;
-    auto lineText = [](const TableDraw& line) { return "Zeile " + std::to_string(line.line) + ": "; };
+    auto lineText = [](const TableDraw& line, const std::string& problem) {
+        return message(Msg::ImportLine, {std::to_string(line.line), problem});
+    };
     for (std::size_t i = 0; i < table.draws.size(); ++i) {
         const TableDraw& line = table.draws[i];
         const std::int64_t key = dayKey(line.draw.date);
@@ -48,9 +51,9 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
                 ++result.present;
             } else {
                 ++result.refused;
-                conflicts.push_back({line.line, lineText(line) + formatDate(line.draw.date) + " ist mit " +
-                                                    numbersText(kept) + " gespeichert, die Datei hat " +
-                                                    numbersText(line.draw)});
+                conflicts.push_back({line.line, lineText(line, message(Msg::ImportStoredOtherwise,
+                                                                       {formatDate(line.draw.date), numbersText(kept),
+                                                                        numbersText(line.draw)}))});
             }
             continue;
         }
@@ -62,9 +65,10 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
             ++result.present;
         } else {
             ++result.refused;
-            conflicts.push_back({line.line, lineText(line) + formatDate(line.draw.date) + " steht schon in Zeile " +
-                                                std::to_string(earlier.line) + " mit " + numbersText(earlier.draw) +
-                                                ", hier " + numbersText(line.draw)});
+            conflicts.push_back(
+                {line.line, lineText(line, message(Msg::ImportRepeatedDay,
+                                                   {formatDate(line.draw.date), std::to_string(earlier.line),
+                                                    numbersText(earlier.draw), numbersText(line.draw)}))});
         }
     }
     result.refused += table.refused.size();

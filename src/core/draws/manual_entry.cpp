@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/message_table.h"
+
 namespace tombolix {
 
 Ziehung offeredDraw(const std::vector<Ziehung>& draws, DayNumber pickerDate) {
@@ -21,15 +23,12 @@ std::string checkEnteredDraw(const EnteredDraw& entry, int euroMax) {
     const bool mainInRange = std::all_of(entry.main.begin(), entry.main.end(), [](int n) { return n >= 1 && n <= 50; });
     const bool euroInRange =
         std::all_of(entry.euro.begin(), entry.euro.end(), [euroMax](int n) { return n >= 1 && n <= euroMax; });
-    if (!mainInRange || !euroInRange)
-        return "Die Zahlen müssen zwischen 1 und 50 liegen, die Eurozahlen zwischen 1 und " + std::to_string(euroMax) +
-               ".";
+    if (!mainInRange || !euroInRange) return message(Msg::EntryOutOfRange, {std::to_string(euroMax)});
 
     std::array<int, 5> sorted = entry.main;
     std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-        return "Jede Hauptzahl darf in einer Ziehung nur einmal vorkommen.";
-    if (entry.euro[0] == entry.euro[1]) return "Die beiden Eurozahlen müssen verschieden sein.";
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return message(Msg::EntryRepeatedNumber);
+    if (entry.euro[0] == entry.euro[1]) return message(Msg::EntrySameEuros);
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/convert.h"
 #include "app/float_format.h"
+#include "app/message_table.h"
 
 namespace tombolix {
 
@@ -73,8 +74,8 @@ std::optional<QuoteResponse> parseQuoteResponse(std::string_view body) {
 }
 
 std::string stakeCaption(const std::optional<double>& stake) {
-    if (!stake) return "Spieleinsatz: noch nicht verfügbar!";
-    return "Spieleinsatz: " + formatFixed(*stake, 9, 0) + " EUR";
+    if (!stake) return message(Msg::StakeUnknown);
+    return message(Msg::Stake, {formatFixed(*stake, 9, 0)});
 }
 
 void writeQuotes(WinningsSheet& sheet, const QuoteResponse& response,
@@ -89,18 +90,17 @@ void writeQuotes(WinningsSheet& sheet, const QuoteResponse& response,
 QuoteDownloadSteps readQuoteAnswer(const HttpAnswer& answer, DayNumber drawDate) {
     QuoteDownloadSteps steps;
     if (!answer.received || answer.status >= 400) {
-        steps.answerPanels = {"Failed : " + std::to_string(answer.status) + " " + answer.reason,
-                              "konnte Quote nicht laden"};
+        steps.answerPanels = {message(Msg::QuoteFailed, {std::to_string(answer.status), answer.reason}),
+                              message(Msg::QuoteNotLoaded)};
         return steps;
     }
-    steps.answerPanels = {"Received " + std::to_string(answer.body.size()) + " bytes",
-                          "Keine Gewähr für die Richtigkeit der Zahlen!"};
+    steps.answerPanels = {message(Msg::QuoteReceived, {std::to_string(answer.body.size())}), message(Msg::NoGuarantee)};
     steps.response = parseQuoteResponse(answer.body);
     if (!steps.response) {
-        steps.answerPanels[1] = "konnte Quote nicht laden";
+        steps.answerPanels[1] = message(Msg::QuoteNotLoaded);
         return steps;
     }
-    steps.donePanels = {"Angabe ohne Gewähr", "Quote für den " + shortDate(drawDate) + " geladen"};
+    steps.donePanels = {message(Msg::QuoteWithoutGuarantee), message(Msg::QuoteLoaded, {shortDate(drawDate)})};
     return steps;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/convert.h"
 #include "app/float_format.h"
+#include "app/message_table.h"
 
 namespace tombolix {
 
@@ -27,9 +28,7 @@ std::array<std::string, kWinningsRows> countTexts(const Klassenzaehler& counts, 
     return texts;
 }
 
-std::string notANumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert.";
-}
+std::string notANumberMessage(std::string_view text) { return message(Msg::NotAFloat, {text}); }
 
 WinningsSheet openWinningsSheet(const Klassenzaehler& counts, DayNumber drawDate,
                                 const std::function<void(const std::string&)>& stop) {

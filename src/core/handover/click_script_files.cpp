@@ -5,6 +5,7 @@
 
 #include "app/atomic_file.h"
 #include "app/folder_lock.h"
+#include "app/message_table.h"
 #include "app/text_codec.h"
 
 namespace tombolix {
@@ -16,7 +17,8 @@ std::filesystem::path tipsFolder(const std::filesystem::path& programFolder) { r
 void makeFolderOf(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (error) throw std::runtime_error("Cannot create folder " + file.parent_path().string() + ": " + error.message());
+    if (error)
+        throw std::runtime_error(message(Msg::FolderCannotCreate, {file.parent_path().string(), systemReason(error)}));
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void saveClickScript(const std::filesystem::path& programFolder, const std::file
     const FolderLock lock(programFolder);
     makeFolderOf(file);
     std::string why;
-    if (!replaceFileAtomically(file, bytes, &why)) throw std::runtime_error("Cannot write file " + why);
+    if (!replaceFileAtomically(file, bytes, &why)) throw std::runtime_error(message(Msg::FileUnwritable, {why}));
 }
 
 }  // namespace tombolix

@@ -7,6 +7,7 @@
 #include "app/atomic_file.h"
 #include "app/file_access.h"
 #include "app/folder_lock.h"
+#include "app/message_table.h"
 
 namespace tombolix {
 
@@ -36,8 +37,8 @@ void replaceTemplate(const std::filesystem::path& programFolder, const std::file
     std::filesystem::path backup = templateFile;
     backup += ".bak";
     std::string why;
-    if (!replaceFileAtomically(backup, old, &why)) throw std::runtime_error("Cannot write file " + why);
-    if (!replaceFileAtomically(templateFile, body, &why)) throw std::runtime_error("Cannot write file " + why);
+    if (!replaceFileAtomically(backup, old, &why)) throw std::runtime_error(message(Msg::FileUnwritable, {why}));
+    if (!replaceFileAtomically(templateFile, body, &why)) throw std::runtime_error(message(Msg::FileUnwritable, {why}));
 }
 
 }  // namespace tombolix

@@ -6,6 +6,7 @@
 
 #include "app/dates.h"
 #include "app/file_access.h"
+#include "app/message_table.h"
 #include "draws/draw_file.h"
 
 namespace tombolix {
@@ -125,9 +126,9 @@ std::string ticketSearchMessage(const TicketNumber& ticket, const std::vector<Zi
     for (const Ziehung& z : draws) {
         const bool super6 = same(last(t, 6), z.super6);
         if (!super6 && !same(t, z.spiel77)) continue;
-        return "LosNr. wurde am " + formatDate(z.date) + (super6 ? " bei der Super 6 gezogen" : " im Spiel 77 gezogen");
+        return message(super6 ? Msg::TicketDrawnSuper6 : Msg::TicketDrawnSpiel77, {formatDate(z.date)});
     }
-    return "Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen";
+    return message(Msg::TicketNeverDrawn);
 }
 
 std::vector<Ziehung> readSiblingDraws(const std::filesystem::path& file) {

@@ -10,14 +10,11 @@
 #include <QVBoxLayout>
 
 #include "app/dates.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
 #include "dialogs/button_room.h"
 #include "slate/slate_rules.h"
-
-namespace {
-const QString kListFilter = QStringLiteral("Werteliste (*.vlw)");
-}
 
 NumberChoiceDialog::NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages)
     : QDialog(parent), seam_(seam), messages_(messages), timer_(new QTimer(this)) {
@@ -170,7 +167,8 @@ QString NumberChoiceDialog::proposedListFile() const {
 }
 
 void NumberChoiceDialog::saveList() {
-    QString file = seam_.saveFileName(this, QStringLiteral("Liste speichern"), proposedListFile(), kListFilter);
+    QString file = seam_.saveFileName(this, messageText(tombolix::Msg::NumberListSaveCaption), proposedListFile(),
+                                      messageText(tombolix::Msg::NumberListFilter));
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlw");
     std::array<tombolix::NumberChoice, 50> numbers;
@@ -186,7 +184,8 @@ void NumberChoiceDialog::saveList() {
 }
 
 void NumberChoiceDialog::loadList() {
-    const QString file = seam_.openFileName(this, QStringLiteral("Liste laden"), proposedListFile(), kListFilter);
+    const QString file = seam_.openFileName(this, messageText(tombolix::Msg::NumberListLoadCaption), proposedListFile(),
+                                            messageText(tombolix::Msg::NumberListFilter));
     if (file.isEmpty()) return;
     try {
         const auto numbers = tombolix::loadNumberList(file.toStdString());

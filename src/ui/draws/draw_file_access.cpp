@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 
 DrawFileAccess::DrawFileAccess(const QString& folder, ModalSeam& seam, QWidget* window)
@@ -32,20 +33,12 @@ bool DrawFileAccess::read(std::vector<tombolix::Ziehung>& draws) {
     if (content.strayBytes > 0 && size != reportedDamage_) {
         reportedDamage_ = size;
         seam_.message(window_, window_->windowTitle(),
-                      QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Bytes am Ende ergeben keine ganze "
-                                     "Ziehung und werden nicht gelesen.")
-                          .arg(path())
-                          .arg(content.strayBytes),
-                      MessageKind::Warning);
+                      messageText(tombolix::Msg::DrawFileStrayBytes, path(), content.strayBytes), MessageKind::Warning);
     }
     if (content.undatedDraws > 0 && !reportedUndated_) {
         reportedUndated_ = true;
         seam_.message(window_, window_->windowTitle(),
-                      QStringLiteral("Die Ziehungsdatei %1 ist beschädigt: %2 Ziehungen haben kein gültiges Datum; "
-                                     "statt ihres Datums stehen Fragezeichen.")
-                          .arg(path())
-                          .arg(content.undatedDraws),
-                      MessageKind::Warning);
+                      messageText(tombolix::Msg::DrawFileUndated, path(), content.undatedDraws), MessageKind::Warning);
     }
     return true;
 }

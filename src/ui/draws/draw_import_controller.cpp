@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/file_access.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "draws/current_draw_controller.h"
 #include "draws/draw_import.h"
@@ -13,9 +14,9 @@ DrawImportController::DrawImportController(CurrentDrawController& currentDraw, M
     : QObject(window), currentDraw_(currentDraw), seam_(seam), folder_(programFolder), window_(window) {}
 
 void DrawImportController::importDraws() {
-    const QString caption = QStringLiteral("Ziehungen importieren");
-    const QString file = seam_.openFileName(window_, caption, QDir::homePath(),
-                                            QStringLiteral("Ziehungslisten (*.csv *.txt);;Alle Dateien (*)"));
+    const QString caption = messageText(tombolix::Msg::ImportCaption);
+    const QString file =
+        seam_.openFileName(window_, caption, QDir::homePath(), messageText(tombolix::Msg::ImportFilter));
     if (file.isEmpty()) return;
     tombolix::DrawImportResult result;
     try {

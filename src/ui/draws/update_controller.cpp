@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/message_table.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "draw_updater.h"
 #include "draws/current_draw_controller.h"
@@ -25,7 +26,8 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
     connect(w_.stop, &QToolButton::clicked, this, &UpdateController::stop);
 
     using tombolix::net::DrawUpdater;
-    connect(updater_, &DrawUpdater::requesting, this, [this] { w_.requestStatus->setText(QStringLiteral("Loading")); });
+    connect(updater_, &DrawUpdater::requesting, this,
+            [this] { w_.requestStatus->setText(messageText(tombolix::Msg::Loading)); });
     connect(updater_, &DrawUpdater::answered, this, [this](const QString& statusLine) {
         w_.requestStatus->setText(statusLine);
         w_.requestStatus->setToolTip(statusLine);  // an error text may be wider than the panel

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "app/main_window.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "dialogs/button_room.h"
 #include "eval/quote_response.h"
@@ -188,7 +189,7 @@ void WinningsDialog::showSheet() {
 }
 
 void WinningsDialog::stopWith(const std::string& message) {
-    seam_.message(this, kCaption, qt(message), MessageKind::Error);
+    seam_.message(this, messageText(tombolix::Msg::WinningsCaption), qt(message), MessageKind::Error);
 }
 
 void WinningsDialog::recompute() {
@@ -212,7 +213,7 @@ void WinningsDialog::setPanels(const std::array<std::string, 2>& texts) {
 
 void WinningsDialog::downloadQuotes() {
     download_->setEnabled(false);
-    panels_[0]->setText(QStringLiteral("Loading"));
+    panels_[0]->setText(messageText(tombolix::Msg::Loading));
     // The answer may come after the dialog is gone.
     QPointer<WinningsDialog> self(this);
     const bool started = startDownload_ && startDownload_(tombolix::quoteRequestPath(drawDate_),

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/settings_store.h"
 #include "handover/cart_dialog.h"
@@ -69,16 +70,13 @@ void CartController::openCart() {
                                     .tips = plan_.carts[next_]};
     const std::string address = tombolix::cartAddress(cartSettings_, order);
     if (address.size() > tombolix::kMaxCartAddressLength) {
-        seam_.message(window_, QStringLiteral("Warenkorb"),
-                      QStringLiteral("Der %1. Warenkorb wird nicht geöffnet: seine Adresse wäre %2 Zeichen lang, "
-                                     "erlaubt sind höchstens %3. Prüfen Sie die Tipps.")
-                          .arg(next_ + 1)
-                          .arg(address.size())
-                          .arg(tombolix::kMaxCartAddressLength),
-                      MessageKind::Warning);
+        seam_.message(
+            window_, messageText(tombolix::Msg::CartCaption),
+            messageText(tombolix::Msg::CartAddressTooLong, next_ + 1, address.size(), tombolix::kMaxCartAddressLength),
+            MessageKind::Warning);
     } else {
         seam_.openExternal(QString::fromStdString(address));
-        if (w_.statusPanel) w_.statusPanel->setText(QString::fromUtf8(kCheckText));
+        if (w_.statusPanel) w_.statusPanel->setText(messageText(tombolix::Msg::CheckCart));
     }
     ++next_;
     if (plan_.ticketTiming == tombolix::CartTicketTiming::AfterEachCart) drawAndTake();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
 #include "dialogs/button_room.h"
@@ -148,7 +149,8 @@ int CartDialog::checkLevel() const { return std::max(levels_->itemIndex(), 0); }
 void CartDialog::drawTicketAtChosenLevel() { drawTicket(static_cast<tombolix::TicketCheck>(checkLevel())); }
 
 void CartDialog::search() {
-    seam_.message(this, kCaption, QString::fromStdString(tombolix::ticketSearchMessage(ticket(), siblingDraws_)),
+    seam_.message(this, messageText(tombolix::Msg::CartDialogCaption),
+                  QString::fromStdString(tombolix::ticketSearchMessage(ticket(), siblingDraws_)),
                   MessageKind::Information);
 }
 

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/file_access.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/settings_store.h"
 #include "app/text_codec.h"
@@ -59,8 +60,8 @@ void ClickScriptController::handOver() {
         {.storedFolder = filler.folder, .programFolder = parts_.folder.toStdString(),
          .searchPath = qEnvironmentVariable("PATH").toStdString()});
     if (program.empty() || !QFileInfo::exists(fromPath(program))) {
-        if (parts_.seam.question(window_, QStringLiteral("Tastler jetzt installieren?"),
-                                 QStringLiteral("Varnholts Tastler installieren?")))
+        if (parts_.seam.question(window_, messageText(tombolix::Msg::InstallFillerCaption),
+                                 messageText(tombolix::Msg::InstallFillerQuestion)))
             parts_.seam.openExternal(QString::fromStdString(filler.installerAddress));
         return;
     }
@@ -96,9 +97,7 @@ void ClickScriptController::handOver() {
     for (const QString& argument : arguments)
         tooLong = tooLong || static_cast<std::size_t>(argument.size()) > tombolix::kMaxHandoverArgument;
     if (tooLong) {
-        showError(QStringLiteral("Der Pfad des Tastlers oder ein Parameter ist länger als %1 Zeichen. "
-                                 "Der Tastler wird nicht gestartet.")
-                      .arg(tombolix::kMaxHandoverArgument));
+        showError(messageText(tombolix::Msg::HandoverArgumentTooLong, tombolix::kMaxHandoverArgument));
         return;
     }
     // The form filler reports its own problems; a start that fails leaves nothing to undo here.
@@ -123,7 +122,8 @@ void ClickScriptController::offerNewerTemplate(const QString& templatePath) {
     const tombolix::HttpAnswer answer = client.getAndWait(QUrl(QString::fromStdString(*address)), proxy);
     // No answer, an error status or nothing newer: the local template is used as it is, without a word.
     if (!answer.received || answer.status >= 400 || !tombolix::isNewerTemplate(answer.lastModified, templateFile)) return;
-    if (!parts_.seam.question(window_, QStringLiteral("Vorlage"), QStringLiteral("Neue Vorlage verfügbar – übernehmen?")))
+    if (!parts_.seam.question(window_, messageText(tombolix::Msg::TemplateCaption),
+                              messageText(tombolix::Msg::TemplateQuestion)))
         return;
     try {
         tombolix::replaceTemplate(toPath(parts_.folder), templateFile, answer.body);

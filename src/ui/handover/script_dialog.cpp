@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "dialogs/button_room.h"
 #include "language/language_loader.h"
@@ -112,8 +113,8 @@ void ScriptDialog::listTemplates() {
 }
 
 void ScriptDialog::browse() {
-    const QString file = seam_.openFileName(this, QStringLiteral("Click-Script öffnen"), scriptFolder_,
-                                            QStringLiteral("Varnholts Click Script (*.vks)"));
+    const QString file = seam_.openFileName(this, messageText(tombolix::Msg::ScriptOpenCaption), scriptFolder_,
+                                            messageText(tombolix::Msg::ScriptFilter));
     if (!file.isEmpty()) template_->setEditText(file);
 }
 

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "draws/current_draw_controller.h"
 #include "print/printout.h"
@@ -45,8 +46,7 @@ void PrintoutController::printOnPaper() {
     if (!seam_.choosePrinter(window_, printer)) return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        seam_.message(window_, window_->windowTitle(), QStringLiteral("Der Drucker konnte nicht geöffnet werden."),
-                      MessageKind::Error);
+        seam_.message(window_, window_->windowTitle(), messageText(tombolix::Msg::PrinterFailed), MessageKind::Error);
         return;
     }
     // Fixed-width, so the numbers stand in columns as in the text file.

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/message_table.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/text_codec.h"
 #include "draws/current_draw.h"
@@ -122,7 +123,8 @@ void ListViewController::editList() {
         return;
     }
     seam_.openExternal(keptListFile());
-    if (!seam_.question(window_, QStringLiteral("Neu laden?"), QStringLiteral("Soll die Liste jetzt neu geladen werden?")))
+    if (!seam_.question(window_, messageText(tombolix::Msg::ReloadListCaption),
+                        messageText(tombolix::Msg::ReloadListQuestion)))
         return;
     try {
         tips_->setLines(tombolix::readTextLines(toPath(keptListFile())));

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/message_table.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
 #include "dialogs/number_choice_dialog.h"
@@ -166,8 +167,8 @@ void SlateController::editRow(int row) {
 
 void SlateController::deleteAll() {
     const QString stop = QString::fromStdString(messages_.text(tombolix::Msg::Stop));
-    if (w_.calculate->text() != stop &&
-        !seam_.question(window_, QStringLiteral("Delete"), QStringLiteral("Alle Tipps löschen? Delete all the tips?")))
+    if (w_.calculate->text() != stop && !seam_.question(window_, messageText(tombolix::Msg::DeleteTipsCaption),
+                                                        messageText(tombolix::Msg::DeleteTipsQuestion)))
         return;
     clearUnlocked();
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/text_codec.h"
 #include "draws/current_draw_controller.h"
@@ -16,8 +17,6 @@
 #include "widgets/date_picker.h"
 
 namespace {
-
-const QString kFilter = QStringLiteral("Tippdatei (*.vlt)");
 
 std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
 
@@ -50,7 +49,8 @@ QString TipFileController::save() {
     const tombolix::DayNumber next = currentDraw_.picker()->day() + 7;
     QDir().mkpath(tipFolder());
     const QString proposed = tipFolder() + QString::fromStdString(tombolix::formatFileDate(next)) + QStringLiteral(".vlt");
-    QString file = seam_.saveFileName(window_, QStringLiteral("Tipp speichern"), proposed, kFilter);
+    QString file = seam_.saveFileName(window_, messageText(tombolix::Msg::TipSaveCaption), proposed,
+                                      messageText(tombolix::Msg::TipFileFilter));
     if (file.isEmpty()) return {};
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlt");
     lastSaved_ = file;
@@ -67,7 +67,8 @@ QString TipFileController::save() {
 
 void TipFileController::load() {
     const QString proposed = lastSaved_.isEmpty() ? tipFolder() : lastSaved_;
-    const QString file = seam_.openFileName(window_, QStringLiteral("Tipp laden"), proposed, kFilter);
+    const QString file = seam_.openFileName(window_, messageText(tombolix::Msg::TipLoadCaption), proposed,
+                                            messageText(tombolix::Msg::TipFileFilter));
     if (!file.isEmpty()) {
         try {
             const std::vector<std::string> lines = tombolix::readTextLines(toPath(file));

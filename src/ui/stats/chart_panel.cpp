@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "app/atomic_file.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 
 const QColor ChartPanel::kGreen(0, 128, 0);
@@ -80,6 +81,8 @@ void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
     primes_->remove(0, primes_->count());
     others_->remove(0, others_->count());
     labels_.clear();
+    primes_->setLabel(messageText(tombolix::Msg::ChartPrimes));
+    others_->setLabel(messageText(tombolix::Msg::ChartNumbers));
     for (const tombolix::StatisticBar& bar : statistic.bars) {
         labels_ << QString::number(bar.x);
         *primes_ << (bar.red ? bar.y : 0);
@@ -183,15 +186,15 @@ void ChartPanel::copyPicture() { QGuiApplication::clipboard()->setPixmap(grab())
 
 void ChartPanel::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Als Bild speichern …"), this, [this] {
-        QString file = seam_.saveFileName(this, QStringLiteral("Diagramm speichern"), QStringLiteral("Diagramm.png"),
-                                          QStringLiteral("PNG-Bild (*.png)"));
+    menu.addAction(messageText(tombolix::Msg::ChartSaveAction), this, [this] {
+        QString file = seam_.saveFileName(this, messageText(tombolix::Msg::ChartSaveCaption),
+                                          QStringLiteral("Diagramm.png"), messageText(tombolix::Msg::ChartFilter));
         if (file.isEmpty()) return;
         if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".png");
         if (!savePicture(file))
-            seam_.message(this, QStringLiteral("Diagramm speichern"),
-                          QStringLiteral("Das Bild konnte nicht gespeichert werden: %1").arg(file), MessageKind::Error);
+            seam_.message(this, messageText(tombolix::Msg::ChartSaveCaption),
+                          messageText(tombolix::Msg::ChartSaveFailed, file), MessageKind::Error);
     });
-    menu.addAction(QStringLiteral("In die Zwischenablage kopieren"), this, &ChartPanel::copyPicture);
+    menu.addAction(messageText(tombolix::Msg::ChartCopyAction), this, &ChartPanel::copyPicture);
     menu.exec(event->globalPos());
 }

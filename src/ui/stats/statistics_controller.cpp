@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/message_text.h"
 #include "draws/draw_file_access.h"
 #include "slate/slate_controller.h"
 #include "stats/chart_panel.h"
@@ -122,7 +123,7 @@ void StatisticsController::showTipDistribution() {
         // The counting stops at the first field without a number, so an empty first row counts nothing
         // even when rows below it are filled; fifty empty bars would only look like a fault.
         if (tips.maximum == 0)
-            chart().showNotice(QStringLiteral("Keine Tipps zum Auswerten: die erste Tippreihe ist leer."));
+            chart().showNotice(messageText(tombolix::Msg::NoTipsToEvaluate));
         else
             chart().showStatistic(tips);
     }
