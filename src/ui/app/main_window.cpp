@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "app/languages.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/qt_translations.h"
 #include "app/random.h"
@@ -387,23 +388,16 @@ void MainWindow::formCreate() {
         QStringList names;
         for (const auto& name : restored.resetValues) names << QString::fromStdString(name);
         seam_.message(this, kTitle,
-                      QStringLiteral("Diese gespeicherten Einstellungen waren nicht lesbar und wurden "
-                                     "zurückgesetzt: %1")
-                          .arg(names.join(QStringLiteral(", "))),
+                      messageText(tombolix::Msg::SettingsReset, names.join(QStringLiteral(", "))),
                       MessageKind::Warning);
     }
     if (!settingsLoadError_.isEmpty())
         seam_.message(this, kTitle,
-                      QStringLiteral("Die gespeicherten Einstellungen konnten nicht gelesen werden (%1). Es gelten "
-                                     "die Voreinstellungen; die Datei wird beim Beenden nicht überschrieben.")
-                          .arg(settingsLoadError_),
+                      messageText(tombolix::Msg::SettingsUnreadable, settingsLoadError_),
                       MessageKind::Warning);
     if (!instance_->alone())
         seam_.message(this, kTitle,
-                      QStringLiteral("Ein anderes Programm arbeitet bereits mit dem Ordner %1. Änderungen an der "
-                                     "Ziehungsdatei werden nacheinander gespeichert; die Tipp-Liste speichert das "
-                                     "Fenster, das zuletzt geschlossen wird.")
-                          .arg(QDir::toNativeSeparators(folder_)),
+                      messageText(tombolix::Msg::FolderShared, QDir::toNativeSeparators(folder_)),
                       MessageKind::Warning);
     slate_->setEvaluationActive(true);
     calculation_->takeBudget();
@@ -437,9 +431,9 @@ void MainWindow::chooseLanguage(int number) {
     for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == number);
     // Qt's own texts (standard buttons, file dialogs) follow; without Qt's translation they are English.
     installQtTranslations(*QCoreApplication::instance(), QLatin1String(language->qtLanguage));
-    languageLoader_->load(QLatin1String(language->code), textWindows(),
-                          {findChild<RadioGroup*>(QStringLiteral("RadioGroup1")),
-                           findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))});
+    languageLoader_->DateiLaden1Click(QLatin1String(language->code), textWindows(),
+                                      {findChild<RadioGroup*>(QStringLiteral("RadioGroup1")),
+                                       findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))});
     installHints();  // controls that got a hint only now show it too
     state_.sprache = number;
 }
@@ -458,8 +452,8 @@ void MainWindow::storeSettings() {
             state_.width = width();
         }
         if (!listView_->tips().empty() &&
-            (state_.listView || seam_.question(this, QStringLiteral("Save"),
-                                               QStringLiteral("Tipp-Liste speichern? Should I save the Tip List")))) {
+            (state_.listView || seam_.question(this, messageText(tombolix::Msg::SaveListCaption),
+                                               messageText(tombolix::Msg::SaveListQuestion)))) {
             try {
                 listView_->saveKeptList();
             } catch (const std::exception&) {

@@ -10,6 +10,7 @@
 
 #include "app/dates.h"
 #include "app/folder_lock.h"
+#include "app/install_layout.h"
 #include "app/message_table.h"
 #include "app/settings_store.h"
 #include "app/window_state.h"
@@ -33,10 +34,19 @@ class NumberChoiceDialog;
 class LanguageLoader;
 
 struct StartOptions {
-    QString folder;        // program folder
-    QString settingsFile;  // settings store file
+    QString folder;         // program folder
+    QString settingsFile;   // settings store file
+    QString shippedFolder;  // an installed program's own files (language files, sound); empty in a build tree
+    QString tipFile;        // a tip file to show once the window is up (the desktop's "open with")
     tombolix::DayNumber today = tombolix::today();
 };
+
+// The options of a start from this executable's folder with these arguments: the program folder is the
+// one --folder names, else beside the program or, for an installed program, the user's data folder
+// (made when missing). Shared by the program entry and the tests.
+StartOptions startOptionsFor(const QString& executableFolder, const QString& folderArgument,
+                             const QString& settingsArgument, const QString& tipFile,
+                             const tombolix::UserEnvironment& environment);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

@@ -38,7 +38,7 @@ LanguageLoader::~LanguageLoader() {
     if (running_ == this) running_ = nullptr;
 }
 
-void LanguageLoader::load(const QString& code, const std::vector<QWidget*>& windows,
+void LanguageLoader::DateiLaden1Click(const QString& code, const std::vector<QWidget*>& windows,
                           const std::vector<RadioGroup*>& optionGroups) {
     files_ = tombolix::loadLanguageFiles(folder_.toStdString(), code.toStdString());
     if (!files_.baseFound) return;

@@ -19,9 +19,11 @@ public:
     LanguageLoader(QString programFolder, tombolix::MessageTable& messages, QObject* parent = nullptr);
     ~LanguageLoader() override;
 
-    // Reads the files of the language with this code and applies them to the windows in the order given
-    // (the main window, then the windows it made, in creation order). Without a base file nothing changes.
-    void load(const QString& code, const std::vector<QWidget*>& windows, const std::vector<RadioGroup*>& optionGroups);
+    // The loader behind every language item: reads the files of the language with this code and applies
+    // them to the windows in the order given (the main window, then the windows it made, in creation
+    // order). Without a base file nothing changes.
+    void DateiLaden1Click(const QString& code, const std::vector<QWidget*>& windows,
+                          const std::vector<RadioGroup*>& optionGroups);
 
     // A window made after the choice (a dialog made for one use) gets the chosen language's texts too: its
     // records are looked for from its own first record on. Nothing happens before a language is chosen.
