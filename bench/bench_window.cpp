@@ -26,6 +26,7 @@ class SilentSeam : public ModalSeam {
 public:
     void message(QWidget*, const QString&, const QString&, MessageKind) override {}
     bool question(QWidget*, const QString&, const QString&) override { return false; }
+    int choose(QWidget*, const QString&, const QString&, const QStringList&) override { return -1; }
     QString inputBox(QWidget*, const QString&, const QString&, const QString& proposed) override { return proposed; }
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextOpen; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

@@ -455,6 +455,22 @@ TEST_F(DrawFileTest, RewritesUseTheirOwnTemporaryNames) {
     EXPECT_EQ(datesOf(drawFile.read().draws), (std::vector<DayNumber>{41007, 41014}));
 }
 
+// The first start's demo history goes only into a file without draws.
+TEST_F(DrawFileTest, DemoHistoryFillsOnlyAFileWithoutDraws) {
+    const DrawFile drawFile(dir_);
+    const DayNumber lastDay = dayNumber(2013, 3, 22);
+    const std::size_t weekly = makeDemoHistory(lastDay).size();
+    EXPECT_EQ(fillEmptyWithDemoHistory(drawFile, lastDay), weekly);  // no file yet
+    EXPECT_EQ(drawFile.read().draws.size(), weekly);
+    EXPECT_EQ(fillEmptyWithDemoHistory(drawFile, lastDay), 0u);  // draws there: untouched
+
+    drawFile.createEmpty();
+    EXPECT_EQ(fillEmptyWithDemoHistory(drawFile, lastDay), weekly);
+    store({drawOn(41000)});
+    EXPECT_EQ(fillEmptyWithDemoHistory(drawFile, lastDay), 0u);
+    EXPECT_EQ(datesOf(drawFile.read().draws), std::vector<DayNumber>{41000});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Demo history
 

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QTest>
 
-ProgramFixture::ProgramFixture() { QDir().mkpath(folder()); }
+ProgramFixture::ProgramFixture(bool historyAnswered) {
+    QDir().mkpath(folder());
+    if (historyAnswered) writeSettings([](tombolix::SettingsStore& s) { s.writeInt("EmptyHistoryChoice", 3); });
+}
 
 tombolix::FileSettingsStore ProgramFixture::storedSettings() const {
     return tombolix::FileSettingsStore(settingsFile().toStdString());

@@ -13,7 +13,8 @@
 
 class ProgramFixture {
 public:
-    ProgramFixture();
+    // A user who has answered the first start's question already, unless historyAnswered is false.
+    explicit ProgramFixture(bool historyAnswered = true);
 
     QString folder() const { return dir_.path() + QStringLiteral("/folder/"); }
     QString settingsFile() const { return dir_.path() + QStringLiteral("/Tombolix.conf"); }

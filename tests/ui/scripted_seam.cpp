@@ -19,6 +19,11 @@ bool ScriptedSeam::question(QWidget*, const QString& caption, const QString& tex
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }
 
+int ScriptedSeam::choose(QWidget*, const QString& caption, const QString& text, const QStringList& answers) {
+    shown.append({QStringLiteral("choice"), caption, (QStringList(text) + answers).join(QLatin1Char('\n'))});
+    return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
+}
+
 QString ScriptedSeam::inputBox(QWidget*, const QString& caption, const QString& prompt, const QString& proposed) {
     shown.append({QStringLiteral("input"), caption, prompt});
     return inputAnswers.isEmpty() ? proposed : inputAnswers.dequeue();

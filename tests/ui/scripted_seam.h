@@ -17,6 +17,7 @@ public:
     };
 
     QQueue<bool> questionAnswers;      // default: No
+    QQueue<int> choiceAnswers;         // default: -1 (closed without an answer)
     QQueue<QString> inputAnswers;      // default: the proposed text (as Cancel)
     QQueue<QString> fileAnswers;       // default: cancelled
     // Works a dialog instead of the user and returns its result; default: rejected.
@@ -34,6 +35,8 @@ public:
 
     void message(QWidget*, const QString& caption, const QString& text, MessageKind) override;
     bool question(QWidget*, const QString& caption, const QString& text) override;
+    // Recorded as "choice" with the answers after the text, one a line.
+    int choose(QWidget*, const QString& caption, const QString& text, const QStringList& answers) override;
     QString inputBox(QWidget*, const QString& caption, const QString& prompt, const QString& proposed) override;
     QString openFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;

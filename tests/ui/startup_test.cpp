@@ -356,7 +356,7 @@ void StartupTest::oldDrawFileIsMigratedAndDamagedFileReported() {
 }
 
 void StartupTest::unreadableSettingsAreReportedAndNeverOverwritten() {
-    ProgramFixture p;
+    ProgramFixture p(false);  // no settings file written
     QVERIFY(QDir().mkpath(p.settingsFile()));  // a folder where the settings file should be
     p.writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9}});
     p.start();

@@ -236,6 +236,12 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Ein-/Ausgabefehler",  // 177
         "Zu viele offene Dateien",  // 178
         "Systemfehler %1",  // 179
+        "Ziehungshistorie",  // 180
+        "Die Ziehungsdatei enthält noch keine Ziehungen. Womit möchten Sie beginnen?",  // 181
+        "Ziehungen aus einer Datei importieren …",  // 182
+        "Beispiel-Ziehungen laden (erfunden, keine echten Ergebnisse)",  // 183
+        "Leer beginnen",  // 184
+        "%1 Beispiel-Ziehungen geladen: erfunden, keine echten Ergebnisse",  // 185
     };
     return lines;
 }

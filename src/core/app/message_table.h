@@ -194,11 +194,18 @@ enum class Msg : std::size_t {
     InputOutputError = 177,  // "Ein-/Ausgabefehler"
     TooManyOpenFiles = 178,  // "Zu viele offene Dateien"
     SystemError = 179,  // "Systemfehler %1"
+    // The first start with an empty history: the question and its three answers.
+    HistoryCaption = 180,   // "Ziehungshistorie"
+    HistoryQuestion = 181,  // "Die Ziehungsdatei enthält noch keine Ziehungen. Womit möchten Sie beginnen?"
+    HistoryImport = 182,    // "Ziehungen aus einer Datei importieren …"
+    HistoryDemo = 183,      // "Beispiel-Ziehungen laden (erfunden, keine echten Ergebnisse)"
+    HistoryEmpty = 184,     // "Leer beginnen"
+    DemoLoaded = 185,       // "%1 Beispiel-Ziehungen geladen: erfunden, keine echten Ergebnisse"
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (180 lines).
+    // Holds the built-in German texts (186 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.

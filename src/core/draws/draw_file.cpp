@@ -258,4 +258,15 @@ std::vector<Ziehung> makeDemoHistory(DayNumber lastDay, std::uint32_t seed) {
     return draws;
 }
 
+std::size_t fillEmptyWithDemoHistory(const DrawFile& file, DayNumber lastDay) {
+    std::size_t written = 0;
+    file.replaceWith([&](const DrawFileContent& content) -> std::optional<std::vector<Ziehung>> {
+        if (!content.draws.empty() || content.strayBytes > 0) return std::nullopt;
+        std::vector<Ziehung> demo = makeDemoHistory(lastDay);
+        written = demo.size();
+        return demo;
+    });
+    return written;
+}
+
 }  // namespace tombolix

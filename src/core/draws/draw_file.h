@@ -96,4 +96,8 @@ DrawFileContent parseDrawFile(std::string_view bytes);
 // Deterministic for a given seed.
 std::vector<Ziehung> makeDemoHistory(DayNumber lastDay, std::uint32_t seed = 20120323u);
 
+// Gives a draw file without draws (missing or empty) the demo history up to lastDay in one replace. Returns
+// how many draws were written: none when the file holds draws, which are never touched. Throws DrawFileError.
+std::size_t fillEmptyWithDemoHistory(const DrawFile& file, DayNumber lastDay);
+
 }  // namespace tombolix

@@ -77,12 +77,14 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     setWindowTitle(kTitle);
     resize(kDesignWidth, kDesignHeight);
     folder_ = withSeparator(options.folder);
+    shippedFolder_ = options.shippedFolder;
+    tipFileOnStart_ = options.tipFile;
     auto store = std::make_unique<tombolix::FileSettingsStore>(toPath(options.settingsFile));
     settingsLoadError_ = QString::fromStdString(store->loadError());
     store_ = std::move(store);
     instance_ = std::make_unique<tombolix::InstanceLock>(toPath(folder_));
     draws_ = std::make_unique<DrawFileAccess>(folder_, seam_, this);
-    languageLoader_ = new LanguageLoader(folder_, messages_, this);
+    languageLoader_ = new LanguageLoader(folder_, shippedFolder_, messages_, this);
     tombolix::setCurrentMessages(&messages_);  // texts made in the core speak the window's language
 
     buildMenu();
@@ -215,8 +217,10 @@ void MainWindow::buildControllers() {
                                         .showSlate = tips.showSlate},
                                        *slate_, seam_, messages_, currentDraw_->draw(), folder_, this);
     slate_->setListView([this] { return listView_->isShown(); }, [this] { listView_->clear(); });
+    slate_->setShippedFolder(shippedFolder_);
     auto* tipFiles = new TipFileController({.save = tips.saveTips, .load = tips.loadTips}, *slate_, *listView_,
                                            *currentDraw_, seam_, eurozahlMax_, folder_, this);
+    tipFiles_ = tipFiles;
     // A double click on the tip list saves it as a tip file and opens that file in the text editor.
     connect(tips.tipList, &QListView::doubleClicked, tipFiles, [this, tipFiles] {
         const QString file = tipFiles->save();
@@ -292,6 +296,7 @@ void MainWindow::buildControllers() {
                               {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = today_},
                               this);
     auto* imports = new DrawImportController(*currentDraw_, seam_, folder_, this);
+    imports_ = imports;
     connect(databasePage_.importDraws, &QPushButton::clicked, imports, &DrawImportController::importDraws);
     importItem_->setEnabled(true);
     connect(importItem_, &QAction::triggered, imports, &DrawImportController::importDraws);
@@ -423,6 +428,34 @@ void MainWindow::afterStart() {
     if (tombolix::languageByNumber(state_.sprache)) chooseLanguage(state_.sprache);
     currentDraw_->selectByDate();
     statistics_->showFrequency();
+    offerHistory();
+    if (!tipFileOnStart_.isEmpty()) tipFiles_->loadFile(tipFileOnStart_);
+}
+
+// A first start has no draws to show: rather than an empty window, the user chooses how to begin. The
+// answer is kept; closing the question without one asks again at the next start.
+void MainWindow::offerHistory() {
+    static const std::string kChoiceSetting = "EmptyHistoryChoice";
+    if (store_->readInt(kChoiceSetting).status != tombolix::ReadStatus::Absent) return;
+    std::vector<tombolix::Ziehung> draws;
+    if (!draws_->read(draws) || !draws.empty()) return;  // an unreadable file is no empty history
+    const int choice = seam_.choose(this, messageText(tombolix::Msg::HistoryCaption),
+                                    messageText(tombolix::Msg::HistoryQuestion),
+                                    {messageText(tombolix::Msg::HistoryImport), messageText(tombolix::Msg::HistoryDemo),
+                                     messageText(tombolix::Msg::HistoryEmpty)});
+    if (choice < 0) return;
+    store_->writeInt(kChoiceSetting, choice + 1);
+    if (choice == 0) imports_->importDraws();
+    if (choice == 1) loadDemoHistory();
+}
+
+void MainWindow::loadDemoHistory() {
+    std::size_t written = 0;
+    if (!draws_->guard([&] { written = tombolix::fillEmptyWithDemoHistory(draws_->file(), today_); })) return;
+    currentDraw_->selectByDate();
+    statistics_->showFrequency();
+    // Made-up draws must never pass for results: the status bar says so.
+    setStatusText(1, messageText(tombolix::Msg::DemoLoaded, written));
 }
 
 void MainWindow::chooseLanguage(int number) {

@@ -32,6 +32,8 @@ class StatisticsController;
 class UpdateController;
 class NumberChoiceDialog;
 class LanguageLoader;
+class TipFileController;
+class DrawImportController;
 
 struct StartOptions {
     QString folder;         // program folder
@@ -113,12 +115,16 @@ private:
     void storeSettings();
     void scalePages(double factor);
     void openWinnings();
+    void offerHistory();
+    void loadDemoHistory();
 
     ModalSeam& seam_;
     tombolix::MessageTable messages_;
     std::unique_ptr<tombolix::SettingsStore> store_;
     tombolix::WindowState state_;
     QString folder_;
+    QString shippedFolder_;  // an installed program's own files; empty in a build tree
+    QString tipFileOnStart_;
     tombolix::DayNumber today_;
     int eurozahlMax_;
     int rememberedHeight_ = kDesignHeight;
@@ -147,6 +153,8 @@ private:
     CalculationController* calculation_ = nullptr;
     NumberChoiceDialog* numberChoice_ = nullptr;
     UpdateController* update_ = nullptr;
+    TipFileController* tipFiles_ = nullptr;
+    DrawImportController* imports_ = nullptr;
     std::unique_ptr<DrawFileAccess> draws_;
     QString settingsLoadError_;          // why the settings file could not be read; it is not written then
     std::unique_ptr<tombolix::InstanceLock> instance_;

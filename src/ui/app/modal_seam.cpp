@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -32,6 +33,16 @@ void DesktopSeam::message(QWidget* parent, const QString& caption, const QString
 
 bool DesktopSeam::question(QWidget* parent, const QString& caption, const QString& text) {
     return showBox(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+int DesktopSeam::choose(QWidget* parent, const QString& caption, const QString& text, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers) buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel)->hide();  // Escape and the close box: no answer
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 QString DesktopSeam::inputBox(QWidget* parent, const QString& caption, const QString& prompt,

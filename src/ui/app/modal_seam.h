@@ -18,6 +18,9 @@ public:
     virtual void message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) = 0;
     // Yes/No question; true for Yes.
     virtual bool question(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A question with several answers, one button each: the index of the one chosen, -1 when the box is
+    // closed without an answer.
+    virtual int choose(QWidget* parent, const QString& caption, const QString& text, const QStringList& answers) = 0;
     // Input box: returns the typed text, or the proposed text when the user cancels.
     virtual QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
                              const QString& proposed) = 0;
@@ -49,6 +52,7 @@ public:
 
     void message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) override;
     bool question(QWidget* parent, const QString& caption, const QString& text) override;
+    int choose(QWidget* parent, const QString& caption, const QString& text, const QStringList& answers) override;
     QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
                      const QString& proposed) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder,

@@ -29,8 +29,9 @@ void applyToWindow(QWidget& window, tombolix::LanguageCursor& cursor) {
 
 }  // namespace
 
-LanguageLoader::LanguageLoader(QString programFolder, tombolix::MessageTable& messages, QObject* parent)
-    : QObject(parent), folder_(std::move(programFolder)), messages_(messages) {
+LanguageLoader::LanguageLoader(QString programFolder, QString shippedFolder, tombolix::MessageTable& messages,
+                               QObject* parent)
+    : QObject(parent), folder_(std::move(programFolder)), shippedFolder_(std::move(shippedFolder)), messages_(messages) {
     running_ = this;
 }
 
@@ -40,7 +41,7 @@ LanguageLoader::~LanguageLoader() {
 
 void LanguageLoader::DateiLaden1Click(const QString& code, const std::vector<QWidget*>& windows,
                           const std::vector<RadioGroup*>& optionGroups) {
-    files_ = tombolix::loadLanguageFiles(folder_.toStdString(), code.toStdString());
+    files_ = tombolix::loadLanguageFiles(folder_.toStdString(), code.toStdString(), shippedFolder_.toStdString());
     if (!files_.baseFound) return;
     tombolix::LanguageCursor cursor(files_);
     for (QWidget* window : windows)

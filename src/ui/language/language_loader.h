@@ -16,7 +16,9 @@ class RadioGroup;
 class LanguageLoader : public QObject {
     Q_OBJECT
 public:
-    LanguageLoader(QString programFolder, tombolix::MessageTable& messages, QObject* parent = nullptr);
+    // Files the program folder lacks come from shippedFolder (an installed program's own "land").
+    LanguageLoader(QString programFolder, QString shippedFolder, tombolix::MessageTable& messages,
+                   QObject* parent = nullptr);
     ~LanguageLoader() override;
 
     // The loader behind every language item: reads the files of the language with this code and applies
@@ -33,6 +35,7 @@ public:
 
 private:
     QString folder_;
+    QString shippedFolder_;
     tombolix::MessageTable& messages_;
     tombolix::LanguageFiles files_;
     static LanguageLoader* running_;

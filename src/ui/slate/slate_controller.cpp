@@ -108,6 +108,7 @@ void SlateController::toggleLock(int row) {
 QString SlateController::soundFile() const {
     const QString name = QStringLiteral("yippee.wav");
     if (QFileInfo::exists(folder_ + name)) return folder_ + name;
+    if (!shippedFolder_.isEmpty()) return shippedFolder_ + QLatin1Char('/') + name;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 

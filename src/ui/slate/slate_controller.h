@@ -58,6 +58,8 @@ public:
     void setClassCounts(const tombolix::Klassenzaehler& counts) { classCounts_ = counts; }
     // The sound of a winning row.
     QString soundFile() const;
+    // An installed program's own files, where the sound lies when the program folder has none.
+    void setShippedFolder(const QString& folder) { shippedFolder_ = folder; }
     // In the list view delete-all empties the list instead of the rows.
     void setListView(std::function<bool()> shown, std::function<void()> clear);
 
@@ -90,6 +92,7 @@ private:
     const tombolix::AktuelleZiehung& currentDraw_;
     int eurozahlMax_;
     QString folder_;
+    QString shippedFolder_;
     QWidget* window_;
     NumberChoiceDialog* numberChoice_ = nullptr;
     std::function<bool()> listShown_ = [] { return false; };

@@ -69,6 +69,10 @@ void TipFileController::load() {
     const QString proposed = lastSaved_.isEmpty() ? tipFolder() : lastSaved_;
     const QString file = seam_.openFileName(window_, messageText(tombolix::Msg::TipLoadCaption), proposed,
                                             messageText(tombolix::Msg::TipFileFilter));
+    loadFile(file);
+}
+
+void TipFileController::loadFile(const QString& file) {
     if (!file.isEmpty()) {
         try {
             const std::vector<std::string> lines = tombolix::readTextLines(toPath(file));

@@ -29,6 +29,8 @@ public slots:
     // Returns the file written, empty when the user cancelled or the file could not be written.
     QString save();
     void load();
+    // Shows this tip file as the load button does (in the list when the list view is shown).
+    void loadFile(const QString& file);
 
 private:
     void showError(const std::exception& e);
