@@ -20,10 +20,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tombolix developers")
 set(CPACK_PACKAGE_CONTACT "Tombolix developers <tombolix@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lottery tips, statistics and evaluation for the 5 of 50 + 2 game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Keeps the draw history, charts its statistics, calculates tip rows under many conditions, evaluates tips\n"
-    "and winnings, back-tests settings, keeps tip lists and files, prints, and hands tips to online portals.\n"
-    "German and English interface; a command-line front for every feature.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Keeps the draw history, charts its statistics, calculates tip rows under many conditions, evaluates tips\n"
+       "and winnings, back-tests settings, keeps tip lists and files, prints, and hands tips to online portals.\n"
+       "German and English interface; a command-line front for every feature.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

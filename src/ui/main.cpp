@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <cstdio>
 
 #include "app/main_window.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Varnholts RavaDerizad"));
     QApplication::setApplicationVersion(QLatin1String(tombolix::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("tombolix"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tombolix")));  // installed with the menu entry
     // The interface is German, so Qt's own buttons and file dialogs are too (English when Qt's
     // translations are not installed).
     installQtTranslations(app, QStringLiteral("de"));

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,9 @@
 #include "draws/current_draw_controller.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
+#include "slate/slate_controller.h"
+#include "slate/tip_file.h"
+#include "app/text_codec.h"
 
 class FirstStartTest : public QObject {
     Q_OBJECT
@@ -19,6 +23,7 @@ private slots:
     void anEmptyHistoryOffersImportDemoOrNothing();
     void aHistoryWithDrawsAsksNothing();
     void installedProgramKeepsTheUsersFilesInTheDataFolder();
+    void aTipFileGivenAtStartIsShown();
 };
 
 void FirstStartTest::anEmptyHistoryOffersImportDemoOrNothing_data() {
@@ -126,6 +131,22 @@ void FirstStartTest::installedProgramKeepsTheUsersFilesInTheDataFolder() {
     QFile::setPermissions(root + QStringLiteral("/bin"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("HOME", home);
     if (!config.isEmpty()) qputenv("XDG_CONFIG_HOME", config);
+}
+
+// The desktop opens a tip file with the program: its rows are on the slate once the window is up.
+void FirstStartTest::aTipFileGivenAtStartIsShown() {
+    ProgramFixture p;
+    p.writeDraws({{{11, 12, 2026, 1, 2, 3, 4, 5, 1, 2}}});
+    tombolix::SlateFieldTexts rows{};
+    rows[0] = {"3", "12", "17", "40", "44", "5", "7"};
+    const QString tipFile = p.folder() + QStringLiteral("Tipps/18.12.2026.vlt");
+    QDir().mkpath(QFileInfo(tipFile).path());
+    tombolix::writeAnsiLines(tipFile.toStdString(), tombolix::slateTipFileLines(rows));
+    StartOptions options = startOptionsFor(p.folder(), p.folder(), p.settingsFile(), tipFile, {});
+    options.today = tombolix::dayNumber(2026, 12, 12);
+    std::unique_ptr<MainWindow> w = startProgram(options, p.seam);
+    QCOMPARE(w->slate().field(1, 1)->text(), QStringLiteral("12"));
+    QCOMPARE(w->slate().field(1, 6)->text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(FirstStartTest)
