@@ -14,30 +14,12 @@
 #include "app/random.h"
 #include "app/text_codec.h"
 #include "slate/list_view_controller.h"
-#include "app/modal_seam.h"
 #include "draws/draw_file.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
+#include "app/silent_seam.h"
 
 namespace {
-
-// Answers nothing and shows nothing.
-class SilentSeam : public ModalSeam {
-public:
-    void message(QWidget*, const QString&, const QString&, MessageKind) override {}
-    bool question(QWidget*, const QString&, const QString&) override { return false; }
-    int choose(QWidget*, const QString&, const QString&, const QStringList&) override { return -1; }
-    QString inputBox(QWidget*, const QString&, const QString&, const QString& proposed) override { return proposed; }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextOpen; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    int runDialog(QDialog&) override { return 0; }
-    void openExternal(const QString&) override {}
-    bool startProgram(const QString&, const QStringList&) override { return true; }
-    void playSound(const QString&) override {}
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-
-    QString nextOpen;  // the file the open dialog "chooses"
-};
 
 void historyScanningRunInTheWindow(benchmark::State& state) {
     QTemporaryDir dir;

@@ -27,31 +27,15 @@
 #include "app/language_files.h"
 #include "app/main_window.h"
 #include "app/message_table.h"
-#include "app/modal_seam.h"
 #include "app/text_codec.h"
 #include "language/window_catalogue.h"
 #include "language/window_texts.h"
 #include "widgets/radio_group.h"
+#include "app/silent_seam.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Nothing is asked while the windows are only looked at.
-class SilentSeam : public ModalSeam {
-public:
-    void message(QWidget*, const QString&, const QString&, MessageKind) override {}
-    bool question(QWidget*, const QString&, const QString&) override { return false; }
-    int choose(QWidget*, const QString&, const QString&, const QStringList&) override { return -1; }
-    QString inputBox(QWidget*, const QString&, const QString&, const QString& proposed) override { return proposed; }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    int runDialog(QDialog&) override { return QDialog::Rejected; }
-    void openExternal(const QString&) override {}
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-    void playSound(const QString&) override {}
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-};
 
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

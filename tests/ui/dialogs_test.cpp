@@ -86,13 +86,7 @@ void DialogsTest::init() {
     p = std::make_unique<ProgramFixture>();
     p->writeDraws({});  // the manual entry needs a draw file, even an empty one
     // Rows named "en-…" start in English, from the shipped language files.
-    if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("en-"))) {
-        const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
-        QDir().mkpath(p->folder() + QStringLiteral("land"));
-        for (const QString& name : shipped.entryList(QDir::Files))
-            QFile::copy(shipped.filePath(name), p->folder() + QStringLiteral("land/") + name);
-        p->writeSettings([](tombolix::SettingsStore& s) { s.writeInt("Sprache", 2); });
-    }
+    if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("en-"))) p->chooseEnglishBeforeStart();
     p->start();
 }
 

@@ -91,9 +91,7 @@ void FirstStartTest::installedProgramKeepsTheUsersFilesInTheDataFolder() {
     const QString root = scratch.path() + QStringLiteral("/root/usr");
     QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
     QVERIFY(QDir().mkpath(root + QStringLiteral("/share/tombolix/land")));
-    const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
-    for (const QString& name : shipped.entryList(QDir::Files))
-        QVERIFY(QFile::copy(shipped.filePath(name), root + QStringLiteral("/share/tombolix/land/") + name));
+    QVERIFY(ProgramFixture::copyShippedLanguageFiles(root + QStringLiteral("/share/tombolix/land")));
     QFile::setPermissions(root + QStringLiteral("/bin"), QFile::ReadOwner | QFile::ExeOwner);
 
     const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");

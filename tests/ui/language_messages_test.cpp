@@ -14,17 +14,6 @@
 #include "program_fixture.h"
 #include "widgets/date_picker.h"
 
-namespace {
-
-void copyShippedLanguageFiles(const QString& folder) {
-    const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
-    QDir().mkpath(folder + QStringLiteral("land"));
-    for (const QString& name : shipped.entryList(QDir::Files))
-        QVERIFY(QFile::copy(shipped.filePath(name), folder + QStringLiteral("land/") + name));
-}
-
-}  // namespace
-
 class LanguageMessagesTest : public QObject {
     Q_OBJECT
 
@@ -34,9 +23,8 @@ private slots:
 
 void LanguageMessagesTest::messagesFollowTheChosenLanguage() {
     ProgramFixture p;
-    copyShippedLanguageFiles(p.folder());
+    p.chooseEnglishBeforeStart();
     p.writeDraws({{5, 6, 2015, 1, 7, 12, 33, 40, 4, 9}});
-    p.writeSettings([](tombolix::SettingsStore& s) { s.writeInt("Sprache", 2); });
     MainWindow& w = p.start();
 
     const struct {

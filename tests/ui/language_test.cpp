@@ -15,13 +15,6 @@
 
 namespace {
 
-void copyShippedLanguageFiles(const QString& folder) {
-    const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
-    QDir().mkpath(folder + QStringLiteral("land"));
-    for (const QString& name : shipped.entryList(QDir::Files))
-        QVERIFY(QFile::copy(shipped.filePath(name), folder + QStringLiteral("land/") + name));
-}
-
 QStringList checkedLanguages(MainWindow& w) {
     QStringList checked;
     for (QAction* action : w.findChild<QMenu*>(QStringLiteral("SpracheLanguage1"))->actions())
@@ -41,8 +34,7 @@ private slots:
 
 void LanguageTest::englishAtStartThenGermanFromTheMenu() {
     ProgramFixture p;
-    copyShippedLanguageFiles(p.folder());
-    p.writeSettings([](tombolix::SettingsStore& s) { s.writeInt("Sprache", 2); });
+    p.chooseEnglishBeforeStart();
     MainWindow& w = p.start();
     auto* tabs = p.find<QTabWidget>(QStringLiteral("PageControl1"));
     auto* enter = p.find<QPushButton>(QStringLiteral("BitBtn8"));

@@ -23,13 +23,7 @@ private slots:
 
     // English from the shipped files: the same pictures, and no text cut off at the window's design size.
     void everyPageInEnglish() {
-        savePictures(QStringLiteral("en/"), [](ProgramFixture& p) {
-            const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
-            QDir().mkpath(p.folder() + QStringLiteral("land"));
-            for (const QString& name : shipped.entryList(QDir::Files))
-                QFile::copy(shipped.filePath(name), p.folder() + QStringLiteral("land/") + name);
-            p.writeSettings([](tombolix::SettingsStore& s) { s.writeInt("Sprache", 2); });
-        });
+        savePictures(QStringLiteral("en/"), [](ProgramFixture& p) { p.chooseEnglishBeforeStart(); });
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 ProgramFixture::ProgramFixture(bool historyAnswered) {
@@ -10,6 +11,19 @@ ProgramFixture::ProgramFixture(bool historyAnswered) {
 
 tombolix::FileSettingsStore ProgramFixture::storedSettings() const {
     return tombolix::FileSettingsStore(settingsFile().toStdString());
+}
+
+bool ProgramFixture::copyShippedLanguageFiles(const QString& landFolder) {
+    const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
+    QDir().mkpath(landFolder);
+    for (const QString& name : shipped.entryList(QDir::Files))
+        if (!QFile::copy(shipped.filePath(name), landFolder + QLatin1Char('/') + name)) return false;
+    return true;
+}
+
+void ProgramFixture::chooseEnglishBeforeStart() {
+    QVERIFY(copyShippedLanguageFiles(folder() + QStringLiteral("land")));
+    writeSettings([](tombolix::SettingsStore& s) { s.writeInt("Sprache", 2); });
 }
 
 void ProgramFixture::writeSettings(const std::function<void(tombolix::SettingsStore&)>& write) {

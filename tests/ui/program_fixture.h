@@ -25,6 +25,11 @@ public:
     void writeDraws(const std::vector<std::array<int, 10>>& draws);
     std::vector<tombolix::Ziehung> storedDraws() const;
 
+    // Copies the language files the program ships into `landFolder`; false when one could not be copied.
+    static bool copyShippedLanguageFiles(const QString& landFolder);
+    // The shipped language files in the program folder and English stored as the language of the next start.
+    void chooseEnglishBeforeStart();
+
     // Writes values before the next start.
     void writeSettings(const std::function<void(tombolix::SettingsStore&)>& write);
 
