@@ -1,5 +1,6 @@
 // Calculation runs: the default run, the history-scanning run that never finds a row (through the cached,
-// the re-reading and an in-memory history), and the peak memory of a run against its budget.
+// the re-reading and an in-memory history), and the peak memory of a run against its budget; and the group
+// statistics of the chart, which the run's pool builds on.
 // One item is one budget run: every candidate and every Euro pick.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -20,6 +21,7 @@
 #include "calc/history_source.h"
 #include "calc/options.h"
 #include "draws/draw_file.h"
+#include "stats/statistics.h"
 
 namespace {
 
@@ -186,6 +188,18 @@ bool resetPeak() {
     clear.flush();
     return static_cast<bool>(clear);
 }
+
+// Pairs, triples and quadruples (argument 2, 3, 4) over a history of 100 000 draws, as the chart counts them.
+void groupStatistics(benchmark::State& state) {
+    static const std::vector<Ziehung> draws = makeDemoHistory(kFirstDrawDay + 7.0 * (100000 - 1));
+    AktuelleZiehung current;
+    for (auto _ : state) {
+        const Statistic statistic =
+            runs(draws, kFirstDrawDay, draws.back().date, static_cast<int>(state.range(0)), current, messages());
+        benchmark::DoNotOptimize(statistic);
+    }
+}
+BENCHMARK(groupStatistics)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void peakMemory(benchmark::State& state) {
     const int budgetThousands = static_cast<int>(state.range(0));

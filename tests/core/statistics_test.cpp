@@ -1,11 +1,15 @@
 // Statistics of the draw history: date windows, bar values, colours, axes and titles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/dates.h"
+#include "eval/matching.h"
 #include "stats/statistics.h"
 
 namespace tombolix {
@@ -245,6 +249,46 @@ TEST(StatisticsGroups, RunsLeaveTheLastCountedDrawInTheCurrentDraw) {
     EXPECT_EQ(current.numbers, (std::array<std::int32_t, 8>{1, 6, 7, 8, 9, 0, 2, 9}));
     EXPECT_EQ(current.date, dayNumber(2015, 6, 15));
     EXPECT_EQ(current.position, 2);
+}
+
+// The runs count what comparing each run's row with each draw counts, damaged draws (a repeated number, a 0,
+// numbers above 50 or 63) included.
+TEST(StatisticsGroups, RunsCountAsTheRowComparison) {
+    std::mt19937 random(20151);
+    std::vector<Ziehung> draws;
+    for (int d = 0; d < 3000; ++d) {
+        std::array<int, 5> mains{};
+        const int kind = d % 4;  // every fourth draw is a sound one of five distinct numbers
+        if (kind == 0) {
+            std::vector<int> pool(50);
+            std::iota(pool.begin(), pool.end(), 1);
+            std::shuffle(pool.begin(), pool.end(), random);
+            std::copy_n(pool.begin(), 5, mains.begin());
+        } else {
+            std::uniform_int_distribution<int> any(kind == 1 ? 1 : 0, kind == 3 ? 70 : 50);
+            for (int& m : mains) m = any(random) % (kind == 2 ? 8 : 71);  // kind 2: small numbers, repeats likely
+        }
+        draws.push_back(drawOn(2015, 6, 8, mains));
+    }
+    for (int length = 2; length <= 4; ++length) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        AktuelleZiehung current;
+        const Statistic fast = runs(draws, k1June, k8June, length, current, kMessages);
+        std::map<int, int> expected;
+        int found = 0;
+        for (const Ziehung& z : draws) {
+            AktuelleZiehung draw;
+            for (std::size_t i = 0; i < 8; ++i) draw.numbers[i] = z.numbers[i];
+            for (int j = 1; j <= (length == 2 ? 49 : 48); ++j) {
+                std::array<std::int32_t, 7> row{};
+                for (int k = 0; k < length; ++k) row[static_cast<std::size_t>(k)] = j + k;
+                if (zettelcheckConverted(row, 7, draw).mainHits == length) ++expected[j], ++found;
+            }
+        }
+        EXPECT_EQ(exceptions(fast, 0), expected);
+        const std::string title = fast.title.value_or("");
+        EXPECT_TRUE(title.ends_with(std::to_string(found))) << title << " / " << found;
+    }
 }
 
 TEST(StatisticsGroups, CrossSumsFromLowestToHighest) {

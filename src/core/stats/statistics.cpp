@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "app/convert.h"
@@ -130,13 +131,13 @@ Statistic runs(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end
     const int lastBar = length == 4 ? 50 : lastStart;
     const Msg titleLine = length == 2 ? Msg::PairsFound : length == 3 ? Msg::TriplesFound : Msg::QuadsFound;
 
-    // The row texts of every run: its members, then "0" fields, Euro numbers "0" and "0".
-    std::vector<std::array<std::string, 7>> rows;
+    // The rows of every run: its members, then 0 fields, Euro numbers 0 and 0. As tip texts they would
+    // all convert, so they are compared as converted numbers: converting once, not once per draw.
+    std::vector<std::array<std::int32_t, 7>> rows;
     for (int j = 1; j <= lastStart; ++j) {
-        std::array<std::string, 7> row;
-        row.fill("0");
-        for (int k = 0; k < length; ++k) row[static_cast<std::size_t>(k)] = std::to_string(j + k);
-        rows.push_back(std::move(row));
+        std::array<std::int32_t, 7> row{};
+        for (int k = 0; k < length; ++k) row[static_cast<std::size_t>(k)] = j + k;
+        rows.push_back(row);
     }
 
     std::vector<int> count(static_cast<std::size_t>(lastBar) + 1, 0);
@@ -147,10 +148,21 @@ Statistic runs(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end
         ++n;
         // The matching compares with the current draw, so the counted draw becomes its numbers.
         for (std::size_t i = 0; i < 8; ++i) current.numbers[i] = z.numbers[i];
+        const std::uint64_t mask = current.mainMask();
+        if (std::popcount(mask) == 5) {
+            // Five distinct numbers: the run starting at j is complete exactly when all its bits are set
+            // (its 0 fields match nothing), which is what the row comparison finds.
+            const std::uint64_t members = (std::uint64_t{1} << length) - 1;
+            for (int j = 1; j <= lastStart; ++j) {
+                const bool complete = ((mask >> j) & members) == members;
+                count[static_cast<std::size_t>(j)] += complete;
+                found += complete;
+            }
+            continue;
+        }
+        // A damaged draw counts as the row comparison counts it (a repeated number or a 0 counts again).
         for (int j = 1; j <= lastStart; ++j) {
-            const auto& row = rows[static_cast<std::size_t>(j - 1)];
-            const TipTexts tip{row[0], row[1], row[2], row[3], row[4], row[5], row[6]};
-            if (Zettelcheck(tip, current).mainHits == length) {
+            if (zettelcheckConverted(rows[static_cast<std::size_t>(j - 1)], 7, current).mainHits == length) {
                 ++count[static_cast<std::size_t>(j)];
                 ++found;
             }
