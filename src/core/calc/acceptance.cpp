@@ -104,6 +104,9 @@ const DrawWindowTable& windowTable(DrawWindowTable& table, HistorySource& histor
         return table;
 
     table.entries.clear();
+    table.mainMasks.clear();
+    table.euroMasks.clear();
+    table.anyDamaged = false;
     for (const Ziehung& z : draws) {
         if (!(start < z.date && z.date <= end)) continue;
         DrawWindowTable::Entry e;
@@ -117,6 +120,10 @@ const DrawWindowTable& windowTable(DrawWindowTable& table, HistorySource& histor
         e.euro1 = z.euro(0);
         e.euro2 = z.euro(1);
         table.entries.push_back(e);
+        table.anyDamaged = table.anyDamaged || e.damaged || e.euro1 > 63 || e.euro2 > 63;
+        table.mainMasks.push_back(e.mask);
+        table.euroMasks.push_back(e.euro1 > 63 || e.euro2 > 63 ? 0
+                                                               : (std::uint64_t{1} << e.euro1) | (std::uint64_t{1} << e.euro2));
     }
     table.built = true;
     table.generation = generation;
@@ -151,6 +158,24 @@ TOMBOLIX_POPCOUNT_CLONES bool windowReaches(const DrawWindowTable& table, const 
     const auto mask = distinctMask(candidate.values);
     const int e1 = candidate.values[5];
     const int e2 = candidate.values[6];
+    if (mask && !table.anyDamaged && e1 >= 0 && e1 <= 63 && e2 >= 0 && e2 <= 63) {
+        // A sound history and candidate: hits are shared bits, decided for the whole window at once.
+        const std::uint64_t* masks = table.mainMasks.data();
+        const std::size_t n = table.mainMasks.size();
+        if (!withEuro) {
+            for (std::size_t i = 0; i < n; ++i)
+                if (std::popcount(*mask & masks[i]) >= x) return true;
+            return false;
+        }
+        const std::uint64_t* euros = table.euroMasks.data();
+        const std::uint64_t b1 = std::uint64_t{1} << e1;
+        const std::uint64_t b2 = std::uint64_t{1} << e2;
+        for (std::size_t i = 0; i < n; ++i) {
+            const int hits = std::popcount(*mask & masks[i]) + ((euros[i] & b1) != 0) + ((euros[i] & b2) != 0);
+            if (hits >= x) return true;
+        }
+        return false;
+    }
     for (const DrawWindowTable::Entry& e : table.entries) {
         int hits = (mask && !e.damaged) ? std::popcount(*mask & e.mask) : fieldHits(e, candidate);
         if (withEuro) {

@@ -101,6 +101,10 @@ struct DrawWindowTable {
     DayNumber start = 0;           // window start < date ≤ end
     DayNumber end = 0;
     std::vector<Entry> entries;
+    // The same window flat for the scan of a sound history: main numbers and Euro numbers as bit sets.
+    std::vector<std::uint64_t> mainMasks;
+    std::vector<std::uint64_t> euroMasks;
+    bool anyDamaged = false;  // a damaged draw or a Euro number above 63: every scan goes field by field
 };
 
 // Everything one run works with. The engine reads the options at the moment a rule needs them.
