@@ -9,6 +9,15 @@
 
 #include "calc/engine.h"
 
+// The hot functions of a run are built twice, with the processor's population-count instruction and
+// without; the loader picks the one the machine has. Not under ThreadSanitizer: the loader's choice runs
+// before the sanitizer's runtime is ready and crashes the program at start.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__SANITIZE_THREAD__)
+#define TOMBOLIX_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define TOMBOLIX_POPCOUNT_CLONES
+#endif
+
 namespace tombolix {
 
 namespace {
@@ -72,12 +81,19 @@ bool consecutive(const Kandidat& c, int i) {
 }
 
 // Rules 5 to 7: hits with one of the last three draws, Euro numbers included when CheckBox31 is ticked.
-bool lastDrawFails(const EngineContext& context, const Kandidat& candidate, const AktuelleZiehung& draw,
-                   Check checkBox, Spin upDown) {
+TOMBOLIX_POPCOUNT_CLONES bool lastDrawFails(const EngineContext& context, const Kandidat& candidate,
+                                             const AktuelleZiehung& draw, Check checkBox, Spin upDown) {
     const Berechnungsoptionen& o = context.options;
     if (!o.checked(checkBox) || o.position(upDown) <= 0) return false;
-    const std::array<int, 5> mainNumbers{draw.main(0), draw.main(1), draw.main(2), draw.main(3), draw.main(4)};
-    int k = commonNumbers(candidate, mainNumbers);
+    // A candidate of five different numbers within 1…63 shares with the draw exactly the bits both have
+    // (each candidate number counts once, as the search through the draw's numbers counts it).
+    int k = 0;
+    if (const auto mask = distinctMask(candidate.values)) {
+        k = std::popcount(*mask & draw.mainMask());
+    } else {
+        const std::array<int, 5> mainNumbers{draw.main(0), draw.main(1), draw.main(2), draw.main(3), draw.main(4)};
+        k = commonNumbers(candidate, mainNumbers);
+    }
     if (o.checked(Check::EuroNumbersCount)) {
         for (int e = 5; e <= 6; ++e) {
             const int v = candidate.values[static_cast<std::size_t>(e)];
@@ -143,15 +159,6 @@ int fieldHits(const DrawWindowTable::Entry& e, const Kandidat& candidate) {
             if (candidate.values[static_cast<std::size_t>(i)] == d) ++hits;
     return hits;
 }
-
-// The hot loop of a run. Built twice, with the processor's population-count instruction and without;
-// the loader picks the one the machine has. Not under ThreadSanitizer: the loader's choice runs before the
-// sanitizer's runtime is ready and crashes the program at start.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__SANITIZE_THREAD__)
-#define TOMBOLIX_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
-#else
-#define TOMBOLIX_POPCOUNT_CLONES
-#endif
 
 // True when some draw of the window reaches x combined hits with the candidate.
 TOMBOLIX_POPCOUNT_CLONES bool windowReaches(const DrawWindowTable& table, const Kandidat& candidate, int x, bool withEuro) {
