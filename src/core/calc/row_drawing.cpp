@@ -2,6 +2,7 @@
 // The order and number of random draws is part of the contract, so every duplicate is drawn and thrown
 // away exactly where the algorithm does it.
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -63,6 +64,10 @@ Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row) 
     if (!holdsFiveNumbers(pool)) return candidate;
 
     const auto poolSize = static_cast<std::uint32_t>(pool.size());
+    // Pool numbers within 0…63 (always, unless a damaged history brought others): the numbers drawn so far
+    // are kept as a bit set, which finds a repeat at once and gives the ascending order without a sort.
+    const bool poolInRange = std::all_of(pool.begin(), pool.end(), [](int v) { return v >= 0 && v <= 63; });
+    std::uint64_t used = 0;
     int k = 1;  // next main-number position to fill, 1…5; 6 once a candidate passed
     while (k < 6 && context.laufzaehler < context.maxLaeufe && !context.host.stopped()) {
         context.host.processEvents();
@@ -75,9 +80,17 @@ Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row) 
 
         while (candidate.values[4] == 0 && k <= 5) {
             const auto slot = static_cast<std::size_t>(k - 1);
-            candidate.values[slot] = pool[context.random.next(poolSize)];
-            const bool repeated = std::find(candidate.values.begin(), candidate.values.begin() + (k - 1),
-                                            candidate.values[slot]) != candidate.values.begin() + (k - 1);
+            const int drawn = pool[context.random.next(poolSize)];
+            candidate.values[slot] = drawn;
+            bool repeated = false;
+            if (poolInRange) {
+                const std::uint64_t bit = std::uint64_t{1} << drawn;
+                repeated = (used & bit) != 0;
+                if (!repeated) used |= bit;
+            } else {
+                repeated = std::find(candidate.values.begin(), candidate.values.begin() + (k - 1), drawn) !=
+                           candidate.values.begin() + (k - 1);
+            }
             if (repeated)
                 candidate.values[slot] = 0;
             else
@@ -85,10 +98,18 @@ Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row) 
         }
 
         if (!context.host.stopped()) chooseEuroNumbers(context, candidate);
-        sortMainNumbers(candidate);
+        if (poolInRange && std::popcount(used) == 5) {
+            // Five different numbers: their bits in ascending order are the sorted row.
+            std::uint64_t rest = used;
+            for (std::size_t i = 0; i < 5; ++i, rest &= rest - 1)
+                candidate.values[i] = std::countr_zero(rest);
+        } else {
+            sortMainNumbers(candidate);
+        }
         context.host.candidate(row, candidate);
         if (!acceptCandidate(context, candidate, row)) {
             candidate = Kandidat{};
+            used = 0;
             k = 1;
         }
     }
