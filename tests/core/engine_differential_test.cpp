@@ -91,6 +91,19 @@ Case makeCase(int index, std::uint32_t caseSeed) {
         c.draws[at].date = c.draws[at - 1].date;
         history << ", draw " << at << " dated like the one before";
     }
+    if (c.draws.size() >= 8 && g.chance(0.12)) {
+        // Numbers no sound file holds, near the end: a main number 0 or above 63, a Euro number 0 or above
+        // every era's highest. The bit-set paths must hand these draws to the field-by-field comparison.
+        for (int n = g.between(1, 3); n > 0; --n) {
+            const auto at = static_cast<std::size_t>(g.between(static_cast<int>(c.draws.size()) - 8,
+                                                               static_cast<int>(c.draws.size()) - 1));
+            const bool euro = g.chance(0.5);
+            const auto slot = static_cast<std::size_t>(euro ? 6 + g.between(0, 1) : g.between(0, 4));
+            const int value = g.chance(0.4) ? 0 : euro ? g.between(11, 70) : g.between(64, 99);
+            c.draws[at].numbers[slot] = static_cast<std::uint8_t>(value);
+            history << ", draw " << at << (euro ? " euro " : " main ") << slot + 1 << " := " << value;
+        }
+    }
     c.history = history.str();
     const DayNumber lastDrawDay = c.draws.empty() ? kFirstDrawDay + 700 : c.draws.back().date;
     auto someDrawDay = [&] {

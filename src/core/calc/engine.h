@@ -82,6 +82,22 @@ struct EuroStatisticsCache {
     // Working copies of one choice, kept so that their memory is reused.
     std::vector<int> overdueWork;
     std::vector<int> frequencyWork;
+    // A choice that draws no random number gives the same numbers after the same picks while the window
+    // and the Euro options stay: it is taken over instead of made again.
+    struct ChoiceKey {
+        Window window;
+        int firstOption = 0;
+        int secondOption = 0;
+        bool firstNotRecent = false;
+        bool secondNotRecent = false;
+        int firstRecentDraws = 0;
+        int secondRecentDraws = 0;
+        friend bool operator==(const ChoiceKey&, const ChoiceKey&) = default;
+    };
+    std::optional<ChoiceKey> choiceKey;
+    int choiceFirst = 0;
+    int choiceSecond = 0;
+    int choicePicks = 0;  // budget runs the choice counted
 };
 
 // The draws of one history-rule window as compact number sets; rebuilt when the history or the window

@@ -93,10 +93,8 @@ bool budgetExceeded(EngineContext& c) {
     return c.laufzaehler > c.maxLaeufe;
 }
 
-}  // namespace
-
-void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
-    context.euroChoiceRan = true;
+// The choice as the options make it; false when the budget ran out during it.
+bool chooseFully(EngineContext& context, Kandidat& candidate) {
     const Berechnungsoptionen& options = context.options;
     int& first = candidate.values[5];
     int& second = candidate.values[6];
@@ -122,7 +120,7 @@ void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
             first = 0;
             frMin = smallest(fr);
         }
-        if (budgetExceeded(context)) return;
+        if (budgetExceeded(context)) return false;
     } while (first == 0);
 
     setValue(fr, first, kBlocked);
@@ -147,10 +145,46 @@ void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
             second = 0;
             frMin = smallest(fr);
         }
-        if (budgetExceeded(context)) return;
+        if (budgetExceeded(context)) return false;
     } while (second == 0 || second == first);
 
     if (first > second) std::swap(first, second);
+    return true;
+}
+
+}  // namespace
+
+void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
+    context.euroChoiceRan = true;
+    const Berechnungsoptionen& options = context.options;
+    if (choiceOf(options, Radio::FirstEuro) == EuroOption::Random ||
+        choiceOf(options, Radio::SecondEuro) == EuroOption::Random) {
+        chooseFully(context, candidate);
+        return;
+    }
+    EuroStatisticsCache& cache = context.euroStatistics;
+    context.history.draws();  // a re-read file changes the window's generation
+    const EuroStatisticsCache::ChoiceKey key{currentWindow(context),
+                                             options.radio(Radio::FirstEuro),
+                                             options.radio(Radio::SecondEuro),
+                                             options.checked(Check::FirstEuroNotRecent),
+                                             options.checked(Check::SecondEuroNotRecent),
+                                             options.position(Spin::FirstEuroRecentDraws),
+                                             options.position(Spin::SecondEuroRecentDraws)};
+    // Taken over only when its picks fit the budget; near the end the choice is made again, so that it
+    // stops where the budget runs out, as before.
+    if (cache.choiceKey == key && context.laufzaehler + cache.choicePicks <= context.maxLaeufe) {
+        candidate.values[5] = cache.choiceFirst;
+        candidate.values[6] = cache.choiceSecond;
+        context.laufzaehler += cache.choicePicks;
+        return;
+    }
+    const int before = context.laufzaehler;
+    if (!chooseFully(context, candidate)) return;
+    cache.choiceKey = key;
+    cache.choiceFirst = candidate.values[5];
+    cache.choiceSecond = candidate.values[6];
+    cache.choicePicks = context.laufzaehler - before;
 }
 
 }  // namespace tombolix
