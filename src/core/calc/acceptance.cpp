@@ -81,14 +81,16 @@ bool consecutive(const Kandidat& c, int i) {
 }
 
 // Rules 5 to 7: hits with one of the last three draws, Euro numbers included when CheckBox31 is ticked.
+// `mask` is the candidate's distinctMask, found once for all rules.
 TOMBOLIX_POPCOUNT_CLONES bool lastDrawFails(const EngineContext& context, const Kandidat& candidate,
-                                             const AktuelleZiehung& draw, Check checkBox, Spin upDown) {
+                                             const std::optional<std::uint64_t>& mask, const AktuelleZiehung& draw,
+                                             Check checkBox, Spin upDown) {
     const Berechnungsoptionen& o = context.options;
     if (!o.checked(checkBox) || o.position(upDown) <= 0) return false;
     // A candidate of five different numbers within 1…63 shares with the draw exactly the bits both have
     // (each candidate number counts once, as the search through the draw's numbers counts it).
     int k = 0;
-    if (const auto mask = distinctMask(candidate.values)) {
+    if (mask) {
         k = std::popcount(*mask & draw.mainMask());
     } else {
         const std::array<int, 5> mainNumbers{draw.main(0), draw.main(1), draw.main(2), draw.main(3), draw.main(4)};
@@ -161,8 +163,8 @@ int fieldHits(const DrawWindowTable::Entry& e, const Kandidat& candidate) {
 }
 
 // True when some draw of the window reaches x combined hits with the candidate.
-TOMBOLIX_POPCOUNT_CLONES bool windowReaches(const DrawWindowTable& table, const Kandidat& candidate, int x, bool withEuro) {
-    const auto mask = distinctMask(candidate.values);
+TOMBOLIX_POPCOUNT_CLONES bool windowReaches(const DrawWindowTable& table, const Kandidat& candidate,
+                                             const std::optional<std::uint64_t>& mask, int x, bool withEuro) {
     const int e1 = candidate.values[5];
     const int e2 = candidate.values[6];
     if (mask && !table.anyDamaged && e1 >= 0 && e1 <= 63 && e2 >= 0 && e2 <= 63) {
@@ -199,20 +201,28 @@ bool isTipPrime(int v) {
     return std::find(primes.begin(), primes.end(), v) != primes.end();
 }
 
-}  // namespace
-
-bool Secheroderfuenfer(EngineContext& context, const Kandidat& candidate) {
+bool knownWindowPasses(EngineContext& context, const Kandidat& candidate, const std::optional<std::uint64_t>& mask) {
     const Berechnungsoptionen& o = context.options;
     const DrawWindowTable& table = windowTable(context.knownWindow, context.history, o.startDate, o.endDate);
-    return !windowReaches(table, candidate, o.position(Spin::HistoryHits), o.checked(Check::EuroNumbersCount));
+    return !windowReaches(table, candidate, mask, o.position(Spin::HistoryHits), o.checked(Check::EuroNumbersCount));
 }
 
-bool dreierodervierer(EngineContext& context, const Kandidat& candidate) {
+bool recentWindowPasses(EngineContext& context, const Kandidat& candidate, const std::optional<std::uint64_t>& mask) {
     const Berechnungsoptionen& o = context.options;
     // N stands for N fortnights, not for N draws.
     const DayNumber start = o.endDate - 14.0 * o.position(Spin::RecentDraws);
     const DrawWindowTable& table = windowTable(context.recentWindow, context.history, start, o.endDate);
-    return !windowReaches(table, candidate, o.position(Spin::RecentHits), o.checked(Check::EuroNumbersCount));
+    return !windowReaches(table, candidate, mask, o.position(Spin::RecentHits), o.checked(Check::EuroNumbersCount));
+}
+
+}  // namespace
+
+bool Secheroderfuenfer(EngineContext& context, const Kandidat& candidate) {
+    return knownWindowPasses(context, candidate, distinctMask(candidate.values));
+}
+
+bool dreierodervierer(EngineContext& context, const Kandidat& candidate) {
+    return recentWindowPasses(context, candidate, distinctMask(candidate.values));
 }
 
 int primzahlen(const Kandidat& candidate) { return countIf(candidate, isTipPrime); }
@@ -240,9 +250,11 @@ bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row)
 
     // 5. to 7. The last three draws.
     const LastDraws& last = context.last;
-    if (lastDrawFails(context, candidate, last.letzte, Check::LastDrawLimit, Spin::LastDrawLimit)) return false;
-    if (lastDrawFails(context, candidate, last.vorletzte, Check::DrawBeforeLimit, Spin::DrawBeforeLimit)) return false;
-    if (lastDrawFails(context, candidate, last.vorvorletzte, Check::ThirdLastDrawLimit, Spin::ThirdLastDrawLimit))
+    const std::optional<std::uint64_t> mask = distinctMask(candidate.values);
+    if (lastDrawFails(context, candidate, mask, last.letzte, Check::LastDrawLimit, Spin::LastDrawLimit)) return false;
+    if (lastDrawFails(context, candidate, mask, last.vorletzte, Check::DrawBeforeLimit, Spin::DrawBeforeLimit))
+        return false;
+    if (lastDrawFails(context, candidate, mask, last.vorvorletzte, Check::ThirdLastDrawLimit, Spin::ThirdLastDrawLimit))
         return false;
 
     // 8. and 9. Even and odd numbers.
@@ -254,8 +266,8 @@ bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row)
         return false;
 
     // 10. and 11. The history.
-    if (o.checked(Check::HistoryRule) && !Secheroderfuenfer(context, candidate)) return false;
-    if (o.checked(Check::RecentRule) && !dreierodervierer(context, candidate)) return false;
+    if (o.checked(Check::HistoryRule) && !knownWindowPasses(context, candidate, mask)) return false;
+    if (o.checked(Check::RecentRule) && !recentWindowPasses(context, candidate, mask)) return false;
 
     // 12. Primes.
     if (o.checked(Check::MinimumPrimes) && primzahlen(candidate) < o.position(Spin::MinimumPrimes)) return false;
