@@ -3,6 +3,7 @@
 // server, and its size following the main window's. Saves pictures at the default size and a small one.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "eval/winnings_dialog.h"
+#include "language/language_loader.h"
 #include "scripted_seam.h"
 
 using tombolix::DayNumber;
@@ -296,12 +298,27 @@ void WinningsDialogTest::sizeAndFontFollowTheMainWindow() {
 
 void WinningsDialogTest::pictures_data() {
     QTest::addColumn<int>("mainHeight");
-    QTest::newRow("default") << MainWindow::kDesignHeight;
-    QTest::newRow("small") << 500;  // the smallest main window the page pictures show
+    QTest::addColumn<bool>("english");
+    QTest::newRow("default") << MainWindow::kDesignHeight << false;
+    QTest::newRow("small") << 500 << false;  // the smallest main window the page pictures show
+    QTest::newRow("en-default") << MainWindow::kDesignHeight << true;
+    QTest::newRow("en-small") << 500 << true;
 }
 
 void WinningsDialogTest::pictures() {
     QFETCH(int, mainHeight);
+    QFETCH(bool, english);
+    // English from the shipped files, as a dialog made after the choice gets it.
+    tombolix::MessageTable messages;
+    std::optional<LanguageLoader> language;
+    if (english) {
+        language.emplace(QString(), QFileInfo(QStringLiteral(TOMBOLIX_SHIPPED_LAND)).path(), messages);
+        language->DateiLaden1Click(QStringLiteral("en"), {}, {});
+        tombolix::setCurrentMessages(&messages);
+    }
+    struct Restore {
+        ~Restore() { tombolix::setCurrentMessages(nullptr); }
+    } restore;
     server = FakeServer{};
     server.answer = ok(kAnswer);
     const auto d = open(countsOf({{2, 1}, {3, 0}, {5, 2}, {4, 1}}), kChangeDay, mainHeight);
@@ -335,6 +352,7 @@ void WinningsDialogTest::pictures() {
         for (const QRect& other : std::as_const(taken)) QVERIFY2(!other.intersects(at), qPrintable(which));
         taken << at;
     }
+    if (english) QCOMPARE(d->windowTitle().contains(QStringLiteral("Auswertung")), false);
     const QString out = QDir::currentPath() + QStringLiteral("/pictures");
     QDir().mkpath(out);
     QVERIFY(d->grab().toImage().save(
