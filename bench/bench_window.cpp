@@ -1,12 +1,17 @@
-// Inside the real main window (offscreen): budget runs per second of a calculation, where pending events
-// are processed once per candidate so that the stop button works at once; and a tip file of a million
-// lines loaded into the list view, evaluated and shown.
+// Inside the real main window (offscreen): budget runs per second of a calculation, which handles pending
+// events every few candidates, how soon the stop button ends a run; and a tip file of a million lines
+// loaded into the list view, evaluated and shown.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QToolButton>
 
@@ -21,38 +26,69 @@
 
 namespace {
 
-void historyScanningRunInTheWindow(benchmark::State& state) {
+// The main window on a demo history, set for a run that never succeeds and scans the history for every
+// candidate, with a budget of `budgetThousands` thousand runs.
+struct HistoryScanningWindow {
     QTemporaryDir dir;
-    const tombolix::DrawFile file(dir.path().toStdString());
-    file.createEmpty();
-    file.append(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
     SilentSeam seam;
-    StartOptions options;
-    options.folder = dir.path();
-    options.settingsFile = dir.path() + QStringLiteral("/bench.conf");
-    options.today = tombolix::dayNumber(2026, 12, 12);
-    auto window = startProgram(options, seam);
-    QWidget* pages = window->centralWidget();
-    auto box = [&](int n) { return pages->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)); };
-    auto spin = [&](int n) { return pages->findChild<UpDown*>(QStringLiteral("UpDown%1").arg(n)); };
-    // Never succeeds, and scans the history for every candidate.
-    box(9)->setChecked(true);
-    box(31)->setChecked(true);
-    spin(6)->setMaximum(7);
-    spin(6)->setPosition(3);
-    box(28)->setChecked(true);
-    spin(17)->setPosition(2);
-    pages->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(1);
-    pages->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(2);
-    spin(7)->setPosition(static_cast<int>(state.range(0)));
-    auto* calculate = pages->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
-    for (auto _ : state) calculate->click();
+    std::unique_ptr<MainWindow> window;
+    QPushButton* calculate = nullptr;
+
+    explicit HistoryScanningWindow(int budgetThousands) {
+        const tombolix::DrawFile file(dir.path().toStdString());
+        file.createEmpty();
+        file.append(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
+        StartOptions options;
+        options.folder = dir.path();
+        options.settingsFile = dir.path() + QStringLiteral("/bench.conf");
+        options.today = tombolix::dayNumber(2026, 12, 12);
+        window = startProgram(options, seam);
+        QWidget* pages = window->centralWidget();
+        auto box = [&](int n) { return pages->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)); };
+        auto spin = [&](int n) { return pages->findChild<UpDown*>(QStringLiteral("UpDown%1").arg(n)); };
+        box(9)->setChecked(true);
+        box(31)->setChecked(true);
+        spin(6)->setMaximum(7);
+        spin(6)->setPosition(3);
+        box(28)->setChecked(true);
+        spin(17)->setPosition(2);
+        pages->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(1);
+        pages->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(2);
+        spin(7)->setMaximum(std::max(spin(7)->maximum(), budgetThousands));
+        spin(7)->setPosition(budgetThousands);
+        calculate = pages->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+    }
+    ~HistoryScanningWindow() { window->close(); }
+};
+
+void historyScanningRunInTheWindow(benchmark::State& state) {
+    HistoryScanningWindow w(static_cast<int>(state.range(0)));
+    for (auto _ : state) w.calculate->click();
     const double budget = static_cast<double>(state.range(0)) * 1000.0;
     state.counters["budget_runs_per_s"] =
         benchmark::Counter(budget * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    window->close();
 }
 BENCHMARK(historyScanningRunInTheWindow)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The stop button pressed 200 ms into a run far too long to finish: the time from the click until the
+// run has ended and the window is idle again (the measured time; stop_ms_worst is the slowest answer).
+void stopButtonDuringARun(benchmark::State& state) {
+    HistoryScanningWindow w(50000);
+    double worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer sinceStop;
+        QTimer::singleShot(200, w.calculate, [&] {
+            sinceStop.start();
+            w.calculate->click();
+        });
+        w.calculate->click();
+        const double seconds = static_cast<double>(sinceStop.nsecsElapsed()) * 1e-9;
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["stop_ms_worst"] = worst * 1000.0;
+}
+BENCHMARK(stopButtonDuringARun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // "Tipp laden" in the list view with a file of a million lines: read, converted, evaluated against the
 // current draw and painted, as the user waits for it.

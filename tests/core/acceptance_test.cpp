@@ -34,23 +34,19 @@ AktuelleZiehung currentOf(std::array<int, 5> mains, int euro1, int euro2) {
 // A history whose content can be replaced; every replacement is a new generation, as a re-read file.
 class ReplaceableHistory : public HistorySource {
 public:
-    const std::vector<Ziehung>& draws() override { return draws_; }
-    std::uint64_t generation() const override { return generation_; }
     void replace(std::vector<Ziehung> draws) {
         draws_ = std::move(draws);
         ++generation_;
     }
 
-private:
-    std::vector<Ziehung> draws_;
-    std::uint64_t generation_ = 0;
+protected:
+    const std::vector<Ziehung>& read() override { return draws_; }
 };
 
 // A draw file that cannot be read: shows whether a rule reached the history at all.
 class UnreadableHistory : public HistorySource {
-public:
-    const std::vector<Ziehung>& draws() override { throw DrawFileError("unreadable"); }
-    std::uint64_t generation() const override { return 0; }
+protected:
+    const std::vector<Ziehung>& read() override { throw DrawFileError("unreadable"); }
 };
 
 const DayNumber kStart = dayNumber(2020, 1, 3);
@@ -349,7 +345,10 @@ std::array<int, 5> fiveOf(std::mt19937& rng) {
     return {all[0], all[1], all[2], all[3], all[4]};
 }
 
-TEST(HistoryRuleTest, FastScanMatchesFieldByFieldOnDamagedHistories) {
+// The bit-set scans against the field-by-field count: damaged draws, Euro numbers so high that main and
+// Euro numbers no longer share one bit set, candidates with a main number above the Euro numbers' place
+// in it, and equal Euro numbers.
+TEST(HistoryRuleTest, FastScansMatchFieldByField) {
     std::mt19937 rng(20240517);
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     // Values a damaged record may hold: zero, above 50, above 63, the byte's maximum.
@@ -362,13 +361,16 @@ TEST(HistoryRuleTest, FastScanMatchesFieldByFieldOnDamagedHistories) {
         std::vector<Ziehung> draws;
         DayNumber date = kStart;
         const int count = uniform(5, 120);
+        const int euroTop = std::array<int, 4>{10, 12, 30, 55}[static_cast<std::size_t>(uniform(0, 3))];
+        const bool damaged = uniform(0, 1) == 1;
         for (int d = 0; d < count; ++d) {
             date += uniform(0, 1) ? 3 : 4;
             // Few different numbers make many hits, so the thresholds are actually reached.
             std::array<int, 5> mains = fiveOf(rng);
-            if (uniform(0, 3) == 0) mains[static_cast<std::size_t>(uniform(0, 4))] = odd[static_cast<std::size_t>(uniform(0, 4))];
-            if (uniform(0, 3) == 0) mains[1] = mains[0];
-            draws.push_back(drawOn(date, mains, uniform(0, 10), uniform(0, 10)));
+            if (damaged && uniform(0, 3) == 0)
+                mains[static_cast<std::size_t>(uniform(0, 4))] = odd[static_cast<std::size_t>(uniform(0, 4))];
+            if (damaged && uniform(0, 3) == 0) mains[1] = mains[0];
+            draws.push_back(drawOn(date, mains, uniform(0, euroTop), uniform(0, euroTop)));
         }
         e.history.replace(draws);
         e.options.startDate = kStart + uniform(-5, 200);
@@ -378,8 +380,9 @@ TEST(HistoryRuleTest, FastScanMatchesFieldByFieldOnDamagedHistories) {
             std::array<int, 5> mains = fiveOf(rng);
             if (uniform(0, 4) == 0) mains[4] = mains[3];
             if (uniform(0, 9) == 0) mains[2] = odd[static_cast<std::size_t>(uniform(0, 4))];
+            if (uniform(0, 4) == 0) mains[0] = uniform(13, 50);
             std::sort(mains.begin(), mains.end());
-            const Kandidat candidate = kandidat(mains, uniform(0, 10), uniform(0, 10));
+            const Kandidat candidate = kandidat(mains, uniform(0, euroTop), uniform(0, euroTop));
             const bool withEuro = uniform(0, 1) == 1;
             e.options.setChecked(31, withEuro);
             e.options.setRange(6, 3, upDown6Maximum(withEuro));

@@ -53,10 +53,14 @@ const std::vector<Ziehung> kSeven = {euroDraw(kJan02, 2, 4),      euroDraw(kJan0
 class SwappableHistory : public HistorySource {
 public:
     explicit SwappableHistory(std::vector<Ziehung> draws) : list(std::move(draws)) {}
-    const std::vector<Ziehung>& draws() override { return list; }
-    std::uint64_t generation() const override { return gen; }
     std::vector<Ziehung> list;
     std::uint64_t gen = 7;
+
+protected:
+    const std::vector<Ziehung>& read() override {
+        generation_ = gen;
+        return list;
+    }
 };
 
 class Euro {

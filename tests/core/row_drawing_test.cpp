@@ -47,6 +47,7 @@ public:
     void candidate(int row, const Kandidat& candidate) override {
         candidates.push_back(candidateText(row, candidate, messages));
     }
+    int candidatesPerLook() const override { return perLook; }
     void processEvents() override { ++events; }
     bool stopped() override { return ++stopQuestions > stopAfterQuestions || candidates.size() >= stopAfterCandidates; }
     ChoiceResult chooseNumbers(std::array<NumberChoice, kNumberRange>&) override { return choice; }
@@ -63,6 +64,7 @@ public:
     std::vector<std::string> statuses;
     std::vector<std::string> candidates;
     std::vector<Written> written;
+    int perLook = 1;
     int events = 0;
     int overviews = 0;
     int stopQuestions = 0;
@@ -237,6 +239,40 @@ TEST(RowDrawingTest, StopEndsTheRowAfterThePassInProgress) {
     EXPECT_EQ(e.random.seed(), seed);
     EXPECT_EQ(e.context.laufzaehler, runs);
     EXPECT_EQ(e.host.candidates.size(), 3u);
+}
+
+// A host that looks only every 100 candidates: the first candidate is looked at, the run draws exactly
+// what a host that looks at every candidate gets, and a stop is seen at the next look.
+TEST(RowDrawingTest, HostIsAskedEveryNthCandidate) {
+    Engine<> every;
+    every.hopeless();
+    every.context.maxLaeufe = 1000;
+    fillRow(every.context, basePool(), 1);
+
+    Engine<> sparse;
+    sparse.hopeless();
+    sparse.context.maxLaeufe = 1000;
+    sparse.host.perLook = 100;
+    fillRow(sparse.context, basePool(), 1);
+    EXPECT_EQ(sparse.random.seed(), every.random.seed());
+    EXPECT_EQ(sparse.context.laufzaehler, every.context.laufzaehler);
+    const std::size_t candidates = every.host.candidates.size();
+    ASSERT_GT(candidates, 200u);
+    ASSERT_EQ(sparse.host.candidates.size(), (candidates + 99) / 100);
+    EXPECT_EQ(sparse.host.events, static_cast<int>(sparse.host.candidates.size()));
+    EXPECT_EQ(sparse.host.candidates[0], every.host.candidates[0]);
+    EXPECT_EQ(sparse.host.candidates[2], every.host.candidates[200]);
+
+    Engine<> stopping;
+    stopping.hopeless();
+    stopping.host.perLook = 100;
+    stopping.host.stopAfterCandidates = 3;  // said at the look after the third shown candidate
+    fillRow(stopping.context, basePool(), 1);
+    EXPECT_EQ(stopping.host.candidates.size(), 3u);
+    EXPECT_LT(stopping.context.laufzaehler, stopping.context.maxLaeufe);
+    const int runs = stopping.context.laufzaehler;
+    EXPECT_EQ(fillRow(stopping.context, basePool(), 2).values, (std::array<int, 7>{}));
+    EXPECT_EQ(stopping.context.laufzaehler, runs) << "a stopped run draws no further row";
 }
 
 TEST(RowDrawingTest, StopBeforeTheEuroChoiceKeepsAPassingCandidate) {

@@ -10,9 +10,11 @@ public:
     explicit Zufall(std::uint32_t seed = 0) : seed_(seed) {}
 
     // seed := seed × 134775813 + 1 (mod 2^32); returns the upper 32 bits of n × seed: 0 … n − 1.
-    std::uint32_t next(std::uint32_t n) {
-        seed_ = seed_ * 134775813u + 1u;
-        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * seed_) >> 32);
+    std::uint32_t next(std::uint32_t n) { return nextFrom(seed_, n); }
+    // The same step on a seed the caller holds, so that a tight loop keeps it in a register.
+    static std::uint32_t nextFrom(std::uint32_t& seed, std::uint32_t n) {
+        seed = seed * 134775813u + 1u;
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * seed) >> 32);
     }
 
     std::uint32_t seed() const { return seed_; }

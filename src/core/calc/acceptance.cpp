@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/engine.h"
+#include "calc/shared_bits.h"
 
 // The hot functions of a run are built twice, with the processor's population-count instruction and
 // without; the loader picks the one the machine has. Not under ThreadSanitizer: the loader's choice runs
@@ -17,6 +18,9 @@
 #else
 #define TOMBOLIX_POPCOUNT_CLONES
 #endif
+// The rules are built into the one cloned function that applies them, so that each clone has its own
+// population count and no call goes through the loader's table more than once per candidate.
+#define TOMBOLIX_INTO_CLONE [[gnu::always_inline]] inline
 
 namespace tombolix {
 
@@ -54,10 +58,10 @@ std::uint64_t rowMask(const std::array<int, 5>& row) {
 }
 
 // Rule 1: every earlier tip of the run (list tips included) against the candidate.
-bool overlapFails(const EngineContext& context, const Kandidat& candidate) {
+TOMBOLIX_INTO_CLONE bool overlapFails(const EngineContext& context, const Kandidat& candidate,
+                                      const std::optional<std::uint64_t>& mask) {
     const auto& tips = context.tippspeicher;
     if (tips.empty()) return false;
-    const auto mask = distinctMask(candidate.values);
     int hmax = 0;
     int hmin = 5;
     for (const auto& tip : tips) {
@@ -82,16 +86,16 @@ bool consecutive(const Kandidat& c, int i) {
 
 // Rules 5 to 7: hits with one of the last three draws, Euro numbers included when CheckBox31 is ticked.
 // `mask` is the candidate's distinctMask, found once for all rules.
-TOMBOLIX_POPCOUNT_CLONES bool lastDrawFails(const EngineContext& context, const Kandidat& candidate,
-                                             const std::optional<std::uint64_t>& mask, const AktuelleZiehung& draw,
-                                             Check checkBox, Spin upDown) {
+TOMBOLIX_INTO_CLONE bool lastDrawFails(const EngineContext& context, const Kandidat& candidate,
+                                        const std::optional<std::uint64_t>& mask, const AktuelleZiehung& draw,
+                                        std::uint64_t drawMask, Check checkBox, Spin upDown) {
     const Berechnungsoptionen& o = context.options;
     if (!o.checked(checkBox) || o.position(upDown) <= 0) return false;
     // A candidate of five different numbers within 1…63 shares with the draw exactly the bits both have
     // (each candidate number counts once, as the search through the draw's numbers counts it).
     int k = 0;
     if (mask) {
-        k = std::popcount(*mask & draw.mainMask());
+        k = std::popcount(*mask & drawMask);
     } else {
         const std::array<int, 5> mainNumbers{draw.main(0), draw.main(1), draw.main(2), draw.main(3), draw.main(4)};
         k = commonNumbers(candidate, mainNumbers);
@@ -112,19 +116,16 @@ int countIf(const Kandidat& candidate, bool (*predicate)(int)) {
     return n;
 }
 
-// The table of the window, rebuilt only when the history or the window bounds changed.
-const DrawWindowTable& windowTable(DrawWindowTable& table, HistorySource& history, DayNumber start,
-                                   DayNumber end) {
-    const std::vector<Ziehung>& draws = history.draws();
-    const std::uint64_t generation = history.generation();
-    if (table.built && table.generation == generation && table.source == draws.data() &&
-        table.drawCount == draws.size() && table.start == start && table.end == end)
-        return table;
-
+// Builds the table of the window anew.
+[[gnu::noinline]] void buildWindowTable(DrawWindowTable& table, const std::vector<Ziehung>& draws,
+                                        std::uint64_t generation, DayNumber start, DayNumber end) {
     table.entries.clear();
     table.mainMasks.clear();
     table.euroMasks.clear();
+    table.combinedMasks.clear();
     table.anyDamaged = false;
+    int highestMain = 0;
+    int highestEuro = 0;
     for (const Ziehung& z : draws) {
         if (!(start < z.date && z.date <= end)) continue;
         DrawWindowTable::Entry e;
@@ -142,6 +143,16 @@ const DrawWindowTable& windowTable(DrawWindowTable& table, HistorySource& histor
         table.mainMasks.push_back(e.mask);
         table.euroMasks.push_back(e.euro1 > 63 || e.euro2 > 63 ? 0
                                                                : (std::uint64_t{1} << e.euro1) | (std::uint64_t{1} << e.euro2));
+        highestMain = std::max(highestMain, 63 - std::countl_zero(e.mask | 1));
+        highestEuro = std::max({highestEuro, int{e.euro1}, int{e.euro2}});
+    }
+    // The Euro numbers go as high as they can, so that every candidate of main numbers below them fits.
+    table.euroShift = 0;
+    if (!table.anyDamaged && 63 - highestEuro > highestMain) {
+        table.euroShift = 63 - highestEuro;
+        table.combinedMasks.reserve(table.mainMasks.size());
+        for (std::size_t i = 0; i < table.mainMasks.size(); ++i)
+            table.combinedMasks.push_back(table.mainMasks[i] | (table.euroMasks[i] << table.euroShift));
     }
     table.built = true;
     table.generation = generation;
@@ -149,6 +160,16 @@ const DrawWindowTable& windowTable(DrawWindowTable& table, HistorySource& histor
     table.drawCount = draws.size();
     table.start = start;
     table.end = end;
+}
+
+// The table of the window, rebuilt only when the history or the window bounds changed.
+TOMBOLIX_INTO_CLONE const DrawWindowTable& windowTable(DrawWindowTable& table, HistorySource& history,
+                                                       DayNumber start, DayNumber end) {
+    const std::vector<Ziehung>& draws = history.draws();
+    const std::uint64_t generation = history.generation();
+    if (!(table.built && table.generation == generation && table.source == draws.data() &&
+          table.drawCount == draws.size() && table.start == start && table.end == end))
+        buildWindowTable(table, draws, generation, start, end);
     return table;
 }
 
@@ -162,19 +183,31 @@ int fieldHits(const DrawWindowTable::Entry& e, const Kandidat& candidate) {
     return hits;
 }
 
+// True when one of the n bit sets shares at least x bits with `probe`: most windows are scanned to the
+// end or left after a few dozen draws.
+TOMBOLIX_INTO_CLONE bool anyShares(const std::uint64_t* masks, std::size_t n, std::uint64_t probe, int x) {
+    static const bool wide = wideSharesAvailable();
+    return wide ? anySharesWide(masks, n, probe, x) : anySharesPlain(masks, n, probe, x);
+}
+
 // True when some draw of the window reaches x combined hits with the candidate.
-TOMBOLIX_POPCOUNT_CLONES bool windowReaches(const DrawWindowTable& table, const Kandidat& candidate,
-                                             const std::optional<std::uint64_t>& mask, int x, bool withEuro) {
+TOMBOLIX_INTO_CLONE bool windowReaches(const DrawWindowTable& table, const Kandidat& candidate,
+                                        const std::optional<std::uint64_t>& mask, int x, bool withEuro) {
     const int e1 = candidate.values[5];
     const int e2 = candidate.values[6];
     if (mask && !table.anyDamaged && e1 >= 0 && e1 <= 63 && e2 >= 0 && e2 <= 63) {
         // A sound history and candidate: hits are shared bits, decided for the whole window at once.
         const std::uint64_t* masks = table.mainMasks.data();
         const std::size_t n = table.mainMasks.size();
-        if (!withEuro) {
-            for (std::size_t i = 0; i < n; ++i)
-                if (std::popcount(*mask & masks[i]) >= x) return true;
-            return false;
+        if (!withEuro) return anyShares(masks, n, *mask, x);
+        // Each Euro number of the candidate counts once per draw that holds it, so two equal ones count
+        // twice and need the separate sets; Euro numbers no draw of the window has add no bit.
+        const int shift = table.euroShift;
+        if (shift > 0 && (*mask >> shift) == 0 && e1 != e2) {
+            std::uint64_t probe = *mask;
+            for (const int e : {e1, e2})
+                if (shift + e <= 63) probe |= std::uint64_t{1} << (shift + e);
+            return anyShares(table.combinedMasks.data(), n, probe, x);
         }
         const std::uint64_t* euros = table.euroMasks.data();
         const std::uint64_t b1 = std::uint64_t{1} << e1;
@@ -201,13 +234,13 @@ bool isTipPrime(int v) {
     return std::find(primes.begin(), primes.end(), v) != primes.end();
 }
 
-bool knownWindowPasses(EngineContext& context, const Kandidat& candidate, const std::optional<std::uint64_t>& mask) {
+TOMBOLIX_INTO_CLONE bool knownWindowPasses(EngineContext& context, const Kandidat& candidate, const std::optional<std::uint64_t>& mask) {
     const Berechnungsoptionen& o = context.options;
     const DrawWindowTable& table = windowTable(context.knownWindow, context.history, o.startDate, o.endDate);
     return !windowReaches(table, candidate, mask, o.position(Spin::HistoryHits), o.checked(Check::EuroNumbersCount));
 }
 
-bool recentWindowPasses(EngineContext& context, const Kandidat& candidate, const std::optional<std::uint64_t>& mask) {
+TOMBOLIX_INTO_CLONE bool recentWindowPasses(EngineContext& context, const Kandidat& candidate, const std::optional<std::uint64_t>& mask) {
     const Berechnungsoptionen& o = context.options;
     // N stands for N fortnights, not for N draws.
     const DayNumber start = o.endDate - 14.0 * o.position(Spin::RecentDraws);
@@ -227,11 +260,22 @@ bool dreierodervierer(EngineContext& context, const Kandidat& candidate) {
 
 int primzahlen(const Kandidat& candidate) { return countIf(candidate, isTipPrime); }
 
+LastDrawMasks lastDrawMasks(const LastDraws& last) {
+    return {{last.letzte.mainMask(), last.vorletzte.mainMask(), last.vorvorletzte.mainMask()}};
+}
+
+std::optional<std::uint64_t> mainNumberBits(const std::array<int, 7>& values) { return distinctMask(values); }
+
 bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row) {
+    return acceptCandidate(context, candidate, row, lastDrawMasks(context.last), distinctMask(candidate.values));
+}
+
+TOMBOLIX_POPCOUNT_CLONES bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row,
+                                               const LastDrawMasks& masks, const std::optional<std::uint64_t>& mask) {
     const Berechnungsoptionen& o = context.options;
 
     // 1. Overlap with the earlier tips; row 1 has nothing of this run to compare with.
-    if (row >= 2 && overlapFails(context, candidate)) return false;
+    if (row >= 2 && overlapFails(context, candidate, mask)) return false;
 
     // 2. Forced pair.
     if (o.checked(Check::ForcedPair) && !(consecutive(candidate, 0) || consecutive(candidate, 1) ||
@@ -250,11 +294,13 @@ bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row)
 
     // 5. to 7. The last three draws.
     const LastDraws& last = context.last;
-    const std::optional<std::uint64_t> mask = distinctMask(candidate.values);
-    if (lastDrawFails(context, candidate, mask, last.letzte, Check::LastDrawLimit, Spin::LastDrawLimit)) return false;
-    if (lastDrawFails(context, candidate, mask, last.vorletzte, Check::DrawBeforeLimit, Spin::DrawBeforeLimit))
+    if (lastDrawFails(context, candidate, mask, last.letzte, masks.main[0], Check::LastDrawLimit, Spin::LastDrawLimit))
         return false;
-    if (lastDrawFails(context, candidate, mask, last.vorvorletzte, Check::ThirdLastDrawLimit, Spin::ThirdLastDrawLimit))
+    if (lastDrawFails(context, candidate, mask, last.vorletzte, masks.main[1], Check::DrawBeforeLimit,
+                      Spin::DrawBeforeLimit))
+        return false;
+    if (lastDrawFails(context, candidate, mask, last.vorvorletzte, masks.main[2], Check::ThirdLastDrawLimit,
+                      Spin::ThirdLastDrawLimit))
         return false;
 
     // 8. and 9. Even and odd numbers.

@@ -40,13 +40,17 @@ public:
     virtual ~EngineHost() = default;
     // Progress, threshold and closing texts for status-bar panel 1.
     virtual void status(const std::string& text) { (void)text; }
-    // Every candidate of row r (1…12) once it is sorted; candidateText() gives its status text, which a
-    // window may show only now and then.
+    // The row drawing looks at the host once every candidatesPerLook() candidates (the first candidate of a
+    // run included): it asks stopped(), lets the host process its events, asks stopped() again and shows
+    // that candidate through candidate(). A host that looks at every candidate says 1; the calls cost more
+    // than a candidate, so a host that can neither stop nor show anything says a large number.
+    virtual int candidatesPerLook() const { return 256; }
+    // The candidate of row r (1…12) at a look, once it is sorted; candidateText() gives its status text.
     virtual void candidate(int row, const Kandidat& candidate) {
         (void)row;
         (void)candidate;
     }
-    // Lets the window handle pending events once per candidate.
+    // Lets the window handle pending events.
     virtual void processEvents() {}
     // True as soon as the calculate button no longer reads "Stoppen".
     virtual bool stopped() { return false; }
@@ -121,6 +125,10 @@ struct DrawWindowTable {
     std::vector<std::uint64_t> mainMasks;
     std::vector<std::uint64_t> euroMasks;
     bool anyDamaged = false;  // a damaged draw or a Euro number above 63: every scan goes field by field
+    // Main and Euro numbers in one bit set each, the Euro number e at bit euroShift + e, when both fit into
+    // 64 bits (every main number below euroShift); then a draw's combined hits are one population count.
+    std::vector<std::uint64_t> combinedMasks;
+    int euroShift = 0;  // 0: the window does not fit, combinedMasks is empty
 };
 
 // Everything one run works with. The engine reads the options at the moment a rule needs them.
@@ -134,6 +142,8 @@ struct EngineContext {
     LastDraws last;
     int laufzaehler = 0;
     int maxLaeufe = 0;
+    int candidatesToLook = 1;   // candidates until the row drawing next looks at the host
+    bool stopSeen = false;      // the host said stopped at its last look
     // Main numbers of the earlier tips: list tips first, then rows 1 … r − 1 of this run.
     std::vector<std::array<int, 5>> tippspeicher;
     std::size_t listTips = 0;
@@ -156,7 +166,20 @@ std::string thresholdText(int lower, int upper, std::size_t poolSize, bool narro
 int roundEvenRational(std::int64_t numerator, std::int64_t denominator);
 
 // ---- Acceptance rules ----
+// The main numbers of the last three draws as bit sets (numbers outside 1…63 left out); a row's
+// candidates all compare with the same three.
+struct LastDrawMasks {
+    std::array<std::uint64_t, 3> main{};  // letzte, vorletzte, vorvorletzte
+};
+LastDrawMasks lastDrawMasks(const LastDraws& last);
+// The candidate's main numbers as a bit set when they are five different numbers within 1…63; then the
+// hits with any row are the bits both share. Otherwise nothing, and the rules compare field by field.
+std::optional<std::uint64_t> mainNumberBits(const std::array<int, 7>& values);
 // Tests a candidate with sorted main numbers for row r (1…12); the first failing rule refuses it.
+// `masks` are lastDrawMasks(context.last) and `mainBits` mainNumberBits(candidate.values), which the row
+// drawing knows already; the short form finds both itself.
+bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row, const LastDrawMasks& masks,
+                     const std::optional<std::uint64_t>& mainBits);
 bool acceptCandidate(EngineContext& context, const Kandidat& candidate, int row);
 // Rule: not yet X hits with a draw of the main window (true = passes).
 bool Secheroderfuenfer(EngineContext& context, const Kandidat& candidate);

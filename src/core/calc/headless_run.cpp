@@ -34,6 +34,8 @@ public:
     void candidate(int row, const Kandidat& candidate) override {
         if (inner_) inner_->candidate(row, candidate);
     }
+    // Without an inner host nothing can stop the run or show a candidate.
+    int candidatesPerLook() const override { return inner_ ? inner_->candidatesPerLook() : 1 << 20; }
     void processEvents() override {
         if (inner_) inner_->processEvents();
     }

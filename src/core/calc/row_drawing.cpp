@@ -67,10 +67,27 @@ Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row) 
     // Pool numbers within 0…63 (always, unless a damaged history brought others): the numbers drawn so far
     // are kept as a bit set, which finds a repeat at once and gives the ascending order without a sort.
     const bool poolInRange = std::all_of(pool.begin(), pool.end(), [](int v) { return v >= 0 && v <= 63; });
-    std::uint64_t used = 0;
+    const int* entries = pool.data();
+    EngineHost& host = context.host;
+    const LastDrawMasks lastMasks = lastDrawMasks(context.last);
+    std::optional<std::uint64_t> mainBits;  // the candidate's, for the rules
     int k = 1;  // next main-number position to fill, 1…5; 6 once a candidate passed
-    while (k < 6 && context.laufzaehler < context.maxLaeufe && !context.host.stopped()) {
-        context.host.processEvents();
+    while (k < 6 && context.laufzaehler < context.maxLaeufe) {
+        // Now and then the host is asked whether to stop and handles its events; the stop can also come
+        // in while it does, which leaves this candidate without Euro numbers. Between two looks its last
+        // answer stands.
+        const bool look = --context.candidatesToLook <= 0;
+        if (look) {
+            context.candidatesToLook = std::max(1, host.candidatesPerLook());
+            if (host.stopped()) {
+                context.stopSeen = true;
+                break;
+            }
+            host.processEvents();
+            context.stopSeen = host.stopped();
+        } else if (context.stopSeen) {
+            break;
+        }
         ++context.laufzaehler;
         // Half the budget gone (exactly half: an odd budget has no such count): the forced pair is
         // given up for the rest of the run.
@@ -78,38 +95,45 @@ Kandidat fillRow(EngineContext& context, const std::vector<int>& pool, int row) 
             context.options.engineSetChecked(Check::ForcedPair, false);
         loosen(context, row);
 
-        while (candidate.values[4] == 0 && k <= 5) {
-            const auto slot = static_cast<std::size_t>(k - 1);
-            const int drawn = pool[context.random.next(poolSize)];
-            candidate.values[slot] = drawn;
-            bool repeated = false;
-            if (poolInRange) {
-                const std::uint64_t bit = std::uint64_t{1} << drawn;
-                repeated = (used & bit) != 0;
-                if (!repeated) used |= bit;
-            } else {
-                repeated = std::find(candidate.values.begin(), candidate.values.begin() + (k - 1), drawn) !=
-                           candidate.values.begin() + (k - 1);
+        if (poolInRange) {
+            // The generator's state stays in a register for the whole row.
+            std::uint32_t seed = context.random.seed();
+            std::uint64_t used = 0;
+            for (; k <= 5;) {
+                const std::uint64_t bit = std::uint64_t{1} << entries[Zufall::nextFrom(seed, poolSize)];
+                if ((used & bit) == 0) {
+                    used |= bit;
+                    ++k;
+                }
             }
-            if (repeated)
-                candidate.values[slot] = 0;
+            context.random.setSeed(seed);
+            // Five different numbers: their bits in ascending order are the sorted row, and the rules'
+            // bit set unless a 0 is among them.
+            if ((used & 1) == 0)
+                mainBits = used;
             else
-                ++k;
-        }
-
-        if (!context.host.stopped()) chooseEuroNumbers(context, candidate);
-        if (poolInRange && std::popcount(used) == 5) {
-            // Five different numbers: their bits in ascending order are the sorted row.
-            std::uint64_t rest = used;
-            for (std::size_t i = 0; i < 5; ++i, rest &= rest - 1)
-                candidate.values[i] = std::countr_zero(rest);
+                mainBits.reset();
+            for (std::size_t i = 0; i < 5; ++i, used &= used - 1)
+                candidate.values[i] = std::countr_zero(used);
+            if (!context.stopSeen) chooseEuroNumbers(context, candidate);
         } else {
+            while (candidate.values[4] == 0 && k <= 5) {
+                const auto slot = static_cast<std::size_t>(k - 1);
+                const int drawn = entries[context.random.next(poolSize)];
+                candidate.values[slot] = drawn;
+                if (std::find(candidate.values.begin(), candidate.values.begin() + (k - 1), drawn) !=
+                    candidate.values.begin() + (k - 1))
+                    candidate.values[slot] = 0;
+                else
+                    ++k;
+            }
+            if (!context.stopSeen) chooseEuroNumbers(context, candidate);
             sortMainNumbers(candidate);
+            mainBits = mainNumberBits(candidate.values);
         }
-        context.host.candidate(row, candidate);
-        if (!acceptCandidate(context, candidate, row)) {
+        if (look) host.candidate(row, candidate);
+        if (!acceptCandidate(context, candidate, row, lastMasks, mainBits)) {
             candidate = Kandidat{};
-            used = 0;
             k = 1;
         }
     }

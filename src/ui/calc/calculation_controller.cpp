@@ -68,6 +68,9 @@ public:
         candidateClock_.restart();
         c_.w_.statusPanel->setText(QString::fromStdString(tombolix::candidateText(row, candidate, parts_.messages)));
     }
+    // A few microseconds between two looks: the stop button answers at once, and handling events for
+    // every candidate would cost more than the candidates.
+    int candidatesPerLook() const override { return 64; }
     void processEvents() override { QCoreApplication::processEvents(); }
     bool stopped() override { return c_.w_.calculate->text() != stopCaption_; }
     void statisticComputed(const tombolix::Statistic& statistic) override {
