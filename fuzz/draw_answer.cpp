@@ -1,8 +1,9 @@
 // Fuzz target: an answer of the draw server to one request of the online update. The first byte chooses
-// the highest Euro number (8 or 10); the rest is the body.
+// the requested date's era (Euro numbers up to 8, 10 or 12); the rest is the body.
 #include <string>
 #include <vector>
 
+#include "draws/euro_range.h"
 #include "draws/online_update.h"
 #include "fuzz_support.h"
 
@@ -11,12 +12,15 @@ using tombolix::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tombolix::fuzz::ByteReader reader(data, size);
-    const int eurozahlMax = (reader.byte() & 1) ? 10 : 8;
+    const DayNumber dates[] = {dayNumber(2013, 6, 7), dayNumber(2015, 6, 5), dayNumber(2023, 6, 2)};
+    const DayNumber date = dates[reader.byte() % 3];
+    const int eurozahlMax = drawEuroMaxOn(date);
     const std::size_t skip = size < 1 ? size : 1;
     const std::string_view body = tombolix::fuzz::asText(data + skip, size - skip);
-    const DayNumber date = dayNumber(2015, 6, 5);
-    const auto draws = parseDrawAnswer(body, date, eurozahlMax);
+    std::string refusal;
+    const auto draws = parseDrawAnswer(body, date, &refusal);
     if (!draws) return 0;
+    require(refusal.empty());
     // Whatever is taken is a draw of the requested date with every number in its range, one per line.
     require(draws->size() <= body.size() / 15 + 1);
     for (const Ziehung& z : *draws) {

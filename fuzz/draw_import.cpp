@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draws/draw_csv.h"
+#include "draws/euro_range.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -23,7 +23,7 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
     if (!request.from) badArgument("analyse params needs --from dd.mm.yyyy");
     if (!request.seed) badArgument("analyse params needs --seed N");
     const DayNumber now = today();
-    const int euroMax = euroMaxOption(request.euroMax, now);
+    const std::optional<int> givenEuroMax = euroMaxOption(request.euroMax);
     const DayNumber from = pickerDate("--from", *request.from);
     const std::optional<DayNumber> start =
         request.start ? std::optional(pickerDate("--start", *request.start)) : std::nullopt;
@@ -36,6 +36,7 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
 
     const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
     const DrawFile drawFile = checkedDrawFile(request.folder);
+    const int euroMax = euroMaxOf(givenEuroMax, now, drawFile);
 
     ParameterAnalysisInput input;
     input.seedText = *request.seed;

@@ -81,11 +81,22 @@ std::array<bool, 12> lockedRows(const std::string& list) {
     return locked;
 }
 
-int euroMaxOption(const std::optional<std::string>& text, DayNumber now) {
-    if (!text) return eurozahlMaxOn(now);
+std::optional<int> euroMaxOption(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
     const int euroMax = wholeNumber("--euromax", *text);
-    if (euroMax != 8 && euroMax != 10) badArgument("option --euromax needs 8 or 10, not \"" + *text + "\"");
+    if (euroMax != 8 && euroMax != 10 && euroMax != 12)
+        badArgument("option --euromax needs 8, 10 or 12, not \"" + *text + "\"");
     return euroMax;
+}
+
+int euroMaxOf(const std::optional<int>& given, DayNumber now, const DrawFile& file) {
+    if (given) return *given;
+    // A file that cannot be read is reported by the run that reads it next.
+    try {
+        return eurozahlMaxFor(now, file.read().draws);
+    } catch (const std::exception&) {
+        return eurozahlMaxOn(now);
+    }
 }
 
 FileSettingsStore settingsWithOverrides(const std::string& settings, const std::vector<std::string>& sets,
@@ -167,7 +178,7 @@ void printText(const HeadlessRunResult& r, const std::optional<ListAfterRun>& li
 int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) {
     // Everything the command line says is checked before anything is read.
     const DayNumber now = today();
-    const int euroMax = euroMaxOption(request.euroMax, now);
+    const std::optional<int> givenEuroMax = euroMaxOption(request.euroMax);
     const DayNumber end = request.end ? pickerDate("--end", *request.end) : now;
     const DayNumber start = request.start ? pickerDate("--start", *request.start) : 0;
     const int seed = request.seed ? wholeNumber("--seed", *request.seed) : 0;
@@ -179,6 +190,7 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
 
     const DrawFile drawFile = checkedDrawFile(request.folder);
+    const int euroMax = euroMaxOf(givenEuroMax, now, drawFile);
 
     HeadlessRunInput input;
     input.locked = locked;

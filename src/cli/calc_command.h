@@ -8,6 +8,7 @@
 
 #include "app/dates.h"
 #include "app/settings_store.h"
+#include "draws/draw_file.h"
 #include "calc/options.h"
 
 namespace tombolix::cli {
@@ -35,7 +36,9 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err);
 DayNumber pickerDate(const std::string& option, const std::string& text);  // dd.mm.yyyy, not before 23.03.2012
 int wholeNumber(const std::string& what, const std::string& text);
 std::array<bool, 12> lockedRows(const std::string& list);                 // "--lock 1,5"
-int euroMaxOption(const std::optional<std::string>& text, DayNumber now);  // 8 or 10; default: today's
+std::optional<int> euroMaxOption(const std::optional<std::string>& text);  // 8, 10 or 12; nothing when not given
+// The given --euromax, else the range the window offers today on the folder's history.
+int euroMaxOf(const std::optional<int>& given, DayNumber now, const DrawFile& file);
 // The stored settings with each "--set NAME=VALUE" written over them, in command-line order.
 FileSettingsStore settingsWithOverrides(const std::string& settings, const std::vector<std::string>& sets,
                                         std::ostream& err);

@@ -54,9 +54,10 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
     CartPlan plan;
     int tips = 0;
     if (request.slate) {
-        // Loaded as the window loads a tip file onto the slate, with today's highest Euro number.
-        const SlateFieldTexts slate = readOptionFile("--slate", *request.slate, [](const std::string& file) {
-            return loadSlateTipFile(file, eurozahlMaxOn(today()));
+        // Loaded as the window loads a tip file onto the slate, with the highest Euro number it offers.
+        const int euroMax = euroMaxOf(std::nullopt, today(), DrawFile(request.folder));
+        const SlateFieldTexts slate = readOptionFile("--slate", *request.slate, [euroMax](const std::string& file) {
+            return loadSlateTipFile(file, euroMax);
         });
         plan = slateCartPlan(slate);
         // The slate view's cost counts the row-count spin box, as it was stored.

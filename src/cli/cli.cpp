@@ -40,16 +40,16 @@ const char* const kUsage =
     "Usage: tombolix-cli COMMAND [--folder DIR] [--settings FILE] [--language CODE]\n"
     "       tombolix-cli --version\n"
     "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
-    "                               [--end dd.mm.yyyy] [--euromax 8|10]\n"
+    "                               [--end dd.mm.yyyy] [--euromax 8|10|12]\n"
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
-    "                         [--start dd.mm.yyyy] [--euromax 8|10] [--set NAME=VALUE]...\n"
+    "                         [--start dd.mm.yyyy] [--euromax 8|10|12] [--set NAME=VALUE]...\n"
     "                         [--slate FILE.vlt] [--list FILE] [--lock ROWS] [--json]\n"
     "       tombolix-cli eval (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
     "                         [--date dd.mm.yyyy] [--json]\n"
     "       tombolix-cli print (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
     "                          [--date dd.mm.yyyy] [--out FILE]\n"
     "       tombolix-cli analyse params --from dd.mm.yyyy --seed N [--folder DIR]\n"
-    "                         [--settings FILE] [--start dd.mm.yyyy] [--euromax 8|10]\n"
+    "                         [--settings FILE] [--start dd.mm.yyyy] [--euromax 8|10|12]\n"
     "                         [--set NAME=VALUE]... [--slate FILE.vlt] [--list FILE]\n"
     "                         [--lock ROWS] [--jobs N] [--out FILE]\n"
     "       tombolix-cli analyse database --from dd.mm.yyyy [--folder DIR]\n"
@@ -140,7 +140,8 @@ const char* const kUsage =
     "                    analyse database: earlier draws from this day on (same default);\n"
     "                    search: first draw day (default 23.03.2012)\n"
     "  --end DATE        stats, calc: last day (default: today)\n"
-    "  --euromax N       stats, calc: highest Euro number, 8 or 10 (default: today's)\n"
+    "  --euromax N       stats, calc: highest Euro number, 8, 10 or 12 (default: what the history\n"
+    "                    and today give)\n"
     "  --seed N          calc: lucky number for the random generator (default: the clock);\n"
     "                    cart: the seed the ticket numbers are drawn from\n"
     "  --set NAME=VALUE  calc: one option by its control name, e.g. CheckBox2=1,\n"
@@ -344,12 +345,11 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
 
     const DayNumber now = today();
     const DayNumber end = a.end ? dateOption("--end", *a.end) : now;
-    int euroMax = eurozahlMaxOn(now);
-    if (a.euroMax) {
-        const auto value = toInt(*a.euroMax);
-        if (!value || (*value != 8 && *value != 10))
-            throw UsageError("option --euromax needs 8 or 10, not \"" + *a.euroMax + "\"");
-        euroMax = *value;
+    std::optional<int> givenEuroMax;
+    try {
+        givenEuroMax = euroMaxOption(a.euroMax);
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(e.what());
     }
     // Without --start the window starts where the chart page would start it after a program start.
     const DayNumber start = a.start ? dateOption("--start", *a.start)
@@ -357,6 +357,7 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
     if (a.start && a.end && end < start) throw UsageError("--end " + *a.end + " lies before --start " + *a.start);
 
     const DrawFileContent content = readDrawFileOf(a.folder, err);
+    const int euroMax = givenEuroMax.value_or(eurozahlMaxFor(now, content.draws));
     printStatistic(computeStatistic(*kind, content.draws, start, end, euroMax, currentMessages()), out);
     return 0;
 }

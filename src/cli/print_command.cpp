@@ -8,6 +8,7 @@
 #include "app/message_table.h"
 #include "app/text_codec.h"
 #include "draws/draw_selection.h"
+#include "calc_command.h"
 #include "draws/euro_range.h"
 #include "print/printout.h"
 #include "arguments.h"
@@ -37,17 +38,19 @@ int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err)
 
     const AktuelleZiehung draw = currentDraw(request, date, err);
     const MessageTable& messages = currentMessages();
+    // The highest Euro number the window offers: the slate's fields and the heading's date follow it.
+    const int euroMax = euroMaxOf(std::nullopt, today(), DrawFile(request.folder));
     std::vector<std::string> lines;
     try {
         if (request.slate) {
-            // Loaded as the window loads a tip file onto the slate, with today's highest Euro number.
-            const SlateTexts slate = readOptionFile("--slate", *request.slate, [](const std::string& file) {
-                return loadSlateTipFile(file, eurozahlMaxOn(today()));
+            // Loaded as the window loads a tip file onto the slate.
+            const SlateTexts slate = readOptionFile("--slate", *request.slate, [euroMax](const std::string& file) {
+                return loadSlateTipFile(file, euroMax);
             });
-            lines = printoutLines(slate, draw, messages);
+            lines = printoutLines(slate, draw, messages, euroMax);
         } else {
             const std::vector<std::string> entries = readOptionFile("--list", *request.list, readTextLines);
-            lines = printoutLines(entries, draw, messages);
+            lines = printoutLines(entries, draw, messages, euroMax);
         }
     } catch (const TipConversionError& e) {
         throw FileProblem(request.slate ? "--slate " + *request.slate + ", row " + std::to_string(e.tip()) + ": " + e.what()

@@ -8,6 +8,7 @@
 #include "arguments.h"
 #include "handover/click_script.h"
 #include "handover/click_script_files.h"
+#include "calc_command.h"
 #include "program_folder.h"
 
 namespace tombolix::cli {
@@ -42,7 +43,8 @@ int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostre
         readInput("--template", *request.templateFile, [](const std::string& f) { return readRegularFile(f); });
     const std::vector<std::string> tips = readInput("--slate", *request.slate, readTextLines);
     const std::filesystem::path folder = std::filesystem::absolute(request.folder);
-    const std::filesystem::path tipFile = handoverTipFile(folder, picker);
+    const std::filesystem::path tipFile =
+        handoverTipFile(folder, picker, euroMaxOf(std::nullopt, today, DrawFile(request.folder)));
     out << clickScriptBytes(templateBytes, tips, handoverFlagsOn(today), tipFile.string());
     return 0;
 }

@@ -33,7 +33,7 @@ int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& er
 
     const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
     try {
-        input.rows = loadSlateTipFile(*request.slate, eurozahlMaxOn(now));
+        input.rows = loadSlateTipFile(*request.slate, eurozahlMaxFor(now, draws));
     } catch (const std::exception& e) {
         throw FileProblem(std::string("--slate: ") + e.what());
     }

@@ -40,7 +40,6 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
     setup.proxyPort = QString::fromStdString(state.proxyPort);
     setup.chooserDate = kFirstDrawDay;
     setup.today = now;
-    setup.eurozahlMax = eurozahlMaxOn(now);
 
     net::DrawUpdater updater;
     int code = 0;

@@ -57,9 +57,11 @@ void DrawUpdater::take(const HttpAnswer& answer) {
     }
     emit answered(QString::fromStdString(answer.statusLine));
     if (answer.received && answer.status < 400) {
-        const auto draws = parseDrawAnswer(answer.body, plan_->date(), setup_.eurozahlMax);
+        std::string refusal;
+        const auto draws = parseDrawAnswer(answer.body, plan_->date(), &refusal);
         if (!draws) {
-            emit unreadable(QString::fromStdString(answer.body));
+            // The answer as the server sent it; a Euro number its date's era did not have is named below.
+            emit unreadable(QString::fromStdString(refusal.empty() ? answer.body : answer.body + "\n\n" + refusal));
             end();
             return;
         }

@@ -20,7 +20,6 @@ struct DrawUpdateSetup {
     QString proxyPort;
     DayNumber chooserDate = 0;  // the date chooser's date, used when the draw file holds no draw
     DayNumber today = 0;
-    int eurozahlMax = 10;
 };
 
 class DrawUpdater : public QObject {

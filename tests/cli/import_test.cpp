@@ -63,7 +63,7 @@ TEST_F(ImportTest, ResultsFileStoresTheGoodLinesAndNamesTheRest) {
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out,
               "1 übernommen, 1 schon vorhanden, 2 abgewiesen\n"
-              "Zeile 5: Eurozahl 1 ist 11, am 29.05.2015 gab es nur 1 bis 10\n"
+              "Zeile 5: Eurozahl 1 ist 11, am 29.05.2015 gab es nur 1 bis 10 (vom 10.10.2014 bis 24.03.2022)\n"
               "Zeile 6: 22.05.2015 ist mit 1 2 3 4 5 + 1 2 gespeichert, die Datei hat 1 2 3 4 6 + 1 2\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(run({"draws", "--folder", folder_.string()}).out,

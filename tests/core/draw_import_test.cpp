@@ -132,8 +132,8 @@ TEST(DrawTable, RefusesEveryImpossibleLineWithItsReason) {
                                           "Zeile 5: Zahl 3 ist 51, erlaubt sind 1 bis 50",
                                           "Zeile 6: Zahl 1 ist 0, erlaubt sind 1 bis 50",
                                           "Zeile 7: Zahl 17 kommt zweimal vor",
-                                          "Zeile 8: Eurozahl 2 ist 9, am 03.10.2014 gab es nur 1 bis 8",
-                                          "Zeile 9: Eurozahl 1 ist 11, am 17.10.2014 gab es nur 1 bis 10",
+                                          "Zeile 8: Eurozahl 2 ist 9, am 03.10.2014 gab es nur 1 bis 8 (bis 09.10.2014)",
+                                          "Zeile 9: Eurozahl 1 ist 11, am 17.10.2014 gab es nur 1 bis 10 (vom 10.10.2014 bis 24.03.2022)",
                                           "Zeile 10: beide Eurozahlen sind 4",
                                           "Zeile 11: Eurozahl 2 fehlt",
                                           "Zeile 12: Zahl 4 „x“ ist keine Zahl",
@@ -144,12 +144,6 @@ TEST(DrawTable, RefusesEveryImpossibleLineWithItsReason) {
                                       }));
     for (const LineProblem& p : table.refused)
         EXPECT_TRUE(p.text.starts_with("Zeile " + std::to_string(p.line) + ": ")) << p.text;
-}
-
-TEST(DrawTable, EuroRangeWidensWithTheFirstDrawOfTenEuroNumbers) {
-    EXPECT_EQ(drawEuroMaxOn(dayNumber(2014, 10, 3)), 8);
-    EXPECT_EQ(drawEuroMaxOn(dayNumber(2014, 10, 9)), 8);
-    EXPECT_EQ(drawEuroMaxOn(dayNumber(2014, 10, 10)), 10);
 }
 
 TEST(DrawTable, WrittenTableHasTheHeaderAndReadsBack) {
@@ -300,7 +294,7 @@ TEST_F(DrawImportTest, ResultsFileMergesIntoAPartlyFilledHistory) {
         } else if (line == 300) {
             site += "05.01.2013;1;2;3;4;5;9;3;;\r\n";
             expectedProblems.push_back("Zeile " + std::to_string(++line) +
-                                       ": Eurozahl 1 ist 9, am 05.01.2013 gab es nur 1 bis 8");
+                                       ": Eurozahl 1 ist 9, am 05.01.2013 gab es nur 1 bis 8 (bis 09.10.2014)");
         }
     }
     site += "\r\n";

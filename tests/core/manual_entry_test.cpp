@@ -66,31 +66,39 @@ TEST(ManualEntryOffer, EmptyFileOffersTheFirstDrawDay) {
     EXPECT_EQ(z.numbers, expected);
 }
 
+// Euro numbers by the era of the draw's day: 1 to 8 until 09.10.2014, 1 to 10 until 24.03.2022, 1 to 12.
 TEST(ManualEntryCheck, RefusesImpossibleDraws) {
     const std::string repeated = "Jede Hauptzahl darf in einer Ziehung nur einmal vorkommen.";
     const std::string sameEuro = "Die beiden Eurozahlen müssen verschieden sein.";
     const std::string range8 = "Die Zahlen müssen zwischen 1 und 50 liegen, die Eurozahlen zwischen 1 und 8.";
     const std::string range10 = "Die Zahlen müssen zwischen 1 und 50 liegen, die Eurozahlen zwischen 1 und 10.";
+    const DayNumber in2013 = dayNumber(2013, 6, 7);
+    const DayNumber in2021 = dayNumber(2021, 6, 4);
+    const DayNumber in2023 = dayNumber(2023, 6, 2);
     const struct {
+        DayNumber date;
         std::array<int, 5> main;
         std::array<int, 2> euro;
-        int euroMax;
         std::string message;
     } cases[] = {
-        {{40, 7, 33, 12, 1}, {5, 2}, 8, ""},
-        {{1, 2, 3, 4, 50}, {1, 8}, 8, ""},
-        {{1, 2, 3, 4, 5}, {9, 10}, 10, ""},
-        {{7, 2, 3, 4, 7}, {1, 2}, 10, repeated},
-        {{1, 2, 3, 4, 5}, {4, 4}, 10, sameEuro},
-        {{0, 2, 3, 4, 5}, {1, 2}, 8, range8},
-        {{1, 2, 3, 4, 51}, {1, 2}, 10, range10},
-        {{1, 2, 3, 4, 5}, {1, 9}, 8, range8},
-        {{1, 2, 3, 4, 5}, {0, 2}, 10, range10},
-        {{1, 2, 3, 4, 5}, {11, 2}, 10, range10},
+        {in2013, {40, 7, 33, 12, 1}, {5, 2}, ""},
+        {in2013, {1, 2, 3, 4, 50}, {1, 8}, ""},
+        {kJun05, {1, 2, 3, 4, 5}, {9, 10}, ""},
+        {in2023, {1, 2, 3, 4, 5}, {11, 12}, ""},
+        {kJun05, {7, 2, 3, 4, 7}, {1, 2}, repeated},
+        {kJun05, {1, 2, 3, 4, 5}, {4, 4}, sameEuro},
+        {in2013, {0, 2, 3, 4, 5}, {1, 2}, range8},
+        {kJun05, {1, 2, 3, 4, 51}, {1, 2}, range10},
+        {kJun05, {1, 2, 3, 4, 5}, {0, 2}, range10},
+        {in2013, {1, 2, 3, 4, 5}, {1, 9}, "Am 07.06.2013 gab es nur die Eurozahlen 1 bis 8 (bis 09.10.2014)."},
+        {in2021, {1, 2, 3, 4, 5}, {11, 2},
+         "Am 04.06.2021 gab es nur die Eurozahlen 1 bis 10 (vom 10.10.2014 bis 24.03.2022)."},
+        {in2023, {1, 2, 3, 4, 5}, {2, 13}, "Am 02.06.2023 gab es nur die Eurozahlen 1 bis 12 (seit 25.03.2022)."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.main) + " E " + ::testing::PrintToString(c.euro));
-        EXPECT_EQ(checkEnteredDraw(EnteredDraw{kJun05, c.main, c.euro}, c.euroMax), c.message);
+        SCOPED_TRACE(formatDate(c.date) + " " + ::testing::PrintToString(c.main) + " E " +
+                     ::testing::PrintToString(c.euro));
+        EXPECT_EQ(checkEnteredDraw(EnteredDraw{c.date, c.main, c.euro}), c.message);
     }
 }
 

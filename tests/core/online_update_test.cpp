@@ -79,7 +79,7 @@ TEST(DrawAnswer, LinesAndFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto draws = parseDrawAnswer(c.body, date, 10);
+        const auto draws = parseDrawAnswer(c.body, date);
         if (c.draws < 0) {
             EXPECT_FALSE(draws.has_value());
             continue;
@@ -87,13 +87,38 @@ TEST(DrawAnswer, LinesAndFields) {
         ASSERT_TRUE(draws.has_value());
         EXPECT_EQ(int(draws->size()), c.draws);
     }
-    const auto draw = parseDrawAnswer("x, 3, 12, 25, 40, 49, 2, 5", date, 10)->front();
+    const auto draw = parseDrawAnswer("x, 3, 12, 25, 40, 49, 2, 5", date)->front();
     EXPECT_EQ(draw.date, date);
     EXPECT_EQ(draw.numbers, (std::array<std::uint8_t, 8>{3, 12, 25, 40, 49, 0, 2, 5}));
-    EXPECT_FALSE(parseDrawAnswer("x,3,12,25,40,49,2,9", date, 8).has_value());
 }
 
-TEST(DrawUpdatePlan, DatesAWeekApartUpToToday) {
+// The Euro numbers an answer may hold are those of the requested date's era; one beyond it is refused
+// with the era's message.
+TEST(DrawAnswer, EuroNumbersByTheDatesEra) {
+    struct Case {
+        DayNumber date;
+        int euro;
+        const char* refusal;  // empty: accepted
+    };
+    const Case cases[] = {
+        {dayNumber(2014, 10, 3), 8, ""},
+        {dayNumber(2014, 10, 3), 9, "Am 03.10.2014 gab es nur die Eurozahlen 1 bis 8 (bis 09.10.2014)."},
+        {dayNumber(2014, 10, 10), 10, ""},
+        {dayNumber(2022, 3, 22), 11,
+         "Am 22.03.2022 gab es nur die Eurozahlen 1 bis 10 (vom 10.10.2014 bis 24.03.2022)."},
+        {dayNumber(2022, 3, 25), 12, ""},
+        {dayNumber(2023, 5, 2), 13, "Am 02.05.2023 gab es nur die Eurozahlen 1 bis 12 (seit 25.03.2022)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(formatDate(c.date) + " Euro " + std::to_string(c.euro));
+        std::string refusal;
+        const auto draws = parseDrawAnswer("x,3,12,25,40,49,1," + std::to_string(c.euro), c.date, &refusal);
+        EXPECT_EQ(draws.has_value(), *c.refusal == 0);
+        EXPECT_EQ(refusal, c.refusal);
+    }
+}
+
+TEST(DrawUpdatePlan, DrawDaysUpToToday) {
     struct Case {
         const char* name;
         DayNumber last, chooser, today;
@@ -109,6 +134,13 @@ TEST(DrawUpdatePlan, DatesAWeekApartUpToToday) {
          {dayNumber(2012, 3, 30), dayNumber(2012, 4, 6)}},
         {"the chooser elsewhere", dayNumber(2015, 5, 29), dayNumber(2013, 1, 4), dayNumber(2015, 6, 6),
          {dayNumber(2015, 6, 5)}},
+        {"into the weeks with two draws", dayNumber(2022, 3, 11), 0, dayNumber(2022, 4, 6),
+         {dayNumber(2022, 3, 18), dayNumber(2022, 3, 25), dayNumber(2022, 3, 29), dayNumber(2022, 4, 1),
+          dayNumber(2022, 4, 5)}},
+        {"Tuesdays and Fridays", dayNumber(2026, 12, 4), 0, dayNumber(2026, 12, 12),
+         {dayNumber(2026, 12, 8), dayNumber(2026, 12, 11)}},
+        {"a week on from a stored Saturday until then", dayNumber(2022, 3, 12), 0, dayNumber(2022, 3, 30),
+         {dayNumber(2022, 3, 19), dayNumber(2022, 3, 25), dayNumber(2022, 3, 29)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -242,6 +242,10 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Beispiel-Ziehungen laden (erfunden, keine echten Ergebnisse)",  // 183
         "Leer beginnen",  // 184
         "%1 Beispiel-Ziehungen geladen: erfunden, keine echten Ergebnisse",  // 185
+        "Am %1 gab es nur die Eurozahlen 1 bis %2 (%3).",  // 186
+        "bis 09.10.2014",  // 187
+        "vom 10.10.2014 bis 24.03.2022",  // 188
+        "seit 25.03.2022",  // 189
     };
     return lines;
 }

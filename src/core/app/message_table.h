@@ -201,11 +201,16 @@ enum class Msg : std::size_t {
     HistoryDemo = 183,      // "Beispiel-Ziehungen laden (erfunden, keine echten Ergebnisse)"
     HistoryEmpty = 184,     // "Leer beginnen"
     DemoLoaded = 185,       // "%1 Beispiel-Ziehungen geladen: erfunden, keine echten Ergebnisse"
+    // A Euro number its draw's era did not have, and the eras by their days.
+    EuroOutsideEra = 186,   // "Am %1 gab es nur die Eurozahlen 1 bis %2 (%3)."
+    EraOfEight = 187,       // "bis 09.10.2014"
+    EraOfTen = 188,         // "vom 10.10.2014 bis 24.03.2022"
+    EraOfTwelve = 189,      // "seit 25.03.2022"
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (186 lines).
+    // Holds the built-in German texts (190 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.

@@ -9,6 +9,7 @@
 #include "app/file_access.h"
 #include "app/message_table.h"
 #include "app/text_codec.h"
+#include "draws/euro_range.h"
 
 namespace tombolix {
 
@@ -300,7 +301,8 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
         const int n = numbers[static_cast<std::size_t>(slot)];
         if (n < 1 || n > euroMax)
             return message(Msg::ImportEuroRange,
-                           {slotName(slot), shown(field(slot)), formatDate(*date.day), std::to_string(euroMax)});
+                           {slotName(slot), shown(field(slot)), formatDate(*date.day), std::to_string(euroMax)}) +
+                   " (" + euroEraText(*date.day) + ")";
     }
     if (numbers[kFirstEuroSlot] == numbers[kFirstEuroSlot + 1])
         return message(Msg::ImportSameEuros, {std::to_string(numbers[kFirstEuroSlot])});
@@ -317,8 +319,6 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
 }
 
 }  // namespace
-
-int drawEuroMaxOn(DayNumber day) { return day < dayNumber(2014, 10, 10) ? 8 : 10; }
 
 std::string numbersText(const Ziehung& draw) {
     std::string text;

@@ -49,10 +49,6 @@ inline constexpr std::string_view kDrawTableHeader = "Datum;Zahl 1;Zahl 2;Zahl 3
 // numbers as stored, LF after every line, UTF-8 (all of it ASCII).
 std::string writeDrawTable(const std::vector<Ziehung>& draws);
 
-// The highest Euro number a draw of that day can hold: 8, and 10 from the first draw with ten
-// (10.10.2014). The tips' range (eurozahlMaxOn) widens a week earlier.
-int drawEuroMaxOn(DayNumber day);
-
 // "1 7 12 33 40 + 4 9", for messages.
 std::string numbersText(const Ziehung& draw);
 

@@ -14,6 +14,7 @@
 #include "app/folder_lock.h"
 #include "app/message_table.h"
 #include "app/random.h"
+#include "draws/euro_range.h"
 
 namespace tombolix {
 
@@ -233,7 +234,8 @@ std::vector<Ziehung> makeDemoHistory(DayNumber lastDay, std::uint32_t seed) {
     const DayNumber tenEuroNumbersFrom = dayNumber(2014, 10, 10);
     Zufall random(seed);
     std::vector<Ziehung> draws;
-    for (DayNumber date = firstDay; date <= lastDay; date += 7) {
+    // On the game's calendar: Fridays, and Tuesdays too from 25.03.2022 on.
+    for (DayNumber date = firstDay; date <= lastDay; date = nextDrawDay(date)) {
         Ziehung draw;
         draw.date = date;
         std::array<std::uint8_t, 5> mains{};

@@ -91,8 +91,10 @@ private:
 // The whole records of a draw file's bytes (the reader without the file).
 DrawFileContent parseDrawFile(std::string_view bytes);
 
-// Synthetic weekly history for the demo folder: every Friday from 23.03.2012 up to and including lastDay,
-// five distinct ascending main numbers, Euro numbers 1–8 before 10.10.2014 and 1–10 from then on.
+// Synthetic history for the demo folder on the game's calendar: every Friday from 23.03.2012, and every
+// Tuesday too from 25.03.2022, up to and including lastDay; five distinct ascending main numbers, Euro
+// numbers 1–8 before 10.10.2014 and 1–10 from then on (made up: no draw with 11 or 12, so the program keeps
+// the range it offers without a real history).
 // Deterministic for a given seed.
 std::vector<Ziehung> makeDemoHistory(DayNumber lastDay, std::uint32_t seed = 20120323u);
 

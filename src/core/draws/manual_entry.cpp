@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/message_table.h"
+#include "draws/euro_range.h"
 
 namespace tombolix {
 
@@ -19,11 +20,13 @@ Ziehung offeredDraw(const std::vector<Ziehung>& draws, DayNumber pickerDate) {
     return draws.back();
 }
 
-std::string checkEnteredDraw(const EnteredDraw& entry, int euroMax) {
+std::string checkEnteredDraw(const EnteredDraw& entry) {
+    const int euroMax = drawEuroMaxOn(entry.date);
     const bool mainInRange = std::all_of(entry.main.begin(), entry.main.end(), [](int n) { return n >= 1 && n <= 50; });
-    const bool euroInRange =
-        std::all_of(entry.euro.begin(), entry.euro.end(), [euroMax](int n) { return n >= 1 && n <= euroMax; });
-    if (!mainInRange || !euroInRange) return message(Msg::EntryOutOfRange, {std::to_string(euroMax)});
+    const bool euroPositive = std::all_of(entry.euro.begin(), entry.euro.end(), [](int n) { return n >= 1; });
+    if (!mainInRange || !euroPositive) return message(Msg::EntryOutOfRange, {std::to_string(euroMax)});
+    for (const int e : entry.euro)
+        if (std::string refusal = euroOutsideEraMessage(entry.date, e); !refusal.empty()) return refusal;
 
     std::array<int, 5> sorted = entry.main;
     std::sort(sorted.begin(), sorted.end());

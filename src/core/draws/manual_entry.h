@@ -23,9 +23,9 @@ struct EnteredDraw {
 // 23.03.2012 with 1 2 3 4 5 and Euro 1 2 for an empty file.
 Ziehung offeredDraw(const std::vector<Ziehung>& draws, DayNumber pickerDate);
 
-// German message for an impossible draw (a number out of range for euroMax, a repeated main number,
-// equal Euro numbers), or empty when the draw can be stored.
-std::string checkEnteredDraw(const EnteredDraw& entry, int euroMax);
+// The message for an impossible draw (a main number outside 1…50, a Euro number below 1 or above the
+// highest of the draw's era, a repeated main number, equal Euro numbers), or empty when it can be stored.
+std::string checkEnteredDraw(const EnteredDraw& entry);
 
 // The record to store: main numbers ascending, Euro numbers as entered, sixth slot 0;
 // Spiel 77, Super 6 and padding bytes are those of the offered record (nothing supplies them).

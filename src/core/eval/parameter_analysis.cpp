@@ -13,14 +13,13 @@
 #include "calc/engine.h"
 #include "calc/headless_run.h"
 #include "draws/draw_selection.h"
+#include "draws/euro_range.h"
 #include "eval/list_evaluation.h"
 #include "eval/slate_evaluation.h"
 
 namespace tombolix {
 
 namespace {
-
-constexpr DayNumber kWeek = 7;
 
 using Counts = std::array<std::array<int, 3>, 6>;
 
@@ -50,26 +49,28 @@ private:
     const std::atomic<bool>& stop_;
 };
 
-// One step as the window takes it: the run at the picker's date, then the date chooser a week on.
+// One step as the window takes it: the run at the picker's date, then the date chooser on to the next draw
+// (a week on, as the game always drew; the next draw day once twelve Euro numbers are offered).
 struct PlannedStep {
     DayNumber picker = 0;        // the date the run starts from
-    AktuelleZiehung next;        // the draw selected a week after the run's draw
+    AktuelleZiehung next;        // the draw selected at the next draw's date
     bool counted = false;        // false for the last step: no later draw
 };
 
 // The steps follow from the draws alone: a run ends with its own draw current and the picker on its date.
-std::vector<PlannedStep> planSteps(const std::vector<Ziehung>& draws, DayNumber pickerDate) {
+std::vector<PlannedStep> planSteps(const std::vector<Ziehung>& draws, DayNumber pickerDate, int eurozahlMax) {
     std::vector<PlannedStep> steps;
     DayNumber picker = pickerDate;
     for (;;) {
         const DrawCapture capture = captureLastDraws(draws, picker, AktuelleZiehung{});
         PlannedStep step;
         step.picker = picker;
-        step.next = selectByDate(draws, capture.endDate + kWeek, capture.current).draw;
+        const DayNumber nextDate = followingDrawDate(capture.endDate, eurozahlMax);
+        step.next = selectByDate(draws, nextDate, capture.current).draw;
         step.counted = step.next.position != capture.current.position;
         steps.push_back(step);
         if (!step.counted) return steps;
-        picker = capture.endDate + kWeek;
+        picker = nextDate;
     }
 }
 
@@ -186,7 +187,7 @@ ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistoryS
     Counts counts{};
     try {
         const std::vector<Ziehung> draws = history.draws();
-        const std::vector<PlannedStep> steps = planSteps(draws, input.pickerDate);
+        const std::vector<PlannedStep> steps = planSteps(draws, input.pickerDate, options.eurozahlMax);
         const int total = static_cast<int>(steps.size());
 
         // One step after the other, as the window takes them, until the locked rows come out of a run as
@@ -300,7 +301,7 @@ ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistoryS
             result.list = list->take();
         }
         const DrawCapture last = captureLastDraws(draws, steps.back().picker, AktuelleZiehung{});
-        result.pickerDate = last.endDate + kWeek;
+        result.pickerDate = followingDrawDate(last.endDate, options.eurozahlMax);
         result.current = steps.back().next;
     } catch (const std::exception&) {
         return failed();

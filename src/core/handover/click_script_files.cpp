@@ -1,5 +1,7 @@
 #include "handover/click_script_files.h"
 
+#include "draws/euro_range.h"
+
 #include <stdexcept>
 #include <system_error>
 
@@ -23,8 +25,9 @@ void makeFolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path handoverTipFile(const std::filesystem::path& programFolder, DayNumber pickerDay) {
-    return tipsFolder(programFolder) / (formatFileDate(roundHalfEven(pickerDay + 7)) + ".vlt");
+std::filesystem::path handoverTipFile(const std::filesystem::path& programFolder, DayNumber pickerDay,
+                                      int eurozahlMax) {
+    return tipsFolder(programFolder) / (formatFileDate(roundHalfEven(followingDrawDate(pickerDay, eurozahlMax))) + ".vlt");
 }
 
 std::filesystem::path clickScriptFile(const std::filesystem::path& programFolder, DayNumber today) {

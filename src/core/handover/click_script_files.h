@@ -9,8 +9,9 @@
 
 namespace tombolix {
 
-// "Tipps/yyyymmdd.vlt" for the draw a week after the picker's date, rounded to a whole day.
-std::filesystem::path handoverTipFile(const std::filesystem::path& programFolder, DayNumber pickerDay);
+// "Tipps/yyyymmdd.vlt" for the draw after the picker's date (followingDrawDate), rounded to a whole day.
+std::filesystem::path handoverTipFile(const std::filesystem::path& programFolder, DayNumber pickerDay,
+                                      int eurozahlMax = 10);
 // "Tipps/yyyymmdd.vks" for today.
 std::filesystem::path clickScriptFile(const std::filesystem::path& programFolder, DayNumber today);
 

@@ -9,6 +9,7 @@
 #include "app/dates.h"
 #include "app/folder_lock.h"
 #include "app/text_codec.h"
+#include "draws/euro_range.h"
 #include "eval/list_evaluation.h"
 
 namespace tombolix {
@@ -17,9 +18,9 @@ namespace {
 
 constexpr const char* kRule = "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~";
 
-std::vector<std::string> heading(const AktuelleZiehung& draw, const MessageTable& messages) {
-    // The tips are for the draw after the current one, a week later.
-    return {messages.text(Msg::PrintoutTitle) + formatDate(draw.date + 7), kRule, ""};
+std::vector<std::string> heading(const AktuelleZiehung& draw, const MessageTable& messages, int eurozahlMax) {
+    // The tips are for the draw after the current one.
+    return {messages.text(Msg::PrintoutTitle) + formatDate(followingDrawDate(draw.date, eurozahlMax)), kRule, ""};
 }
 
 // Right-aligned in two places; wider numbers take the room they need.
@@ -59,8 +60,8 @@ TipConversionError::TipConversionError(std::string text, int tip)
     : std::runtime_error(notAnIntegerMessage(text)), text_(std::move(text)), tip_(tip) {}
 
 std::vector<std::string> printoutLines(const SlateTexts& slate, const AktuelleZiehung& draw,
-                                       const MessageTable& messages) {
-    std::vector<std::string> lines = heading(draw, messages);
+                                       const MessageTable& messages, int eurozahlMax) {
+    std::vector<std::string> lines = heading(draw, messages, eurozahlMax);
     for (std::size_t r = 0; r < slate.size(); ++r) {
         if (slate[r][0].empty()) continue;
         const int row = static_cast<int>(r) + 1;
@@ -70,8 +71,8 @@ std::vector<std::string> printoutLines(const SlateTexts& slate, const AktuelleZi
 }
 
 std::vector<std::string> printoutLines(std::span<const std::string> listEntries, const AktuelleZiehung& draw,
-                                       const MessageTable& messages) {
-    std::vector<std::string> lines = heading(draw, messages);
+                                       const MessageTable& messages, int eurozahlMax) {
+    std::vector<std::string> lines = heading(draw, messages, eurozahlMax);
     lines.reserve(lines.size() + listEntries.size());
     for (std::size_t e = 0; e < listEntries.size(); ++e) {
         const int position = static_cast<int>(e) + 1;

@@ -31,15 +31,16 @@ private:
 // The lines of the printout for the slate: rows 1 to 12 in order, a row with an empty first field left out
 // while the others keep their row numbers as labels (" 1. " … "12. "). Every field of a printed row must
 // be a whole number (toInt), an empty Euro field included. Texts come from the message table (32, 28, 33);
-// the heading date is the current draw's plus seven days. Throws TipConversionError.
+// the heading date is that of the draw after the current one (followingDrawDate: a week later, the next
+// draw day once twelve Euro numbers are offered). Throws TipConversionError.
 std::vector<std::string> printoutLines(const SlateTexts& slate, const AktuelleZiehung& draw,
-                                       const MessageTable& messages);
+                                       const MessageTable& messages, int eurozahlMax = 10);
 
 // The same for the tip list: every entry is printed, labelled with its position ("  1. " … "1000. ").
 // An entry is split as splitListLine does (three tabs in a row count as one); one with fewer than six
 // tabs lacks a field, and the empty text it gets is no number either. Throws TipConversionError.
 std::vector<std::string> printoutLines(std::span<const std::string> listEntries, const AktuelleZiehung& draw,
-                                       const MessageTable& messages);
+                                       const MessageTable& messages, int eurozahlMax = 10);
 
 // Writes the lines as the folder's "Tipp.txt" (Windows-1252, CR LF after every line, no byte-order mark),
 // replaced atomically under the folder's lock, and returns its path for the desktop to open.

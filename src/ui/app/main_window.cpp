@@ -84,6 +84,15 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     store_ = std::move(store);
     instance_ = std::make_unique<tombolix::InstanceLock>(toPath(folder_));
     draws_ = std::make_unique<DrawFileAccess>(folder_, seam_, this);
+    // The Euro range follows the history: twelve once it holds a draw with one above ten. A file that
+    // cannot be read here is reported when the window reads it.
+    try {
+        eurozahlMax_ = tombolix::eurozahlMaxFor(today_, draws_->file().read().draws);
+    } catch (const std::exception&) {
+    }
+    draws_->setOnRead([this](const std::vector<tombolix::Ziehung>& draws) {
+        eurozahlMax_ = tombolix::eurozahlMaxFor(today_, draws);
+    });
     languageLoader_ = new LanguageLoader(folder_, shippedFolder_, messages_, this);
     tombolix::setCurrentMessages(&messages_);  // texts made in the core speak the window's language
 
@@ -319,7 +328,6 @@ void MainWindow::buildControllers() {
                                     .messages = messages_,
                                     .folder = folder_,
                                     .today = today_,
-                                    .eurozahlMax = eurozahlMax_,
                                     .showWinnings = [this] { openWinnings(); }},
                                    this);
 }

@@ -15,7 +15,7 @@
 #include "widgets/up_down.h"
 
 OptionsBinding::OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& seam,
-                               const tombolix::MessageTable& messages, int eurozahlMax, QWidget* window)
+                               const tombolix::MessageTable& messages, const int& eurozahlMax, QWidget* window)
     : QObject(window), w_(widgets), seam_(seam), messages_(messages), eurozahlMax_(eurozahlMax), window_(window) {
     for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
         connect(w_.options.checkBoxes[static_cast<std::size_t>(n)], &QCheckBox::toggled, this,

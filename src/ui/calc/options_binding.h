@@ -27,7 +27,7 @@ class OptionsBinding : public QObject {
     Q_OBJECT
 public:
     OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
-                   int eurozahlMax, QWidget* window);
+                   const int& eurozahlMax, QWidget* window);
 
     tombolix::Berechnungsoptionen& options() { return options_; }
     // Reads every control into the record (at start-up after the restore, and before a run).
@@ -47,7 +47,7 @@ private:
     OptionBindingWidgets w_;
     ModalSeam& seam_;
     const tombolix::MessageTable& messages_;
-    int eurozahlMax_;
+    const int& eurozahlMax_;  // the window's, which follows the history
     QWidget* window_;
     tombolix::Berechnungsoptionen options_;
 };

@@ -1,5 +1,7 @@
 #include "dialogs/draw_entry_dialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "app/modal_seam.h"
+#include "draws/euro_range.h"
 #include "app/window_state.h"
 #include "dialogs/button_room.h"
 #include "widgets/date_picker.h"
@@ -40,6 +43,11 @@ DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
         row->addWidget(spin);
     }
     layout->addLayout(row);
+    // A draw of a day with twelve Euro numbers can be entered before the history holds one.
+    connect(date_, &QDateEdit::dateChanged, this, [this] {
+        const int highest = std::max(euroMax_, tombolix::drawEuroMaxOn(date_->day()));
+        for (int i = 5; i < 7; ++i) spin(i)->setMaximum(highest);
+    });
 
     // Abbrechen stands left of OK on every desktop. One box orders its buttons by the desktop's
     // convention (OK first on some), so each button has a box of its own; the boxes still give the
@@ -84,7 +92,7 @@ tombolix::EnteredDraw DrawEntryDialog::entry() const {
 }
 
 void DrawEntryDialog::accept() {
-    const std::string problem = tombolix::checkEnteredDraw(entry(), euroMax_);
+    const std::string problem = tombolix::checkEnteredDraw(entry());
     if (!problem.empty()) {
         seam_.message(this, windowTitle(), QString::fromStdString(problem), MessageKind::Warning);
         return;

@@ -14,7 +14,7 @@
 #include "widgets/date_picker.h"
 
 CurrentDrawController::CurrentDrawController(const CurrentDrawWidgets& widgets, DrawFileAccess& draws, ModalSeam& seam,
-                                             const tombolix::MessageTable& messages, int eurozahlMax, QWidget* window)
+                                             const tombolix::MessageTable& messages, const int& eurozahlMax, QWidget* window)
     : QObject(window),
       w_(widgets),
       draws_(draws),
@@ -100,7 +100,7 @@ void CurrentDrawController::enterDraw() {
     if (seam_.runDialog(*dialog) == QDialog::Accepted) {
         const tombolix::EnteredDraw entry = dialog->entry();
         // The dialog refuses impossible draws already; nothing impossible reaches the file.
-        if (tombolix::checkEnteredDraw(entry, eurozahlMax_).empty())
+        if (tombolix::checkEnteredDraw(entry).empty())
             draws_.guard([&] { draws_.file().store(tombolix::enteredRecord(entry, offered)); });
     }
     dialog.reset();

@@ -32,7 +32,7 @@ class CurrentDrawController : public QObject {
     Q_OBJECT
 public:
     CurrentDrawController(const CurrentDrawWidgets& widgets, DrawFileAccess& draws, ModalSeam& seam,
-                          const tombolix::MessageTable& messages, int eurozahlMax, QWidget* window);
+                          const tombolix::MessageTable& messages, const int& eurozahlMax, QWidget* window);
 
     // The current draw. The calculation and the group statistics select it anew or leave numbers in it.
     const tombolix::AktuelleZiehung& draw() const { return current_; }
@@ -63,7 +63,7 @@ private:
     DrawFileAccess& draws_;
     ModalSeam& seam_;
     const tombolix::MessageTable& messages_;
-    int eurozahlMax_;
+    const int& eurozahlMax_;  // the window's, which follows the history
     QWidget* window_;
     tombolix::AktuelleZiehung current_;
 };

@@ -40,5 +40,6 @@ bool DrawFileAccess::read(std::vector<tombolix::Ziehung>& draws) {
         seam_.message(window_, window_->windowTitle(),
                       messageText(tombolix::Msg::DrawFileUndated, path(), content.undatedDraws), MessageKind::Warning);
     }
+    if (onRead_) onRead_(draws);
     return true;
 }

@@ -21,6 +21,8 @@ public:
     bool read(std::vector<tombolix::Ziehung>& draws);
     // Runs a file action; a failure ends it with the error message. True when it succeeded.
     bool guard(const std::function<void()>& action);
+    // Called with the draws after every read, so what the window derives from the history follows it.
+    void setOnRead(std::function<void(const std::vector<tombolix::Ziehung>&)> onRead) { onRead_ = std::move(onRead); }
 
 private:
     QString folder_;
@@ -28,4 +30,5 @@ private:
     QWidget* window_;
     std::uintmax_t reportedDamage_ = 0;  // size of the damaged draw file the user was told about
     bool reportedUndated_ = false;  // draws without a real date were reported
+    std::function<void(const std::vector<tombolix::Ziehung>&)> onRead_;
 };

@@ -67,7 +67,6 @@ void UpdateController::start() {
     setup.proxyPort = w_.proxyPort->text();
     setup.chooserDate = parts_.currentDraw.picker()->day();
     setup.today = parts_.today;
-    setup.eurozahlMax = parts_.eurozahlMax;
     if (const auto problem = updater_->start(setup)) {
         parts_.seam.message(window_, window_->windowTitle(), *problem, MessageKind::Error);
         return;

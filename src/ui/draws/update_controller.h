@@ -44,7 +44,6 @@ struct UpdateParts {
     const tombolix::MessageTable& messages;
     QString folder;
     tombolix::DayNumber today;
-    int eurozahlMax;
     std::function<void()> showWinnings;  // the evaluation button's dialog
 };
 

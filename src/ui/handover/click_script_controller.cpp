@@ -46,7 +46,7 @@ void ClickScriptController::showError(const QString& text) {
 void ClickScriptController::handOver() {
     const std::filesystem::path folder = toPath(parts_.folder);
     // The slate's rows, also while the list view is shown: the form filler fills at most twelve rows.
-    const std::filesystem::path tipFile = tombolix::handoverTipFile(folder, w_.picker->day());
+    const std::filesystem::path tipFile = tombolix::handoverTipFile(folder, w_.picker->day(), parts_.slate.eurozahlMax());
     try {
         tombolix::writeHandoverTipFile(folder, tipFile, tombolix::slateTipFileLines(parts_.slate.texts()));
     } catch (const std::exception& e) {

@@ -19,7 +19,7 @@ class SettingsStore;
 struct ClickScriptWidgets {
     QPushButton* button = nullptr;  // OnlineTipp
     QAction* menuItem = nullptr;    // Abgeben1; enabled by the controller
-    DatePicker* picker = nullptr;   // DateTimePicker1: the tip file is named after the draw a week later
+    DatePicker* picker = nullptr;   // DateTimePicker1: the tip file is named after the next draw
     QLineEdit* proxyHost = nullptr;  // the Internet page's proxy, for the template update; none when null
     QLineEdit* proxyPort = nullptr;
 };

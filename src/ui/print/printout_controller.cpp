@@ -30,8 +30,9 @@ PrintoutController::PrintoutController(QPushButton* printButton, QPushButton* pa
 
 std::optional<std::vector<std::string>> PrintoutController::lines() {
     try {
-        return listView_.isShown() ? tombolix::printoutLines(listView_.lines(), currentDraw_.draw(), messages_)
-                                   : tombolix::printoutLines(slate_.texts(), currentDraw_.draw(), messages_);
+        return listView_.isShown() ? tombolix::printoutLines(listView_.lines(), currentDraw_.draw(), messages_, slate_.eurozahlMax())
+                                   : tombolix::printoutLines(slate_.texts(), currentDraw_.draw(), messages_,
+                                                            slate_.eurozahlMax());
     } catch (const std::exception& e) {
         seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
         return std::nullopt;

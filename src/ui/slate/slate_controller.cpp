@@ -32,7 +32,7 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 }  // namespace
 
 SlateController::SlateController(const SlateWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
-                                 const tombolix::AktuelleZiehung& currentDraw, int eurozahlMax,
+                                 const tombolix::AktuelleZiehung& currentDraw, const int& eurozahlMax,
                                  const QString& programFolder, QWidget* window)
     : QObject(window),
       w_(widgets),

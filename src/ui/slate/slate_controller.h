@@ -30,8 +30,10 @@ class SlateController : public QObject {
     Q_OBJECT
 public:
     SlateController(const SlateWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
-                    const tombolix::AktuelleZiehung& currentDraw, int eurozahlMax, const QString& programFolder,
+                    const tombolix::AktuelleZiehung& currentDraw, const int& eurozahlMax, const QString& programFolder,
                     QWidget* window);
+    // The highest Euro number the fields take; it follows the history.
+    int eurozahlMax() const { return eurozahlMax_; }
 
     // The dialog exists only after the main window; it is handed over once it does.
     void setNumberChoice(NumberChoiceDialog* dialog) { numberChoice_ = dialog; }
@@ -90,7 +92,7 @@ private:
     ModalSeam& seam_;
     const tombolix::MessageTable& messages_;
     const tombolix::AktuelleZiehung& currentDraw_;
-    int eurozahlMax_;
+    const int& eurozahlMax_;  // the window's, which follows the history
     QString folder_;
     QString shippedFolder_;
     QWidget* window_;

@@ -7,6 +7,7 @@
 
 #include "app/message_text.h"
 #include "app/modal_seam.h"
+#include "draws/euro_range.h"
 #include "app/text_codec.h"
 #include "draws/current_draw_controller.h"
 #include "eval/list_evaluation.h"
@@ -24,7 +25,7 @@ std::filesystem::path toPath(const QString& path) { return std::filesystem::path
 
 TipFileController::TipFileController(const TipFileWidgets& widgets, SlateController& slate,
                                      ListViewController& listView, CurrentDrawController& currentDraw,
-                                     ModalSeam& seam, int eurozahlMax, const QString& programFolder, QWidget* window)
+                                     ModalSeam& seam, const int& eurozahlMax, const QString& programFolder, QWidget* window)
     : QObject(window),
       w_(widgets),
       slate_(slate),
@@ -45,8 +46,9 @@ void TipFileController::showError(const std::exception& e) {
 }
 
 QString TipFileController::save() {
-    // The proposal is the next draw's date: a week after the date of the draw shown.
-    const tombolix::DayNumber next = currentDraw_.picker()->day() + 7;
+    // The proposal is the next draw's date: a week after the date of the draw shown, or the next draw day
+    // once twelve Euro numbers are offered.
+    const tombolix::DayNumber next = tombolix::followingDrawDate(currentDraw_.picker()->day(), eurozahlMax_);
     QDir().mkpath(tipFolder());
     const QString proposed = tipFolder() + QString::fromStdString(tombolix::formatFileDate(next)) + QStringLiteral(".vlt");
     QString file = seam_.saveFileName(window_, messageText(tombolix::Msg::TipSaveCaption), proposed,

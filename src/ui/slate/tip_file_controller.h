@@ -19,7 +19,7 @@ class TipFileController : public QObject {
     Q_OBJECT
 public:
     TipFileController(const TipFileWidgets& widgets, SlateController& slate, ListViewController& listView,
-                      CurrentDrawController& currentDraw, ModalSeam& seam, int eurozahlMax,
+                      CurrentDrawController& currentDraw, ModalSeam& seam, const int& eurozahlMax,
                       const QString& programFolder, QWidget* window);
 
     // The folder the dialogs start in: "Tipps" below the program folder.
@@ -40,7 +40,7 @@ private:
     ListViewController& listView_;
     CurrentDrawController& currentDraw_;
     ModalSeam& seam_;
-    int eurozahlMax_;
+    const int& eurozahlMax_;  // the window's, which follows the history
     QString folder_;
     QWidget* window_;
     QString lastSaved_;  // the load dialog proposes the name last chosen for saving

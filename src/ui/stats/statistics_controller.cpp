@@ -15,7 +15,7 @@
 StatisticsController::StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws,
                                            const tombolix::MessageTable& messages,
                                            tombolix::AktuelleZiehung& currentDraw, const SlateController& slate,
-                                           int eurozahlMax, std::function<bool()> calculationRunning, QObject* parent)
+                                           const int& eurozahlMax, std::function<bool()> calculationRunning, QObject* parent)
     : QObject(parent),
       w_(widgets),
       draws_(draws),

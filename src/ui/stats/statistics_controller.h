@@ -32,7 +32,7 @@ class StatisticsController : public QObject {
 public:
     StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws,
                          const tombolix::MessageTable& messages, tombolix::AktuelleZiehung& currentDraw,
-                         const SlateController& slate, int eurozahlMax, std::function<bool()> calculationRunning,
+                         const SlateController& slate, const int& eurozahlMax, std::function<bool()> calculationRunning,
                          QObject* parent);
 
     ChartPanel& chart() const { return *w_.chartPage.chart; }
@@ -64,6 +64,6 @@ private:
     const tombolix::MessageTable& messages_;
     tombolix::AktuelleZiehung& currentDraw_;
     const SlateController& slate_;
-    int eurozahlMax_;
+    const int& eurozahlMax_;  // the window's, which follows the history
     std::function<bool()> calculationRunning_;
 };
