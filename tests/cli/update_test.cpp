@@ -42,6 +42,10 @@ protected:
                              "--server", server, "--today", today},
                             folder_.string());
     }
+    void replaceHistory(const std::vector<Ziehung>& draws) {
+        DrawFile(folder_).replaceWith([&](const DrawFileContent&) { return std::optional(draws); });
+        before_ = draws;
+    }
     std::vector<Ziehung> added() const {
         const std::vector<Ziehung> all = DrawFile(folder_).read().draws;
         return std::vector<Ziehung>(all.begin() + static_cast<std::ptrdiff_t>(before_.size()), all.end());
@@ -124,6 +128,38 @@ TEST_F(CliUpdate, AnUnreadableAnswerEndsTheUpdateAndKeepsWhatWasStored) {
         EXPECT_EQ(added().size(), 1u);
         EXPECT_EQ(server.targets().size(), 2u) << "no request after it";
     }
+}
+
+// Across the day the game began to draw twice a week: Fridays a week apart before it, then every Tuesday
+// and Friday; Euro numbers up to 12 only from that day on, and a refusal names the era.
+TEST_F(CliUpdate, FridaysThenTuesdaysAndFridaysWithTheirEurosEra) {
+    replaceHistory(makeDemoHistory(dayNumber(2022, 3, 4)));
+    server_.set(pathOf(2022, 3, 11), {200, "OK", "x,1,2,3,4,5,9,10"});
+    server_.set(pathOf(2022, 3, 25), {200, "OK", "x,6,7,8,9,10,11,12"});
+    server_.set(pathOf(2022, 3, 29), {200, "OK", "x,11,12,13,14,15,1,12"});
+    settings("", "80");
+
+    const test::CliResult r = update(server_.base(), "05.04.2022");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "11.03.2022 1 2 3 4 5 9 10\n"
+              "25.03.2022 6 7 8 9 10 11 12\n"
+              "29.03.2022 11 12 13 14 15 1 12\n");
+    EXPECT_EQ(server_.targets(), (std::vector<std::string>{pathOf(2022, 3, 11), pathOf(2022, 3, 18), pathOf(2022, 3, 25),
+                                                           pathOf(2022, 3, 29), pathOf(2022, 4, 1), pathOf(2022, 4, 5)}));
+
+    // Before that day a Euro number 11 is no draw of its era: the update ends there and says why.
+    SetUp();
+    replaceHistory(makeDemoHistory(dayNumber(2021, 12, 24)));
+    LocalHttpServer server;
+    server.set(pathOf(2021, 12, 31), {200, "OK", "x,1,2,3,4,5,2,11"});
+    const test::CliResult refused = update(server.base(), "14.01.2022");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("Am 31.12.2021 gab es nur die Eurozahlen 1 bis 10 (vom 10.10.2014 bis 24.03.2022)."),
+              std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(added().empty());
+    EXPECT_EQ(server.targets().size(), 1u);
 }
 
 TEST_F(CliUpdate, RedirectLoopAndProxy) {

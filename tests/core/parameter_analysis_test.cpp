@@ -183,6 +183,32 @@ TEST_F(ParameterAnalysisTest, EightTipsOverTenDraws) {
     EXPECT_EQ(rows, 80) << "every one of the eight rows is counted once per draw";
 }
 
+// Two draws a week: with twelve Euro numbers offered every step goes on to the next draw day, Tuesday or
+// Friday; with ten it goes a week on as always, and only every other draw is evaluated.
+TEST(ParameterAnalysisSteps, NextDrawDayOnceTwelveEuroNumbersAreOffered) {
+    // The demo history from 01.03.2022: Fridays, then Tuesdays and Fridays from 25.03.2022; 18.03.2022 on is
+    // 18.03, 25.03, then eight draws to 22.04.2022.
+    std::vector<Ziehung> draws = makeDemoHistory(dayNumber(2022, 4, 22));
+    std::erase_if(draws, [](const Ziehung& z) { return z.date < dayNumber(2022, 3, 1); });
+    FixedHistory history(draws);
+    const MessageTable messages;
+    for (const int euroMax : {10, 12}) {
+        SCOPED_TRACE(euroMax);
+        Berechnungsoptionen options;
+        options.eurozahlMax = euroMax;
+        options.startDate = dayNumber(2022, 3, 1);
+        Zufall random(99);
+        ParameterAnalysisInput input;
+        input.seedText = "4711";
+        input.pickerDate = dayNumber(2022, 3, 18);
+        const ParameterAnalysisResult r = analyseParameters(options, history, messages, random, input);
+        ASSERT_EQ(r.outcome, Outcome::Report);
+        // From 18.03: a week on reaches 25.03, 01.04, 08.04, 15.04, 22.04; every draw day reaches nine.
+        EXPECT_EQ(r.draws, euroMax == 12 ? 9 : 5);
+        EXPECT_EQ(r.current.date, dayNumber(2022, 4, 22));
+    }
+}
+
 TEST_F(ParameterAnalysisTest, SameAsTheWindowsLoopOneByOneAndOnThreads) {
     struct Case {
         const char* name;

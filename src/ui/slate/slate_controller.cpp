@@ -47,9 +47,10 @@ SlateController::SlateController(const SlateWidgets& widgets, ModalSeam& seam, c
         for (std::size_t i = 0; i < 7; ++i) {
             QLineEdit* f = row.fields[i];
             f->setAutoFillBackground(true);
-            // Main numbers 1 … 50, Euro numbers 1 … EurozahlMax, checked on every keystroke.
-            const int maximum = i >= 5 ? eurozahlMax_ : 50;
-            connect(f, &QLineEdit::textChanged, this, [this, f, maximum] { normalise(f, maximum); });
+            // Main numbers 1 … 50, Euro numbers 1 … EurozahlMax as it is at that moment, checked on every
+            // keystroke.
+            const bool euro = i >= 5;
+            connect(f, &QLineEdit::textChanged, this, [this, f, euro] { normalise(f, euro ? eurozahlMax_ : 50); });
             f->installEventFilter(this);
         }
         row.label->setCursor(Qt::PointingHandCursor);
