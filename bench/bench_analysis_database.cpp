@@ -16,7 +16,12 @@ using namespace tombolix;
 constexpr int kDraws = 100000;
 
 const std::vector<Ziehung>& history(int draws) {
-    static std::vector<Ziehung> all = makeDemoHistory(kFirstDrawDay + 7.0 * (kDraws - 1));
+    // Two draws a week from 2022 on: the demo calendar holds them well before the last day asked for.
+    static std::vector<Ziehung> all = [] {
+        std::vector<Ziehung> draws = makeDemoHistory(kFirstDrawDay + 7.0 * (kDraws - 1));
+        draws.resize(kDraws);
+        return draws;
+    }();
     static std::vector<Ziehung> cut;
     if (draws == kDraws) return all;
     cut.assign(all.begin(), all.begin() + draws);

@@ -191,7 +191,12 @@ bool resetPeak() {
 
 // Pairs, triples and quadruples (argument 2, 3, 4) over a history of 100 000 draws, as the chart counts them.
 void groupStatistics(benchmark::State& state) {
-    static const std::vector<Ziehung> draws = makeDemoHistory(kFirstDrawDay + 7.0 * (100000 - 1));
+    static const std::vector<Ziehung> draws = [] {
+        // A week apart, the demo calendar would hold them by then; two draws a week reach them sooner.
+        std::vector<Ziehung> all = makeDemoHistory(kFirstDrawDay + 7.0 * (100000 - 1));
+        all.resize(100000);
+        return all;
+    }();
     AktuelleZiehung current;
     for (auto _ : state) {
         const Statistic statistic =

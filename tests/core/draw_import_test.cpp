@@ -122,9 +122,13 @@ TEST(DrawTable, RefusesEveryImpossibleLineWithItsReason) {
         ";1;2;3;4;5;1;2\n"
         "17.10.2014;1;2;3;4;-5;4;3\n"
         "17.10.2014;1;2;3;4;99999999999999999999;4;3\n"
-        "29.02.13;1;2;3;4;5;1;2\n";
+        "29.02.13;1;2;3;4;5;1;2\n"
+        "04.06.2021;1;2;3;4;5;11;2\n"
+        "02.06.2023;1;2;3;4;5;11;12\n"
+        "02.06.2023;1;2;3;4;5;13;12\n";
     const DrawTable table = readDrawTable(file);
-    EXPECT_EQ(drawsOf(table), (std::vector<Ziehung>{draw(2014, 10, 10, {1, 2, 3, 4, 5}, 9, 10)}));
+    EXPECT_EQ(drawsOf(table), (std::vector<Ziehung>{draw(2014, 10, 10, {1, 2, 3, 4, 5}, 9, 10),
+                                                    draw(2023, 6, 2, {1, 2, 3, 4, 5}, 11, 12)}));
     EXPECT_EQ(textsOf(table.refused), (std::vector<std::string>{
                                           "Zeile 2: Datum 31.02.2015 gibt es nicht",
                                           "Zeile 3: „Ostern“ ist kein Datum",
@@ -141,6 +145,9 @@ TEST(DrawTable, RefusesEveryImpossibleLineWithItsReason) {
                                           "Zeile 14: Zahl 5 „-5“ ist keine Zahl",
                                           "Zeile 15: Zahl 5 ist 99999999999999999999, erlaubt sind 1 bis 50",
                                           "Zeile 16: Datum 29.02.13 gibt es nicht",
+                                          "Zeile 17: Eurozahl 1 ist 11, am 04.06.2021 gab es nur 1 bis 10 "
+                                          "(vom 10.10.2014 bis 24.03.2022)",
+                                          "Zeile 19: Eurozahl 1 ist 13, am 02.06.2023 gab es nur 1 bis 12 (seit 25.03.2022)",
                                       }));
     for (const LineProblem& p : table.refused)
         EXPECT_TRUE(p.text.starts_with("Zeile " + std::to_string(p.line) + ": ")) << p.text;
