@@ -36,7 +36,9 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
 
     const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
     const DrawFile drawFile = checkedDrawFile(request.folder);
-    const int euroMax = euroMaxOf(givenEuroMax, now, drawFile);
+    // Read once: the analysis takes the same draws.
+    CachedHistory history(drawFile);
+    const int euroMax = euroMaxOf(givenEuroMax, now, history);
 
     ParameterAnalysisInput input;
     input.seedText = *request.seed;
@@ -57,7 +59,6 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
     }
     Berechnungsoptionen options = optionsFromSettings(store, now, start, from, euroMax, err);
 
-    CachedHistory history(drawFile);
     const MessageTable& messages = currentMessages();
     Zufall random;
     const ParameterAnalysisResult result = analyseParameters(options, history, messages, random, input);

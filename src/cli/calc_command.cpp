@@ -89,11 +89,10 @@ std::optional<int> euroMaxOption(const std::optional<std::string>& text) {
     return euroMax;
 }
 
-int euroMaxOf(const std::optional<int>& given, DayNumber now, const DrawFile& file) {
+int euroMaxOf(const std::optional<int>& given, DayNumber now, HistorySource& history) {
     if (given) return *given;
-    // A file that cannot be read is reported by the run that reads it next.
     try {
-        return eurozahlMaxFor(now, file.read().draws);
+        return eurozahlMaxFor(now, history.draws());
     } catch (const std::exception&) {
         return eurozahlMaxOn(now);
     }
@@ -190,7 +189,9 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
 
     const DrawFile drawFile = checkedDrawFile(request.folder);
-    const int euroMax = euroMaxOf(givenEuroMax, now, drawFile);
+    // Read once: the run takes the same draws.
+    CachedHistory history(drawFile);
+    const int euroMax = euroMaxOf(givenEuroMax, now, history);
 
     HeadlessRunInput input;
     input.locked = locked;
@@ -219,7 +220,6 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     if (request.seed) random.setSeed(static_cast<std::uint32_t>(seed));
     else random.seedFromClock();
 
-    CachedHistory history(drawFile);
     const MessageTable& messages = currentMessages();
     const HeadlessRunResult result = runHeadless(options, history, messages, random, input);
     std::optional<ListAfterRun> list;

@@ -8,7 +8,7 @@
 
 #include "app/dates.h"
 #include "app/settings_store.h"
-#include "draws/draw_file.h"
+#include "calc/history_source.h"
 #include "calc/options.h"
 
 namespace tombolix::cli {
@@ -37,8 +37,9 @@ DayNumber pickerDate(const std::string& option, const std::string& text);  // dd
 int wholeNumber(const std::string& what, const std::string& text);
 std::array<bool, 12> lockedRows(const std::string& list);                 // "--lock 1,5"
 std::optional<int> euroMaxOption(const std::optional<std::string>& text);  // 8, 10 or 12; nothing when not given
-// The given --euromax, else the range the window offers today on the folder's history.
-int euroMaxOf(const std::optional<int>& given, DayNumber now, const DrawFile& file);
+// The given --euromax, else the range the window offers today on the history. A history that cannot be
+// read gives the date's range; the command's next read reports it.
+int euroMaxOf(const std::optional<int>& given, DayNumber now, HistorySource& history);
 // The stored settings with each "--set NAME=VALUE" written over them, in command-line order.
 FileSettingsStore settingsWithOverrides(const std::string& settings, const std::vector<std::string>& sets,
                                         std::ostream& err);

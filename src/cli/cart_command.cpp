@@ -55,7 +55,8 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
     int tips = 0;
     if (request.slate) {
         // Loaded as the window loads a tip file onto the slate, with the highest Euro number it offers.
-        const int euroMax = euroMaxOf(std::nullopt, today(), DrawFile(request.folder));
+        CachedHistory history{DrawFile(request.folder)};
+        const int euroMax = euroMaxOf(std::nullopt, today(), history);
         const SlateFieldTexts slate = readOptionFile("--slate", *request.slate, [euroMax](const std::string& file) {
             return loadSlateTipFile(file, euroMax);
         });

@@ -39,7 +39,8 @@ int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err)
     const AktuelleZiehung draw = currentDraw(request, date, err);
     const MessageTable& messages = currentMessages();
     // The highest Euro number the window offers: the slate's fields and the heading's date follow it.
-    const int euroMax = euroMaxOf(std::nullopt, today(), DrawFile(request.folder));
+    CachedHistory history{DrawFile(request.folder)};
+    const int euroMax = euroMaxOf(std::nullopt, today(), history);
     std::vector<std::string> lines;
     try {
         if (request.slate) {

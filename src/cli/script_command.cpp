@@ -43,8 +43,8 @@ int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostre
         readInput("--template", *request.templateFile, [](const std::string& f) { return readRegularFile(f); });
     const std::vector<std::string> tips = readInput("--slate", *request.slate, readTextLines);
     const std::filesystem::path folder = std::filesystem::absolute(request.folder);
-    const std::filesystem::path tipFile =
-        handoverTipFile(folder, picker, euroMaxOf(std::nullopt, today, DrawFile(request.folder)));
+    CachedHistory history{DrawFile(request.folder)};
+    const std::filesystem::path tipFile = handoverTipFile(folder, picker, euroMaxOf(std::nullopt, today, history));
     out << clickScriptBytes(templateBytes, tips, handoverFlagsOn(today), tipFile.string());
     return 0;
 }
