@@ -61,8 +61,8 @@ const char* const kUsage =
     "                         [--settings FILE] [--server ADDRESS]]\n"
     "       tombolix-cli draws [--csv] [--folder DIR]\n"
     "       tombolix-cli import FILE [--folder DIR]\n"
-    "       tombolix-cli update [--folder DIR] [--settings FILE] [--server ADDRESS]\n"
-    "                         [--today dd.mm.yyyy]\n"
+    "       tombolix-cli update [--folder DIR] [--settings FILE]\n"
+    "                         [--server ADDRESS | --results URL] [--today dd.mm.yyyy]\n"
     "       tombolix-cli cart (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
     "                         [--settings FILE] [--ticket NNNNNNN] [--spiel77] [--super6]\n"
     "                         [--glueck] [--seed N] [--level 0-4] [--rows N]\n"
@@ -117,11 +117,20 @@ const char* const kUsage =
     "          draws never changed. Prints \"N übernommen, M schon vorhanden,\n"
     "          K abgewiesen\", then each refused line and each conflict; exit code 1\n"
     "          when a line was refused (the good ones are stored all the same)\n"
-    "  update  the online update: asks the draw server for every week from the one\n"
-    "          after the last stored draw up to today and stores the draws it sends;\n"
-    "          prints each stored draw as draws does, each request's date and status\n"
-    "          line on the error output; an answer that cannot be read is printed\n"
-    "          there and ends the update (exit code 1)\n"
+    "  update  the online update: asks the draw server for every draw day that is\n"
+    "          missing, from eight weeks before the last stored draw up to today, and\n"
+    "          stores each draw as soon as its answer is read; prints each stored\n"
+    "          draw as draws does, each request's date and status line on the error\n"
+    "          output. Only a whole answer (2xx, complete body) holding one valid\n"
+    "          draw of its date's era is stored. The first day that fails (refused,\n"
+    "          time-out, cut off, an HTTP error, no draw of the game, several draws,\n"
+    "          a date stored with other numbers) ends the update with exit code 1,\n"
+    "          naming the day and the cause; the next update asks for it again. One\n"
+    "          update at a time per folder: a second one ends at once with exit 1.\n"
+    "          With --results URL: downloads a published results file (any table\n"
+    "          import reads) and adds the draws the folder lacks; when one stored\n"
+    "          draw differs from the file, nothing is stored and the first\n"
+    "          differences are named (exit 1)\n"
     "  cart    the shopping-cart addresses the Warenkorb button opens, one a line:\n"
     "          eight tips per cart (the slate's rows 1-8, rows 9-12 when row 9 holds\n"
     "          anything; the list in groups of eight), each cart with its ticket\n"
@@ -167,7 +176,10 @@ const char* const kUsage =
     "  --csv             draws: the draws as a table, as import reads it\n"
     "  --server ADDRESS  update, winnings --download: the draw server (a host name,\n"
     "                    or an http:// or https:// address) instead of the stored one\n"
-    "  --today DATE      update, script: the day taken as today\n"
+    "  --results URL     update: a published results file (http:// or https://)\n"
+    "                    instead of the draw server\n"
+    "  --today DATE      update, script: the day taken as today (update: not after\n"
+    "                    the clock's day)\n"
     "  --template FILE   script: the click-script template (.vks)\n"
     "  --ticket N        cart: the first cart's ticket number, seven digits (default:\n"
     "                    drawn); the later carts draw theirs as the window does\n"
@@ -185,8 +197,10 @@ const char* const kUsage =
     "                    eval: draw date, results, best code and class counts as JSON\n"
     "  --help            this text\n"
     "\n"
-    "Exit codes: 0 success, 1 a file or folder could not be read or written or the run\n"
-    "failed, 2 bad arguments.\n";
+    "Exit codes: 0 success; 1 a file or folder could not be read or written, or the run\n"
+    "failed (import: a line was refused or the file holds no draw; update: a day\n"
+    "failed, an answer was refused, another update runs, the results file disagrees);\n"
+    "2 bad arguments.\n";
 
 struct Arguments {
     std::string command;
@@ -212,6 +226,7 @@ struct Arguments {
     std::optional<std::string> quotes;  // winnings
     bool csv = false;                   // draws
     std::optional<std::string> server;  // update, winnings --download
+    std::optional<std::string> results;  // update
     bool download = false;              // winnings
     CartRequest cart;                   // cart only: its own options
     bool cartOptions = false;
@@ -254,6 +269,7 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--quotes") a.quotes = value();
         else if (arg == "--csv") a.csv = true;
         else if (arg == "--server") a.server = value();
+        else if (arg == "--results") a.results = value();
         else if (arg == "--download") a.download = true;
         else if (arg == "--today") a.today = value();
         else if (arg == "--template") a.templateFile = value();
@@ -299,6 +315,8 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!script && a.templateFile) throw UsageError("--template belongs to script only");
     if (a.command != "update" && a.server && !(a.command == "winnings" && a.download))
         throw UsageError("--server belongs to update and winnings --download only");
+    if (a.command != "update" && a.results) throw UsageError("--results belongs to update only");
+    if (a.results && a.server) throw UsageError("update takes --server or --results, not both");
     if (a.command != "winnings" && a.download) throw UsageError("--download belongs to winnings only");
     if (a.download && a.quotes) throw UsageError("winnings takes --quotes or --download, not both");
     const bool calc = a.command == "calc" || analyseParams, print = a.command == "print" || analyseParams,
@@ -428,7 +446,8 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
         if (a.command == "demo") return makeDemo(a, out);
         if (a.command == "update") {
 #ifdef TOMBOLIX_NET
-            const UpdateRequest request{.folder = a.folder, .settings = a.settings, .server = a.server, .today = a.today};
+            const UpdateRequest request{.folder = a.folder, .settings = a.settings, .server = a.server, .today = a.today,
+                                        .results = a.results};
             try {
                 return updateDraws(request, out, err);
             } catch (const std::invalid_argument& e) {

@@ -25,7 +25,7 @@ std::string downloadQuoteAnswer(const QuoteDownloadRequest& request, DayNumber d
     const HttpAnswer answer = client.getAndWait(QUrl(QString::fromStdString(address.url)), proxy.proxy);
     const QuoteDownloadSteps steps = readQuoteAnswer(answer, drawDate);
     err << steps.answerPanels[0] << '\n';
-    if (!answer.received || answer.status >= 400) throw FileProblem(steps.answerPanels[0] + ": " + steps.answerPanels[1]);
+    if (!answer.ok()) throw FileProblem(steps.answerPanels[0] + ": " + steps.answerPanels[1]);
     return answer.body;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/text_excerpt.h"
 #include "app/window_state.h"
 #include "arguments.h"
 #include "draw_updater.h"
@@ -24,7 +25,11 @@ void printDraw(const Ziehung& z, std::ostream& out) {
 }  // namespace
 
 int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& err) {
-    const DayNumber now = request.today ? dateArgument("--today", *request.today) : today();
+    const DayNumber clock = today();
+    const DayNumber now = request.today ? dateArgument("--today", *request.today) : clock;
+    // A day after the clock's would ask the server for draws that cannot exist yet (one day of slack for
+    // a server in another time zone).
+    if (now > clock + 1) badArgument("--today " + *request.today + " lies after today");
     std::error_code ec;
     if (!std::filesystem::is_directory(request.folder, ec))
         throw FileProblem("program folder " + request.folder + " not found");
@@ -36,37 +41,39 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
     net::DrawUpdateSetup setup;
     setup.folder = request.folder;
     setup.server = QString::fromStdString(request.server.value_or(state.drawServer));
+    setup.resultsUrl = QString::fromStdString(request.results.value_or(""));
     setup.proxyHost = QString::fromStdString(state.proxyHost);
     setup.proxyPort = QString::fromStdString(state.proxyPort);
     setup.chooserDate = kFirstDrawDay;
-    setup.today = now;
+    setup.today = [now] { return now; };
 
     net::DrawUpdater updater;
-    int code = 0;
+    bool complete = false;
     QEventLoop loop;
     DayNumber asked = 0;
-    QObject::connect(&updater, &net::DrawUpdater::requesting, [&](DayNumber date) { asked = date; });
-    QObject::connect(&updater, &net::DrawUpdater::answered,
-                     [&](const QString& line) { err << formatDate(asked) << '\t' << line.toStdString() << '\n'; });
+    QObject::connect(&updater, &net::DrawUpdater::requesting, [&](DayNumber date, int, int) { asked = date; });
+    QObject::connect(&updater, &net::DrawUpdater::answered, [&](const QString& line) {
+        if (!setup.resultsUrl.isEmpty()) err << line.toStdString() << '\n';
+        else err << formatDate(asked) << '\t' << line.toStdString() << '\n';
+    });
     QObject::connect(&updater, &net::DrawUpdater::stored, [&](const std::vector<Ziehung>& draws) {
         for (const Ziehung& z : draws) printDraw(z, out);
         out.flush();
     });
-    QObject::connect(&updater, &net::DrawUpdater::unreadable, [&](const QString& body) {
-        err << body.toStdString() << '\n';
-        code = 1;
-    });
-    QObject::connect(&updater, &net::DrawUpdater::fileFailed, [&](const QString& message) {
+    QObject::connect(&updater, &net::DrawUpdater::failed, [&](const QString& message, const QString& details) {
         err << message.toStdString() << '\n';
-        code = 1;
+        if (!details.isEmpty()) err << excerptOf(details.toStdString()).text << '\n';
     });
-    QObject::connect(&updater, &net::DrawUpdater::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&updater, &net::DrawUpdater::finished, [&](DayNumber, bool whole) {
+        complete = whole;
+        loop.quit();
+    });
     if (const auto problem = updater.start(setup)) {
         err << problem->toStdString() << '\n';
         return 1;
     }
     loop.exec();
-    return code;
+    return complete ? 0 : 1;
 }
 
 }  // namespace tombolix::cli

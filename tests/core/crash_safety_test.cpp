@@ -126,9 +126,10 @@ TEST_F(CrashSafetyTest, DrawFileChangesAreWholeOrNotAtAll) {
             EXPECT_TRUE(now == before || now == after) << now.size() << " bytes";
         });
 
-    // Appending: always whole records, each exactly as it was written.
+    // Appending: always whole records, each exactly as it was written, each after the last stored one.
     auto appended = [](int step) { return drawOn(42000 + step, static_cast<std::uint8_t>(step % 50 + 1)); };
-    killRepeatedly([&](int step) { file.append({appended(step)}); },
+    auto nextStep = [&] { return std::max(0, static_cast<int>(file.read().draws.back().date) - 42000 + 1); };
+    killRepeatedly([&](int) { file.append({appended(nextStep())}); },
                    [&] {
                        const std::string now = contentOf(file.path());
                        ASSERT_EQ(now.size() % Ziehung::kSize, 0u);

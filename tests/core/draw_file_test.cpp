@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <random>
@@ -12,6 +13,7 @@
 
 #include "app/dates.h"
 #include "draws/draw_file.h"
+#include "draws/online_update.h"
 #include "draws/ziehung.h"
 
 namespace tombolix {
@@ -226,10 +228,10 @@ TEST_F(DrawFileTest, AppendToEmptyAndMissingFile) {
 
 TEST_F(DrawFileTest, AppendWholeStoresAllAfterTheLastRecordInOneReplace) {
     const DrawFile drawFile(dir_);
-    drawFile.appendWhole({drawOn(41000), drawOn(41000, 2)});  // no file yet: it is created
+    drawFile.appendWhole({drawOn(41000), drawOn(41003, 2)});  // no file yet: it is created
     drawFile.appendWhole({});
     drawFile.appendWhole({drawOn(41007, 3)});
-    EXPECT_EQ(drawFile.read().draws, (std::vector<Ziehung>{drawOn(41000), drawOn(41000, 2), drawOn(41007, 3)}));
+    EXPECT_EQ(drawFile.read().draws, (std::vector<Ziehung>{drawOn(41000), drawOn(41003, 2), drawOn(41007, 3)}));
     drawFile.replaceWith([](const DrawFileContent&) { return std::nullopt; });
     EXPECT_EQ(drawFile.read().draws.size(), 3u);
     expectNoTempFiles();
@@ -438,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DrawFileRenameFailure,
     ::testing::Values(RewriteCase{"Insert", [](const DrawFile& f) { f.insertOrdered(drawOn(41010)); }},
                       RewriteCase{"Delete", [](const DrawFile& f) { f.deleteByDate(41007); }},
-                      RewriteCase{"AppendWhole", [](const DrawFile& f) { f.appendWhole({drawOn(41021), drawOn(41021, 2)}); }}),
+                      RewriteCase{"AppendWhole", [](const DrawFile& f) { f.appendWhole({drawOn(41021), drawOn(41028, 2)}); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawFileTest, RewritesUseTheirOwnTemporaryNames) {
@@ -530,6 +532,89 @@ TEST(DemoHistory, EndsOnTheLastDayInclusive) {
     EXPECT_EQ(makeDemoHistory(40991).size(), 1u);
     EXPECT_EQ(makeDemoHistory(40997).size(), 1u);
     EXPECT_EQ(makeDemoHistory(40998).size(), 2u);
+}
+
+}  // namespace
+}  // namespace tombolix
+
+// ---------------------------------------------------------------------------------------------
+// The writer keeps the order itself: no caller can store a repeated date or one out of order.
+
+namespace tombolix {
+namespace {
+
+TEST_F(DrawFileTest, EveryWriterRefusesARepeatedDateOrOneOutOfOrder) {
+    const DrawFile drawFile(dir_);
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"append of a stored date", [&] { drawFile.append({drawOn(41007)}); }, "steht schon"},
+        {"append of an earlier date", [&] { drawFile.append({drawOn(41000)}); }, "Datumsfolge"},
+        {"append out of order among themselves", [&] { drawFile.append({drawOn(41021), drawOn(41014)}); }, "Datumsfolge"},
+        {"appendWhole of a stored date", [&] { drawFile.appendWhole({drawOn(41007)}); }, "steht schon"},
+        {"replace with a repeated date",
+         [&] {
+             drawFile.replaceWith([](const DrawFileContent& c) {
+                 auto draws = c.draws;
+                 draws.push_back(c.draws.back());
+                 return std::optional(draws);
+             });
+         },
+         "steht schon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store({drawOn(40993), drawOn(41007)});
+        const ByteVector before = readFile(file(DrawFile::kFileName));
+        try {
+            c.write();
+            ADD_FAILURE() << "not refused";
+        } catch (const DrawFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readFile(file(DrawFile::kFileName)), before) << "the file is untouched";
+        expectNoTempFiles();
+    }
+}
+
+// A file damaged earlier (a repeated date, two dates swapped) still reads, and a change elsewhere in it
+// goes on; only new faults are refused.
+TEST_F(DrawFileTest, AFileOutOfOrderFromEarlierCanStillBeChanged) {
+    const DrawFile drawFile(dir_);
+    store({drawOn(41000), drawOn(41014), drawOn(41007), drawOn(41007)});
+    EXPECT_EQ(drawFile.read().draws.size(), 4u);
+    drawFile.store(drawOn(41021));
+    drawFile.deleteByDate(41000);
+    EXPECT_EQ(datesOf(drawFile.read().draws), (std::vector<DayNumber>{41014, 41007, 41007, 41021}));
+    EXPECT_THROW(drawFile.append({drawOn(41021)}), DrawFileError);
+    // Deleting the repeated date mends the file.
+    drawFile.deleteByDate(41007);
+    EXPECT_EQ(datesOf(drawFile.read().draws), (std::vector<DayNumber>{41014, 41021}));
+}
+
+TEST_F(DrawFileTest, AFetchedDrawGoesToItsDateOnceAndNeverOverAnother) {
+    const DrawFile drawFile(dir_);
+    store({drawOn(40993), drawOn(41007)});
+    Ziehung gap = drawOn(41000);
+    gap.numbers = {3, 12, 25, 40, 49, 0, 2, 10};
+    EXPECT_EQ(storeFetchedDraw(drawFile, gap), "");
+    EXPECT_EQ(datesOf(drawFile.read().draws), (std::vector<DayNumber>{40993, 41000, 41007}));
+    // The same draw again (another program stored it meanwhile): nothing to do.
+    const ByteVector stored = readFile(file(DrawFile::kFileName));
+    Ziehung again = gap;
+    std::swap(again.numbers[0], again.numbers[4]);
+    EXPECT_EQ(storeFetchedDraw(drawFile, again), "");
+    EXPECT_EQ(readFile(file(DrawFile::kFileName)), stored);
+    // Other numbers for a stored date: refused, both versions named, nothing written.
+    Ziehung other = gap;
+    other.numbers[7] = 1;
+    const std::string refusal = storeFetchedDraw(drawFile, other);
+    EXPECT_NE(refusal.find("3 12 25 40 49 + 2 10"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("3 12 25 40 49 + 2 1;"), std::string::npos) << refusal;
+    EXPECT_EQ(readFile(file(DrawFile::kFileName)), stored);
 }
 
 }  // namespace

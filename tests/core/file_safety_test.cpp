@@ -208,7 +208,14 @@ TEST_F(FileSafetyTest, DrawFileReadsOnlyRegularFilesAndCountsRecordsWithoutADay)
     huge.date = 1e300;
     Ziehung fine;
     fine.date = dayNumber(2015, 6, 5);
-    ASSERT_TRUE(file.create({fine, nan, huge}));
+    // Written as it stands: no writer of the program would put a date out of order.
+    {
+        std::ofstream out(file.path(), std::ios::binary);
+        for (const Ziehung& z : {fine, nan, huge}) {
+            const Ziehung::Bytes record = z.toBytes();
+            out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+        }
+    }
     const DrawFileContent content = file.read();
     ASSERT_EQ(content.draws.size(), 3u);
     EXPECT_EQ(content.undatedDraws, 2u);

@@ -282,7 +282,11 @@ TEST(QuoteDownload, PanelsAlongTheAnswer) {
     };
     const std::vector<Case> cases = {
         {"read", {true, 200, "OK", "HTTP/1.1 200 OK", good}, received, true},
-        {"any status below 400", {true, 399, "x", "HTTP/1.1 399 x", good}, received, true},
+        {"any success status", {true, 204, "x", "HTTP/1.1 204 x", good}, received, true},
+        {"a redirect that was not followed", {true, 302, "Found", "HTTP/1.1 302 Found", good},
+         {"Failed : 302 Found", "konnte Quote nicht laden"}, false},
+        {"cut off", {false, 200, "abgebrochen nach 31 von 39 Bytes", "HTTP/1.1 200 OK: abgebrochen nach 31 von 39 Bytes", ""},
+         {"Failed : 200 abgebrochen nach 31 von 39 Bytes", "konnte Quote nicht laden"}, false},
         {"no semicolon", {true, 200, "OK", "HTTP/1.1 200 OK", "leer"},
          {"Received 4 bytes", "konnte Quote nicht laden"}, false},
         {"not found", {true, 404, "Not Found", "HTTP/1.1 404 Not Found", good},

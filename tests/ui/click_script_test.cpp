@@ -91,7 +91,7 @@ void ClickScriptTest::init() {
     controller = new ClickScriptController(
         {.button = new QPushButton(&w()), .menuItem = new QAction(&w()), .picker = w().currentDraw().picker(),
          .proxyHost = proxyHost, .proxyPort = proxyPort},
-        {.slate = w().slate(), .seam = p->seam, .store = store, .folder = w().programFolder(), .today = w().today(),
+        {.slate = w().slate(), .seam = p->seam, .store = store, .folder = w().programFolder(), .today = [this] { return w().today(); },
          .plainHttpUpdates = plainHttp},
         &w());
 }

@@ -13,6 +13,12 @@ void ScriptedSeam::message(QWidget*, const QString& caption, const QString& text
     shown.append({QStringLiteral("message"), caption, text});
 }
 
+void ScriptedSeam::messageWithDetails(QWidget*, const QString& caption, const QString& text, const QString& details,
+                                      MessageKind) {
+    shown.append({QStringLiteral("message"), caption, text});
+    this->details.append(details);
+}
+
 bool ScriptedSeam::question(QWidget*, const QString& caption, const QString& text) {
     if (onQuestion) onQuestion(text);
     shown.append({QStringLiteral("question"), caption, text});

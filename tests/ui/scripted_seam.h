@@ -34,6 +34,10 @@ public:
     int count(const QString& kind) const { return static_cast<int>(texts(kind).size()); }
 
     void message(QWidget*, const QString& caption, const QString& text, MessageKind) override;
+    // Recorded as "message"; the details go to `details`, in order.
+    void messageWithDetails(QWidget*, const QString& caption, const QString& text, const QString& details,
+                            MessageKind) override;
+    QStringList details;
     bool question(QWidget*, const QString& caption, const QString& text) override;
     // Recorded as "choice" with the answers after the text, one a line.
     int choose(QWidget*, const QString& caption, const QString& text, const QStringList& answers) override;

@@ -41,4 +41,25 @@ DrawServerAddress drawServerAddress(std::string_view server, std::string_view pa
     return {base + std::string(pathAndQuery), {}};
 }
 
+DrawServerAddress resultsFileAddress(std::string_view url) {
+    while (!url.empty() && std::isspace(static_cast<unsigned char>(url.front()))) url.remove_prefix(1);
+    while (!url.empty() && std::isspace(static_cast<unsigned char>(url.back()))) url.remove_suffix(1);
+    const std::string hint = message(Msg::ResultsFieldHint);
+    if (url.empty()) return {{}, message(Msg::ServerMissing, {hint})};
+    if (const auto fragment = url.find('#'); fragment != std::string_view::npos) url = url.substr(0, fragment);
+    const auto scheme = url.find("://");
+    const std::string name = scheme == std::string_view::npos ? std::string() : lower(url.substr(0, scheme));
+    if (name != "http" && name != "https") return {{}, message(Msg::ServerNotHttp, {url, hint})};
+    const std::string rest(url.substr(scheme + 3));
+    const std::size_t hostEnd = std::min(rest.find_first_of("/?"), rest.size());
+    const std::string authority = rest.substr(0, hostEnd);
+    const bool badByte = std::any_of(rest.begin(), rest.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' || byte == 0x7f || c == '\\';
+    });
+    if (authority.empty() || authority.front() == ':' || authority.find('@') != std::string::npos || badByte)
+        return {{}, message(Msg::ServerInvalid, {url, hint})};
+    return {name + "://" + rest, {}};
+}
+
 }  // namespace tombolix

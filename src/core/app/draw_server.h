@@ -14,4 +14,8 @@ struct DrawServerAddress {
 // The address of a request (pathAndQuery starts with "/") on that server.
 DrawServerAddress drawServerAddress(std::string_view server, std::string_view pathAndQuery);
 
+// The address of a published results file: http:// or https://, a host, a path and query as they stand;
+// no blanks, control characters, backslashes or user names. A fragment is dropped.
+DrawServerAddress resultsFileAddress(std::string_view url);
+
 }  // namespace tombolix

@@ -12,10 +12,11 @@ namespace tombolix {
 
 namespace {
 
-// One lock file, two bytes: byte 0 guards writes, byte 1 marks an open window. Open-file-description
+// One lock file, three bytes: byte 0 guards writes, byte 1 marks an open window, byte 2 a running update. Open-file-description
 // locks belong to the open file, not the process, so two locks in one program exclude each other too.
 constexpr off_t kWriteByte = 0;
 constexpr off_t kInstanceByte = 1;
+constexpr off_t kUpdateByte = 2;
 
 int openLockFile(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FolderLock::kFileName;
@@ -63,6 +64,16 @@ InstanceLock::InstanceLock(const std::filesystem::path& folder) {
 }
 
 InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+UpdateLock::UpdateLock(const std::filesystem::path& folder) {
+    fd_ = openLockFile(folder);
+    if (fd_ < 0) return;  // a folder without a lock file cannot be written either: the update tells why then
+    held_ = tryLock(fd_, kUpdateByte) || !busy(errno);
+}
+
+UpdateLock::~UpdateLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 

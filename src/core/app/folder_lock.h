@@ -48,4 +48,21 @@ private:
     bool alone_ = true;
 };
 
+// Held for the whole of an online update of a folder's draws, so a second update (another window or command
+// line) is refused at once instead of asking the same days and interleaving with the first.
+class UpdateLock {
+public:
+    explicit UpdateLock(const std::filesystem::path& folder);
+    ~UpdateLock();
+    UpdateLock(const UpdateLock&) = delete;
+    UpdateLock& operator=(const UpdateLock&) = delete;
+
+    // False when another program is updating the folder's draws.
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = true;
+};
+
 }  // namespace tombolix

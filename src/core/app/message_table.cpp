@@ -218,7 +218,7 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Der Ordner %1 kann nicht gesperrt werden: %2",  // 159
         "Ein anderes Programm arbeitet mit dem Ordner %1; versuchen Sie es erneut, wenn es fertig ist",  // 160
         "Der Ordner %1 kann nicht angelegt werden: %2",  // 161
-        "Antwort zu groß (mehr als 1 MB), nicht gelesen",  // 162
+        "Antwort zu groß (mehr als %1 MB), nicht gelesen",  // 162
         "Abgebrochen",  // 163
         "Zeitüberschreitung: 5 s ohne Antwort",  // 164
         "Datei oder Ordner nicht gefunden",  // 165
@@ -246,6 +246,29 @@ const std::vector<std::string>& MessageTable::defaults() {
         "bis 09.10.2014",  // 187
         "vom 10.10.2014 bis 24.03.2022",  // 188
         "seit 25.03.2022",  // 189
+        "abgebrochen nach %1 von %2 Bytes",  // 190
+        "Verbindung nach %1 Bytes abgebrochen",  // 191
+        "Der Server antwortet „%1“",  // 192
+        "mehr als %1 Weiterleitungen",  // 193
+        "Weiterleitung von https auf http abgelehnt",  // 194
+        "Verbindung abgelehnt",  // 195
+        "Server nicht gefunden",  // 196
+        "Zeitüberschreitung: nach %1 s keine vollständige Antwort",  // 197
+        "%1: %2. Nichts gespeichert; die nächste Aktualisierung fragt wieder nach diesem Tag.",  // 198
+        "%1: der Server nennt mehr als eine Ziehung (%2 und %3); nichts gespeichert",  // 199
+        "%1: die Antwort ist keine Ziehung; nichts gespeichert",  // 200
+        "%1 ist mit %2 gespeichert, der Server nennt %3; nichts gespeichert",  // 201
+        "Die Ziehungen dieses Ordners werden schon von einem anderen Programm aktualisiert; bitte warten, bis es fertig ist.",  // 202
+        "Die Aktualisierung wurde nach %1 Minuten beendet; die übrigen Tage fragt die nächste.",  // 203
+        "Die Ziehung vom %1 würde die Datumsfolge der Ziehungsdatei brechen (nach %2); nichts gespeichert",  // 204
+        "Die Ziehung vom %1 steht schon in der Ziehungsdatei; nichts gespeichert",  // 205
+        "Die Ergebnisdatei weicht von den gespeicherten Ziehungen ab; nichts gespeichert:",  // 206
+        "Ergebnisdatei: %1 KB geladen",  // 207
+        "Die Ergebnisdatei enthält keine lesbare Ziehung; nichts gespeichert",  // 208
+        "… gekürzt: %1 Zeilen, %2 Bytes (vollständig unter „Details“)",  // 209
+        "%1: %2; nichts gespeichert",  // 210
+        "Ergebnisdatei: %1",  // 211
+        "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://).",  // 212
     };
     return lines;
 }

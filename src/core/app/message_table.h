@@ -176,7 +176,7 @@ enum class Msg : std::size_t {
     FolderCannotLock = 159,  // "Der Ordner %1 kann nicht gesperrt werden: %2"
     FolderBusy = 160,  // "Ein anderes Programm arbeitet mit dem Ordner %1; versuchen Sie es erneut, wenn es fertig ist"
     FolderCannotCreate = 161,  // "Der Ordner %1 kann nicht angelegt werden: %2"
-    AnswerTooLarge = 162,  // "Antwort zu groß (mehr als 1 MB), nicht gelesen"
+    AnswerTooLarge = 162,  // "Antwort zu groß (mehr als %1 MB), nicht gelesen"
     Aborted = 163,  // "Abgebrochen"
     TimedOut = 164,  // "Zeitüberschreitung: 5 s ohne Antwort"
     NoSuchFile = 165,  // "Datei oder Ordner nicht gefunden"
@@ -206,11 +206,35 @@ enum class Msg : std::size_t {
     EraOfEight = 187,       // "bis 09.10.2014"
     EraOfTen = 188,         // "vom 10.10.2014 bis 24.03.2022"
     EraOfTwelve = 189,      // "seit 25.03.2022"
+    // Downloads that are complete or failed, and the update that stores only what it is sure of.
+    HttpCutOff = 190,  // "abgebrochen nach %1 von %2 Bytes"
+    HttpCutOffUnknownLength = 191,  // "Verbindung nach %1 Bytes abgebrochen"
+    HttpNotSuccessful = 192,  // "Der Server antwortet „%1“"
+    HttpTooManyRedirects = 193,  // "mehr als %1 Weiterleitungen"
+    HttpInsecureRedirect = 194,  // "Weiterleitung von https auf http abgelehnt"
+    HttpRefused = 195,  // "Verbindung abgelehnt"
+    HttpHostNotFound = 196,  // "Server nicht gefunden"
+    HttpTooSlow = 197,  // "Zeitüberschreitung: nach %1 s keine vollständige Antwort"
+    UpdateDateFailed = 198,  // "%1: %2. Nichts gespeichert; die nächste Aktualisierung fragt wieder nach diesem Tag."
+    UpdateAmbiguous = 199,  // "%1: der Server nennt mehr als eine Ziehung (%2 und %3); nichts gespeichert"
+    UpdateUnreadable = 200,  // "%1: die Antwort ist keine Ziehung; nichts gespeichert"
+    UpdateStoredOtherwise = 201,  // "%1 ist mit %2 gespeichert, der Server nennt %3; nichts gespeichert"
+    UpdateBusy = 202,  // "Die Ziehungen dieses Ordners werden schon von einem anderen Programm aktualisiert; bitte warten, bis es fertig ist."
+    UpdateOverallLimit = 203,  // "Die Aktualisierung wurde nach %1 Minuten beendet; die übrigen Tage fragt die nächste."
+    DrawOutOfOrder = 204,  // "Die Ziehung vom %1 würde die Datumsfolge der Ziehungsdatei brechen (nach %2); nichts gespeichert"
+    DrawDateRepeated = 205,  // "Die Ziehung vom %1 steht schon in der Ziehungsdatei; nichts gespeichert"
+    ResultsDisagree = 206,  // "Die Ergebnisdatei weicht von den gespeicherten Ziehungen ab; nichts gespeichert:"
+    ResultsLoading = 207,  // "Ergebnisdatei: %1 KB geladen"
+    ResultsNoDraw = 208,  // "Die Ergebnisdatei enthält keine lesbare Ziehung; nichts gespeichert"
+    TextShortened = 209,  // "… gekürzt: %1 Zeilen, %2 Bytes (vollständig unter „Details“)"
+    UpdateDrawRefused = 210,  // "%1: %2; nichts gespeichert"
+    ResultsStored = 211,  // "Ergebnisdatei: %1"
+    ResultsFieldHint = 212,  // "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://)."
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (190 lines).
+    // Holds the built-in German texts (213 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.

@@ -133,6 +133,10 @@ RestoreOutcome restoreWindowState(const SettingsStore& store, DayNumber today) {
         g.readText(kDrawServerSetting, s.drawServer);
     }
     {
+        GuardedGroup g(store);
+        g.readText(kResultsFileSetting, s.resultsFile);
+    }
+    {
         double stored = s.startDate;
         GuardedGroup g(store);
         if (g.readFloat("DateTimePicker2", stored)) {
@@ -171,6 +175,7 @@ void storeWindowState(SettingsStore& store, const WindowState& s, bool windowIsN
     store.writeText("ProxyHostEdit", s.proxyHost);
     store.writeText("ProxyPortEdit", s.proxyPort);
     store.writeText(kDrawServerSetting, s.drawServer);
+    store.writeText(kResultsFileSetting, s.resultsFile);
     store.writeFloat("DateTimePicker2", s.startDate);
     store.writeInt("Land", s.land);
     for (int i = 0; i < 6; ++i) store.writeText("Edit" + std::to_string(i + 1) + "F8", s.slipLayout[static_cast<std::size_t>(i)]);

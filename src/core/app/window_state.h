@@ -16,6 +16,8 @@ namespace tombolix {
 inline constexpr const char* kDefaultHomePage = "https://www.varnholt.example/";
 inline constexpr const char* kDefaultDrawServer = "";  // none until the user enters one
 inline constexpr const char* kDrawServerSetting = "DrawServerEdit";
+// A published results file the update reads instead of asking the draw server day by day; empty: none.
+inline constexpr const char* kResultsFileSetting = "ResultsFileEdit";
 
 struct WindowState {
     bool listView = false;                        // "Ansicht"
@@ -43,6 +45,7 @@ struct WindowState {
     std::string proxyHost;
     std::string proxyPort = "80";
     std::string drawServer = kDefaultDrawServer;
+    std::string resultsFile;
     DayNumber startDate = kFirstDrawDay;          // DateTimePicker2
 
     // The state of a first start.

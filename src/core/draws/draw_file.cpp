@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -72,6 +74,29 @@ std::string serialise(const std::vector<Ziehung>& draws) {
     return bytes;
 }
 
+std::uint64_t bitsOf(DayNumber day) { return std::bit_cast<std::uint64_t>(day); }
+
+bool outOfOrder(const Ziehung& earlier, const Ziehung& later) { return !(earlier.date < later.date); }
+
+// The writer's own guard of the file's order: a new file may not hold a date that is not later than the one
+// before it, unless the old file held that very pair already (a file damaged earlier still reads, and a
+// change elsewhere in it goes on). Throws naming the first new fault.
+void refuseNewOrderFaults(const std::vector<Ziehung>& before, const std::vector<Ziehung>& after) {
+    std::map<std::pair<std::uint64_t, std::uint64_t>, int> known;
+    for (std::size_t i = 1; i < before.size(); ++i)
+        if (outOfOrder(before[i - 1], before[i])) ++known[{bitsOf(before[i - 1].date), bitsOf(before[i].date)}];
+    for (std::size_t i = 1; i < after.size(); ++i) {
+        if (!outOfOrder(after[i - 1], after[i])) continue;
+        const auto it = known.find({bitsOf(after[i - 1].date), bitsOf(after[i].date)});
+        if (it != known.end() && it->second > 0) {
+            --it->second;
+            continue;
+        }
+        if (after[i].date == after[i - 1].date) throw DrawFileError(message(Msg::DrawDateRepeated, {formatDate(after[i].date)}));
+        throw DrawFileError(message(Msg::DrawOutOfOrder, {formatDate(after[i].date), formatDate(after[i - 1].date)}));
+    }
+}
+
 }  // namespace
 
 DrawFileContent parseDrawFile(std::string_view bytes) {
@@ -111,13 +136,14 @@ bool DrawFile::create(const std::vector<Ziehung>& draws) const {
     if (fs::exists(fs::symlink_status(path_, ec))) return false;
     if (ec && ec != std::errc::no_such_file_or_directory)
         throw DrawFileError(message(Msg::DrawFileCannotCheck, {path_.string(), systemReason(ec)}));
+    refuseNewOrderFaults({}, draws);
     writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), draws);
     return true;
 }
 
 void DrawFile::append(const std::vector<Ziehung>& draws) const {
     const FolderLock lock(folder_);
-    appendLocked(draws);
+    appendLocked(draws, missing() ? DrawFileContent{} : read());
 }
 
 void DrawFile::insertOrdered(const Ziehung& draw) const {
@@ -128,11 +154,15 @@ void DrawFile::insertOrdered(const Ziehung& draw) const {
 void DrawFile::store(const Ziehung& draw) const {
     const FolderLock lock(folder_);
     const DrawFileContent content = read();
-    if (content.draws.empty() || draw.date > content.draws.back().date) appendLocked({draw});
+    if (content.draws.empty() || draw.date > content.draws.back().date) appendLocked({draw}, content);
     else insertLocked(draw, content);
 }
 
-void DrawFile::appendLocked(const std::vector<Ziehung>& draws) const {
+void DrawFile::appendLocked(const std::vector<Ziehung>& draws, const DrawFileContent& content) const {
+    std::vector<Ziehung> tail;
+    if (!content.draws.empty()) tail.push_back(content.draws.back());
+    tail.insert(tail.end(), draws.begin(), draws.end());
+    refuseNewOrderFaults({}, tail);
     const bool existed = exists();
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) fail(Msg::DrawFileCannotOpen, path_, errno);
@@ -178,6 +208,7 @@ void DrawFile::insertLocked(const Ziehung& draw, const DrawFileContent& content)
         if (stored.date != draw.date) draws.push_back(stored);
     }
     if (!placed) draws.push_back(draw);
+    refuseNewOrderFaults(content.draws, draws);
     writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), draws);
 }
 
@@ -185,7 +216,9 @@ void DrawFile::replaceWith(const DrawsChange& change) const {
     const FolderLock lock(folder_);
     const DrawFileContent content = missing() ? DrawFileContent{} : read();
     const std::optional<std::vector<Ziehung>> changed = change(content);
-    if (changed) writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), *changed);
+    if (!changed) return;
+    refuseNewOrderFaults(content.draws, *changed);
+    writeAndReplace(folder_ / (std::string(kFileName) + kInsertTempSuffix), *changed);
 }
 
 void DrawFile::appendWhole(const std::vector<Ziehung>& draws) const {

@@ -72,14 +72,17 @@ public:
     // Returns true when it migrated. Throws DrawFileError on an input/output failure.
     bool migrateOldFile() const;
 
-    // Every change above holds the folder's FolderLock from its read to its replace.
+    // Every change above holds the folder's FolderLock from its read to its replace. None of them writes a
+    // date that is not later than the one before it (DrawFileError, the file untouched): the order and the
+    // one draw per date are kept by the writer itself, whoever calls it. Pairs out of order that a file
+    // held already are left as they are, so a file damaged earlier still reads and can be mended.
 
     // Replaces the rename step, so tests can make it fail.
     using RenameFunction = tombolix::RenameFunction;
     void setRenameFunction(RenameFunction rename) { rename_ = std::move(rename); }
 
 private:
-    void appendLocked(const std::vector<Ziehung>& draws) const;
+    void appendLocked(const std::vector<Ziehung>& draws, const DrawFileContent& content) const;
     void insertLocked(const Ziehung& draw, const DrawFileContent& content) const;
     void writeAndReplace(const std::filesystem::path& temp, const std::vector<Ziehung>& draws) const;
 

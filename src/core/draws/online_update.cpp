@@ -1,9 +1,14 @@
 #include "draws/online_update.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "app/convert.h"
+#include "app/message_table.h"
+#include "draws/draw_csv.h"
+#include "draws/draw_file.h"
 #include "draws/euro_range.h"
 
 namespace tombolix {
@@ -23,47 +28,91 @@ std::string_view trimmed(std::string_view field) {
     return field;
 }
 
-std::optional<Ziehung> parseLine(std::string_view line, DayNumber date, std::string* refusal) {
+struct LineOutcome {
+    std::optional<Ziehung> draw;
+    std::string problem;  // why a readable line is no draw of the game; empty with a draw
+};
+
+// nullopt: the line cannot be read at all.
+std::optional<LineOutcome> readLine(std::string_view line, DayNumber date) {
     std::vector<std::string_view> fields;
     for (;;) {
         const auto comma = line.find(',');
         fields.push_back(line.substr(0, comma));
         if (comma == std::string_view::npos) break;
         line.remove_prefix(comma + 1);
+        if (fields.size() > 8) return std::nullopt;
     }
     if (fields.size() != 8) return std::nullopt;
-    const int euroMax = drawEuroMaxOn(date);
-    Ziehung draw;
-    draw.date = date;
+    std::array<int, 8> values{};
     for (std::size_t i = 1; i < 8; ++i) {
         const auto value = toInt(trimmed(fields[i]));
-        const bool euro = i >= 6;
-        if (!value || *value < 1 || *value > (euro ? euroMax : 50)) {
-            if (euro && value && *value > euroMax && refusal) *refusal = euroOutsideEraMessage(date, *value);
-            return std::nullopt;
-        }
-        // Slots 0 … 4 the main numbers, 5 unused, 6 and 7 the Euro numbers.
-        draw.numbers[euro ? i : i - 1] = static_cast<std::uint8_t>(*value);
+        if (!value) return std::nullopt;
+        values[i] = *value;
     }
-    return draw;
+    LineOutcome outcome;
+    std::uint64_t seen = 0;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        const int n = values[i];
+        if (n < 1 || n > 50) {
+            outcome.problem = message(Msg::ImportMainRange, {message(Msg::ImportMainSlot, {std::to_string(i)}), std::to_string(n)});
+            return outcome;
+        }
+        if (seen & (std::uint64_t{1} << n)) {
+            outcome.problem = message(Msg::ImportTwice, {std::to_string(n)});
+            return outcome;
+        }
+        seen |= std::uint64_t{1} << n;
+    }
+    const int euroMax = drawEuroMaxOn(date);
+    for (std::size_t i = 6; i <= 7; ++i) {
+        const int n = values[i];
+        if (n < 1 || n > euroMax) {
+            outcome.problem = n > euroMax ? euroOutsideEraMessage(date, n)
+                                          : message(Msg::ImportEuroRange, {message(Msg::ImportEuroSlot, {std::to_string(i - 5)}),
+                                                                           std::to_string(n), formatDate(date),
+                                                                           std::to_string(euroMax)});
+            return outcome;
+        }
+    }
+    if (values[6] == values[7]) {
+        outcome.problem = message(Msg::ImportSameEuros, {std::to_string(values[6])});
+        return outcome;
+    }
+    Ziehung draw;
+    draw.date = date;
+    // Slots 0 … 4 the main numbers in the server's order, 5 unused, 6 and 7 the Euro numbers.
+    for (std::size_t i = 1; i <= 5; ++i) draw.numbers[i - 1] = static_cast<std::uint8_t>(values[i]);
+    draw.numbers[6] = static_cast<std::uint8_t>(values[6]);
+    draw.numbers[7] = static_cast<std::uint8_t>(values[7]);
+    outcome.draw = draw;
+    return outcome;
+}
+
+bool sameNumbers(const Ziehung& a, const Ziehung& b) {
+    return a.mainMask() == b.mainMask() && a.euro(0) == b.euro(0) && a.euro(1) == b.euro(1);
 }
 
 }  // namespace
 
-std::optional<std::vector<Ziehung>> parseDrawAnswer(std::string_view body, DayNumber date, std::string* refusal) {
-    std::vector<Ziehung> draws;
+DrawAnswer readDrawAnswer(std::string_view body, DayNumber date) {
+    DrawAnswer answer;
+    const std::string day = formatDate(date);
     while (!body.empty()) {
         // Lines end with CR LF, LF or CR, as a text list splits them.
         const auto end = body.find_first_of("\r\n");
         const std::string_view line = body.substr(0, end);
         std::size_t skip = end == std::string_view::npos ? body.size() : end + 1;
         if (end != std::string_view::npos && body[end] == '\r' && end + 1 < body.size() && body[end + 1] == '\n') ++skip;
-        const std::optional<Ziehung> draw = parseLine(line, date, refusal);
-        if (!draw) return std::nullopt;
-        draws.push_back(*draw);
         body.remove_prefix(skip);
+        const std::optional<LineOutcome> outcome = readLine(line, date);
+        if (!outcome) return {std::nullopt, message(Msg::UpdateUnreadable, {day})};
+        if (!outcome->draw) return {std::nullopt, message(Msg::UpdateDrawRefused, {day, outcome->problem})};
+        if (answer.draw && !sameNumbers(*answer.draw, *outcome->draw))
+            return {std::nullopt, message(Msg::UpdateAmbiguous, {day, numbersText(*answer.draw), numbersText(*outcome->draw)})};
+        if (!answer.draw) answer.draw = outcome->draw;
     }
-    return draws;
+    return answer;
 }
 
 namespace {
@@ -76,9 +125,67 @@ DayNumber dayAfter(DayNumber day) {
 
 }  // namespace
 
-DrawUpdatePlan::DrawUpdatePlan(DayNumber lastStored, DayNumber chooserDate, DayNumber today)
-    : date_(dayAfter(std::floor(lastStored > 0 ? lastStored : chooserDate))), today_(std::floor(today)) {}
+std::vector<DayNumber> updateDates(const std::vector<Ziehung>& stored, DayNumber chooserDate, DayNumber today) {
+    today = std::floor(today);
+    std::set<DayNumber> storedDays;
+    DayNumber newest = 0;
+    DayNumber oldest = 0;
+    for (const Ziehung& draw : stored) {
+        if (!isCalendarDay(draw.date)) continue;
+        const DayNumber day = std::floor(draw.date);
+        storedDays.insert(day);
+        newest = std::max(newest, day);
+        oldest = oldest == 0 ? day : std::min(oldest, day);
+    }
+    std::vector<DayNumber> dates;
+    if (newest > 0) {
+        const DayNumber from = std::max({oldest, kFirstDrawDay, newest - kUpdateLookBackDays});
+        for (DayNumber day = from; day < newest && day <= today; ++day)
+            if (isDrawDay(day) && !storedDays.contains(day)) dates.push_back(day);
+    }
+    const DayNumber start = newest > 0 ? newest : std::floor(chooserDate);
+    for (DayNumber day = dayAfter(start); day <= today; day = dayAfter(day)) dates.push_back(day);
+    return dates;
+}
 
-void DrawUpdatePlan::next() { date_ = dayAfter(date_); }
+DrawUpdatePlan::DrawUpdatePlan(const std::vector<Ziehung>& stored, DayNumber chooserDate, DayNumber today)
+    : dates_(updateDates(stored, chooserDate, today)) {
+    DayNumber last = 0;
+    for (const Ziehung& draw : stored)
+        if (isCalendarDay(draw.date)) last = std::max(last, std::floor(draw.date));
+    if (last == 0) last = std::floor(chooserDate);
+    after_ = dayAfter(dates_.empty() ? last : std::max(last, dates_.back()));
+}
+
+DayNumber DrawUpdatePlan::date() const { return next_ < dates_.size() ? dates_[next_] : after_; }
+
+std::string storeFetchedDraw(const DrawFile& file, const Ziehung& draw) {
+    std::string refusal;
+    file.replaceWith([&](const DrawFileContent& content) -> std::optional<std::vector<Ziehung>> {
+        const auto sameDay = std::find_if(content.draws.begin(), content.draws.end(),
+                                          [&](const Ziehung& stored) { return stored.date == draw.date; });
+        if (sameDay != content.draws.end()) {
+            if (!sameNumbers(*sameDay, draw) && sameDay->mainMask() == draw.mainMask() &&
+                sameDay->euro(0) == draw.euro(1) && sameDay->euro(1) == draw.euro(0))
+                return std::nullopt;  // the Euro numbers in the other order: the same draw
+            if (!sameNumbers(*sameDay, draw))
+                refusal = message(Msg::UpdateStoredOtherwise, {formatDate(draw.date), numbersText(*sameDay), numbersText(draw)});
+            return std::nullopt;
+        }
+        std::vector<Ziehung> draws;
+        draws.reserve(content.draws.size() + 1);
+        bool placed = false;
+        for (const Ziehung& stored : content.draws) {
+            if (!placed && draw.date < stored.date) {
+                draws.push_back(draw);
+                placed = true;
+            }
+            draws.push_back(stored);
+        }
+        if (!placed) draws.push_back(draw);
+        return draws;
+    });
+    return refusal;
+}
 
 }  // namespace tombolix

@@ -11,33 +11,62 @@
 
 namespace tombolix {
 
+class DrawFile;
+
 // Path and query of the request for one draw date: "/zahlen/vexal.asp?Programm=Tombolix&Datum=yyyymmdd".
 std::string drawRequestPath(DayNumber date);
 
-// The draws of one answer, all under the requested date, or nullopt when a line cannot be read: a line of
-// other than eight comma fields, a field 2 … 8 that is no decimal integer once blanks and control characters
-// around it are gone, a main number outside 1 … 50 or a Euro number outside 1 … the highest of the date's
-// era (drawEuroMaxOn). A Euro number above it leaves the era's message in `refusal`. An empty answer holds
-// no draw; a line break after the last line is no line of its own, any other empty line cannot be read.
-std::optional<std::vector<Ziehung>> parseDrawAnswer(std::string_view body, DayNumber date,
-                                                    std::string* refusal = nullptr);
+// What one answer holds for the requested date: a draw to store, no draw (an empty answer: none that day),
+// or a refusal that names the date and the reason, and then nothing of the answer is stored.
+struct DrawAnswer {
+    std::optional<Ziehung> draw;
+    std::string refusal;
+    bool refused() const { return !refusal.empty(); }
+};
 
-// The dates of one update up to and including today, from the one after the last stored draw (or after the
-// date chooser's date when nothing is stored): a week apart while the game drew on Fridays only, every
+// Reads an answer. A line has eight comma fields; fields 2 … 8 are decimal integers once blanks and control
+// characters around them are gone. A line break after the last line is no line of its own, any other empty
+// line cannot be read. The draw must be one of the game: five distinct main numbers 1 … 50, two distinct
+// Euro numbers 1 … the highest of the date's era (drawEuroMaxOn). Several lines naming the same numbers
+// are one draw; lines naming different draws for one date are refused as ambiguous.
+DrawAnswer readDrawAnswer(std::string_view body, DayNumber date);
+
+// How far before the newest stored draw the update looks for draw days that are missing: a day that
+// failed in an earlier update, or one another program skipped, is asked again.
+inline constexpr int kUpdateLookBackDays = 8 * 7;
+
+// The dates of one update, oldest first, up to and including today: the draw days of the look-back
+// window that are not stored, then from the one after the newest stored draw (or after the date
+// chooser's date when nothing is stored) a week apart while the game drew on Fridays only, and every
 // Tuesday and Friday from 25.03.2022 on.
+std::vector<DayNumber> updateDates(const std::vector<Ziehung>& stored, DayNumber chooserDate, DayNumber today);
+
 class DrawUpdatePlan {
 public:
-    DrawUpdatePlan(DayNumber lastStored, DayNumber chooserDate, DayNumber today);
-    bool due() const { return !stopped_ && date_ <= today_; }
-    DayNumber date() const { return date_; }  // the date of the next request; the chooser's date afterwards
-    void next();
+    DrawUpdatePlan(const std::vector<Ziehung>& stored, DayNumber chooserDate, DayNumber today);
+    bool due() const { return !stopped_ && next_ < dates_.size(); }
+    // The date of the next request while one is due.
+    DayNumber date() const;
+    // Where the date chooser goes when the update has ended: after every date of the plan, so the newest
+    // stored draw becomes current.
+    DayNumber chooserDate() const { return after_; }
+    void next() { ++next_; }
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }
+    std::size_t count() const { return dates_.size(); }
+    std::size_t done() const { return next_; }
 
 private:
-    DayNumber date_;
-    DayNumber today_;
+    std::vector<DayNumber> dates_;
+    DayNumber after_;  // the first day after the plan
+    std::size_t next_ = 0;
     bool stopped_ = false;
 };
+
+// Stores one fetched draw at its date position, deciding under the folder's lock on the draws as they are
+// then (another program may have stored meanwhile): a date stored with the same numbers needs nothing, one
+// stored with other numbers is refused with both versions named. Returns the refusal, empty when the draw
+// is in the file. Throws DrawFileError when the file cannot be read or replaced.
+std::string storeFetchedDraw(const DrawFile& file, const Ziehung& draw);
 
 }  // namespace tombolix

@@ -89,7 +89,8 @@ void writeQuotes(WinningsSheet& sheet, const QuoteResponse& response,
 
 QuoteDownloadSteps readQuoteAnswer(const HttpAnswer& answer, DayNumber drawDate) {
     QuoteDownloadSteps steps;
-    if (!answer.received || answer.status >= 400) {
+    // Only a whole answer with a success status is read: a cut-off one would give wrong quotes.
+    if (!answer.ok()) {
         steps.answerPanels = {message(Msg::QuoteFailed, {std::to_string(answer.status), answer.reason}),
                               message(Msg::QuoteNotLoaded)};
         return steps;

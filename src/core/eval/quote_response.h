@@ -45,8 +45,9 @@ struct QuoteDownloadSteps {
     std::optional<QuoteResponse> response;    // none: failed or unreadable; nothing is written
     std::array<std::string, 2> donePanels;    // after the quotes are written (with a response only)
 };
-// An answer with a status below 400 is read ("Received N bytes"); any other, or none, fails
-// ("Failed : 404 Not Found", "konnte Quote nicht laden") and its body is not looked at.
+// A whole answer with a 2xx status is read ("Received N bytes"); any other (an error status, a cut-off
+// body, none at all) fails ("Failed : 404 Not Found", "konnte Quote nicht laden") and its body is not
+// looked at.
 QuoteDownloadSteps readQuoteAnswer(const HttpAnswer& answer, DayNumber drawDate);
 
 }  // namespace tombolix

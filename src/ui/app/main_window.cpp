@@ -72,7 +72,7 @@ std::filesystem::path toPath(const QString& path) { return std::filesystem::path
 }  // namespace
 
 MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* parent)
-    : QMainWindow(parent), seam_(seam), today_(options.today), eurozahlMax_(tombolix::eurozahlMaxOn(today_)) {
+    : QMainWindow(parent), seam_(seam), fixedToday_(options.today), eurozahlMax_(tombolix::eurozahlMaxOn(today())) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
     resize(kDesignWidth, kDesignHeight);
@@ -87,11 +87,11 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     // The Euro range follows the history: twelve once it holds a draw with one above ten. A file that
     // cannot be read here is reported when the window reads it.
     try {
-        eurozahlMax_ = tombolix::eurozahlMaxFor(today_, draws_->file().read().draws);
+        eurozahlMax_ = tombolix::eurozahlMaxFor(today(), draws_->file().read().draws);
     } catch (const std::exception&) {
     }
     draws_->setOnRead([this](const std::vector<tombolix::Ziehung>& draws) {
-        eurozahlMax_ = tombolix::eurozahlMaxFor(today_, draws);
+        eurozahlMax_ = tombolix::eurozahlMaxFor(today(), draws);
     });
     languageLoader_ = new LanguageLoader(folder_, shippedFolder_, messages_, this);
     tombolix::setCurrentMessages(&messages_);  // texts made in the core speak the window's language
@@ -302,7 +302,7 @@ void MainWindow::buildControllers() {
                                .picker = databasePage_.drawDate,
                                .proxyHost = internetPage_.proxyHost,
                                .proxyPort = internetPage_.proxyPort},
-                              {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = today_},
+                              {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = [this] { return today(); }},
                               this);
     auto* imports = new DrawImportController(*currentDraw_, seam_, folder_, this);
     imports_ = imports;
@@ -319,15 +319,19 @@ void MainWindow::buildControllers() {
                                     .notice = panels_[1],
                                     .drawText = databasePage_.drawText,
                                     .server = internetPage_.drawServer,
+                                    .resultsFile = internetPage_.resultsFile,
                                     .proxyHost = internetPage_.proxyHost,
-                                    .proxyPort = internetPage_.proxyPort},
+                                    .proxyPort = internetPage_.proxyPort,
+                                    .drawChangers = {databasePage_.deleteDraw, databasePage_.enterDraw,
+                                                     databasePage_.importDraws},
+                                    .drawChangerItems = {importItem_}},
                                    {.currentDraw = *currentDraw_,
                                     .slate = *slate_,
                                     .listView = *listView_,
                                     .seam = seam_,
                                     .messages = messages_,
                                     .folder = folder_,
-                                    .today = today_,
+                                    .today = [this] { return today(); },
                                     .showWinnings = [this] { openWinnings(); }},
                                    this);
 }
@@ -391,7 +395,7 @@ void MainWindow::clearHint() {
 void MainWindow::formCreate() {
     // Formats: every date and number text goes through the core's fixed formats.
 
-    tombolix::RestoreOutcome restored = tombolix::restoreWindowState(*store_, today_);
+    tombolix::RestoreOutcome restored = tombolix::restoreWindowState(*store_, today());
     state_ = restored.state;
     rememberedHeight_ = height();
     resize(state_.width.value_or(kDesignWidth), state_.height.value_or(kDesignHeight));
@@ -417,7 +421,7 @@ void MainWindow::formCreate() {
 
     migrateDrawFile();
     tombolix::zufall().seedFromClock();
-    databasePage_.drawDate->setDay(today_);
+    databasePage_.drawDate->setDay(today());
     options_->readControls();
     listView_->loadKeptList();
 }
@@ -459,7 +463,7 @@ void MainWindow::offerHistory() {
 
 void MainWindow::loadDemoHistory() {
     std::size_t written = 0;
-    if (!draws_->guard([&] { written = tombolix::fillEmptyWithDemoHistory(draws_->file(), today_); })) return;
+    if (!draws_->guard([&] { written = tombolix::fillEmptyWithDemoHistory(draws_->file(), today()); })) return;
     currentDraw_->selectByDate();
     statistics_->showFrequency();
     // Made-up draws must never pass for results: the status bar says so.

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/dates.h"
@@ -40,7 +41,9 @@ struct StartOptions {
     QString settingsFile;   // settings store file
     QString shippedFolder;  // an installed program's own files (language files, sound); empty in a build tree
     QString tipFile;        // a tip file to show once the window is up (the desktop's "open with")
-    tombolix::DayNumber today = tombolix::today();
+    // A fixed day for tests; without one, today is read from the clock whenever it is used, so a window
+    // left open over midnight asks for and names the new day.
+    std::optional<tombolix::DayNumber> today;
 };
 
 // The options of a start from this executable's folder with these arguments: the program folder is the
@@ -79,7 +82,7 @@ public:
     const QString& programFolder() const { return folder_; }
     DrawFileAccess& draws() { return *draws_; }
     int eurozahlMax() const { return eurozahlMax_; }
-    tombolix::DayNumber today() const { return today_; }
+    tombolix::DayNumber today() const { return fixedToday_ ? *fixedToday_ : tombolix::today(); }
 
     SlateController& slate() { return *slate_; }
     ListViewController& listView() { return *listView_; }
@@ -125,7 +128,7 @@ private:
     QString folder_;
     QString shippedFolder_;  // an installed program's own files; empty in a build tree
     QString tipFileOnStart_;
-    tombolix::DayNumber today_;
+    std::optional<tombolix::DayNumber> fixedToday_;
     int eurozahlMax_;
     int rememberedHeight_ = kDesignHeight;
     double pageScale_ = 1.0;

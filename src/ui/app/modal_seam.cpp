@@ -31,6 +31,19 @@ void DesktopSeam::message(QWidget* parent, const QString& caption, const QString
     showBox(parent, icon, caption, text, QMessageBox::Ok);
 }
 
+void DesktopSeam::messageWithDetails(QWidget* parent, const QString& caption, const QString& text,
+                                     const QString& details, MessageKind kind) {
+    const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information
+                                   : kind == MessageKind::Warning   ? QMessageBox::Warning
+                                                                    : QMessageBox::Critical;
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    // A text view of a megabyte takes seconds to lay out; what is beyond this the user can fetch again.
+    constexpr qsizetype kShownDetails = 256 * 1024;
+    box.setDetailedText(details.size() > kShownDetails ? details.left(kShownDetails) + QStringLiteral("\n…") : details);
+    box.exec();
+}
+
 bool DesktopSeam::question(QWidget* parent, const QString& caption, const QString& text) {
     return showBox(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

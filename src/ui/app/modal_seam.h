@@ -16,6 +16,13 @@ public:
     virtual ~ModalSeam() = default;
 
     virtual void message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) = 0;
+    // A message about outside text (a server's answer): the box shows `text`, kept short by the caller, and
+    // the outside text as a whole behind its "Details" button.
+    virtual void messageWithDetails(QWidget* parent, const QString& caption, const QString& text, const QString& details,
+                                    MessageKind kind) {
+        (void)details;
+        message(parent, caption, text, kind);
+    }
     // Yes/No question; true for Yes.
     virtual bool question(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A question with several answers, one button each: the index of the one chosen, -1 when the box is
@@ -51,6 +58,8 @@ public:
     ~DesktopSeam() override;
 
     void message(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) override;
+    void messageWithDetails(QWidget* parent, const QString& caption, const QString& text, const QString& details,
+                            MessageKind kind) override;
     bool question(QWidget* parent, const QString& caption, const QString& text) override;
     int choose(QWidget* parent, const QString& caption, const QString& text, const QStringList& answers) override;
     QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,

@@ -49,6 +49,7 @@ void applyWindowState(QWidget* root, const WindowState& s) {
     setText(root, QStringLiteral("ProxyHostEdit"), s.proxyHost);
     setText(root, QStringLiteral("ProxyPortEdit"), s.proxyPort);
     setText(root, QLatin1String(tombolix::kDrawServerSetting), s.drawServer);
+    setText(root, QLatin1String(tombolix::kResultsFileSetting), s.resultsFile);
     if (auto* picker = child<DatePicker>(root, QStringLiteral("DateTimePicker2"))) picker->setDay(s.startDate);
     if (auto* ticket = child<QLabel>(root, QStringLiteral("Losnummer"))) ticket->setText(QString::fromStdString(s.losnummer));
     for (const char* name : {"Gewinnzahlen", "Gewinne", "SpeedButton28"})
@@ -69,6 +70,7 @@ WindowState collectWindowState(const QWidget* root, WindowState s) {
     s.proxyHost = editText(root, QStringLiteral("ProxyHostEdit"), s.proxyHost);
     s.proxyPort = editText(root, QStringLiteral("ProxyPortEdit"), s.proxyPort);
     s.drawServer = editText(root, QLatin1String(tombolix::kDrawServerSetting), s.drawServer);
+    s.resultsFile = editText(root, QLatin1String(tombolix::kResultsFileSetting), s.resultsFile);
     if (auto* picker = child<DatePicker>(root, QStringLiteral("DateTimePicker2"))) s.startDate = picker->day();
     if (auto* list = child<QWidget>(root, QStringLiteral("Gewinnzahlen"))) s.listView = !list->isHidden();
     return s;

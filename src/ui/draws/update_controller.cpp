@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/message_table.h"
+#include "app/text_excerpt.h"
 #include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "draw_updater.h"
@@ -26,8 +27,15 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
     connect(w_.stop, &QToolButton::clicked, this, &UpdateController::stop);
 
     using tombolix::net::DrawUpdater;
-    connect(updater_, &DrawUpdater::requesting, this,
-            [this] { w_.requestStatus->setText(messageText(tombolix::Msg::Loading)); });
+    connect(updater_, &DrawUpdater::requesting, this, [this](tombolix::DayNumber date, int index, int count) {
+        w_.requestStatus->setText(messageText(tombolix::Msg::Loading) + QStringLiteral(" %1 (%2/%3)")
+                                      .arg(QString::fromStdString(tombolix::formatDate(date)))
+                                      .arg(index)
+                                      .arg(count));
+    });
+    connect(updater_, &DrawUpdater::downloading, this, [this](qint64 received, qint64) {
+        w_.requestStatus->setText(messageText(tombolix::Msg::ResultsLoading, received / 1024));
+    });
     connect(updater_, &DrawUpdater::answered, this, [this](const QString& statusLine) {
         w_.requestStatus->setText(statusLine);
         w_.requestStatus->setToolTip(statusLine);  // an error text may be wider than the panel
@@ -36,13 +44,20 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
     connect(updater_, &DrawUpdater::stored, this, [this](const std::vector<tombolix::Ziehung>& draws) {
         w_.drawText->setText(QString::fromStdString(tombolix::formatWeekdayDate(draws.back().date)) + QStringLiteral("   "));
     });
-    // Only the answer itself, as the server sent it.
-    connect(updater_, &DrawUpdater::unreadable, this,
-            [this](const QString& body) { parts_.seam.message(window_, window_->windowTitle(), body, MessageKind::Error); });
-    connect(updater_, &DrawUpdater::fileFailed, this, [this](const QString& message) {
-        parts_.seam.message(window_, window_->windowTitle(), message, MessageKind::Error);
+    // The cause, and of a server's answer only its first lines in the box: the whole of it under "Details".
+    connect(updater_, &DrawUpdater::failed, this, [this](const QString& message, const QString& details) {
+        w_.notice->setText(message.section(QLatin1Char('\n'), 0, 0));
+        w_.notice->setToolTip(message);
+        if (details.isEmpty()) {
+            parts_.seam.message(window_, window_->windowTitle(), message, MessageKind::Error);
+            return;
+        }
+        const tombolix::TextExcerpt excerpt = tombolix::excerptOf(details.toStdString());
+        parts_.seam.messageWithDetails(window_, window_->windowTitle(),
+                                       message + QStringLiteral("\n\n") + QString::fromStdString(excerpt.text), details,
+                                       MessageKind::Error);
     });
-    connect(updater_, &DrawUpdater::finished, this, [this](tombolix::DayNumber chooserDate) {
+    connect(updater_, &DrawUpdater::finished, this, [this](tombolix::DayNumber chooserDate, bool) {
         setRunning(false);
         showNewest(chooserDate);
         emit finished();
@@ -56,6 +71,8 @@ void UpdateController::setRunning(bool running) {
     w_.updateTop->setEnabled(!running);
     w_.menuItem->setEnabled(!running);
     w_.stop->setVisible(running);
+    for (QWidget* changer : w_.drawChangers) changer->setEnabled(!running);
+    for (QAction* changer : w_.drawChangerItems) changer->setEnabled(!running);
 }
 
 void UpdateController::start() {
@@ -63,6 +80,7 @@ void UpdateController::start() {
     tombolix::net::DrawUpdateSetup setup;
     setup.folder = parts_.folder.toStdString();
     setup.server = w_.server->text();
+    if (w_.resultsFile) setup.resultsUrl = w_.resultsFile->text().trimmed();
     setup.proxyHost = w_.proxyHost->text();
     setup.proxyPort = w_.proxyPort->text();
     setup.chooserDate = parts_.currentDraw.picker()->day();

@@ -4,6 +4,7 @@
 // list view). The requests and the draw file are the network module's DrawUpdater.
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "app/dates.h"
 
@@ -32,8 +33,12 @@ struct UpdateWidgets {
     QLabel* notice = nullptr;          // status panel 1
     QLabel* drawText = nullptr;        // Label29
     QLineEdit* server = nullptr;
+    QLineEdit* resultsFile = nullptr;  // a published results file instead of the server; empty: the server
     QLineEdit* proxyHost = nullptr;
     QLineEdit* proxyPort = nullptr;
+    // What changes the draw file (manual entry, delete, import): disabled while an update runs.
+    std::vector<QWidget*> drawChangers;
+    std::vector<QAction*> drawChangerItems;
 };
 
 struct UpdateParts {
@@ -43,7 +48,7 @@ struct UpdateParts {
     ModalSeam& seam;
     const tombolix::MessageTable& messages;
     QString folder;
-    tombolix::DayNumber today;
+    std::function<tombolix::DayNumber()> today;  // read when an update starts
     std::function<void()> showWinnings;  // the evaluation button's dialog
 };
 

@@ -53,7 +53,7 @@ void ClickScriptController::handOver() {
         showError(QString::fromStdString(e.what()));
         return;
     }
-    const tombolix::HandoverFlags flags = tombolix::handoverFlagsOn(parts_.today);
+    const tombolix::HandoverFlags flags = tombolix::handoverFlagsOn(parts_.today());
 
     const tombolix::FormFillerSettings filler = tombolix::readFormFillerSettings(parts_.store);
     const std::filesystem::path program = tombolix::findFormFiller(
@@ -76,7 +76,7 @@ void ClickScriptController::handOver() {
     const std::filesystem::path templateFile(parameters.templatePath);
     if (!QFileInfo(QString::fromStdString(parameters.templatePath)).isFile()) return;
 
-    const std::filesystem::path script = tombolix::clickScriptFile(folder, parts_.today);
+    const std::filesystem::path script = tombolix::clickScriptFile(folder, parts_.today());
     try {
         const std::string bytes = tombolix::clickScriptBytes(tombolix::readRegularFile(templateFile),
                                                              tombolix::readTextLines(tipFile), flags, tipFile.string());
@@ -121,7 +121,7 @@ void ClickScriptController::offerNewerTemplate(const QString& templatePath) {
     tombolix::net::HttpClient client;
     const tombolix::HttpAnswer answer = client.getAndWait(QUrl(QString::fromStdString(*address)), proxy);
     // No answer, an error status or nothing newer: the local template is used as it is, without a word.
-    if (!answer.received || answer.status >= 400 || !tombolix::isNewerTemplate(answer.lastModified, templateFile)) return;
+    if (!answer.ok() || !tombolix::isNewerTemplate(answer.lastModified, templateFile)) return;
     if (!parts_.seam.question(window_, messageText(tombolix::Msg::TemplateCaption),
                               messageText(tombolix::Msg::TemplateQuestion)))
         return;

@@ -3,6 +3,7 @@
 // file, the script dialog, a newer template from the vendor, the click script and the form filler's start.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "app/dates.h"
 
@@ -29,7 +30,7 @@ struct ClickScriptParts {
     ModalSeam& seam;
     tombolix::SettingsStore& store;   // the window's; the dialog's values are written into it
     QString folder;                   // program folder, ending with a separator
-    tombolix::DayNumber today;        // the window's today(): the day flags and the script's name
+    std::function<tombolix::DayNumber()> today;  // the window's today(): the day flags and the script's name
     // Templates are only taken from https addresses. The window tests' local server speaks plain http,
     // so they switch this on; the window never does.
     bool plainHttpUpdates = false;

@@ -146,6 +146,8 @@ InternetPage buildInternetPage(QWidget* parent) {
     w.drawServer = addField(tombolix::kDrawServerSetting, QStringLiteral("Ziehungsserver:"),
                             QLatin1String(tombolix::kDefaultDrawServer),
                             QStringLiteral("Server, von dem die Ziehungsdaten und Quoten geladen werden: Name (http) oder Adresse mit http:// oder https://"));
+    w.resultsFile = addField(tombolix::kResultsFileSetting, QStringLiteral("Ergebnisdatei:"), QString(),
+                             QStringLiteral("Adresse (http:// oder https://) einer veröffentlichten Ergebnisdatei, aus der die Aktualisierung die fehlenden Ziehungen übernimmt; leer: Ziehungsserver"));
     layout->addLayout(form);
 
     layout->addWidget(namedLabel("LinksLabel", QStringLiteral("Weitere Informationen im Internet:"), page));

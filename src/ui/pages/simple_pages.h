@@ -54,6 +54,7 @@ struct InternetPage {
     QLineEdit* proxyHost = nullptr;
     QLineEdit* proxyPort = nullptr;
     QLineEdit* drawServer = nullptr;
+    QLineEdit* resultsFile = nullptr;
     std::array<ClickLabel*, 3> links{};  // Label52 … Label54
 };
 InternetPage buildInternetPage(QWidget* parent);

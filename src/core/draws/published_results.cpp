@@ -1,0 +1,75 @@
+#include "draws/published_results.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/message_table.h"
+#include "draws/draw_import.h"
+#include "draws/euro_range.h"
+
+namespace tombolix {
+
+namespace {
+
+constexpr std::size_t kNamedProblems = 10;
+
+}  // namespace
+
+PublishedResultsOutcome updateFromPublishedResults(const DrawFile& file, std::string_view bytes, DayNumber today) {
+    DrawTable table = readDrawTable(bytes);
+    PublishedResultsOutcome outcome;
+    outcome.refused = table.refused;
+    // A results file speaks of draws that happened: none in the future, none on a day without a draw.
+    std::erase_if(table.draws, [&](const TableDraw& line) {
+        if (isDrawDay(line.draw.date) && line.draw.date <= std::floor(today)) return false;
+        outcome.refused.push_back({line.line, message(Msg::ImportLine, {std::to_string(line.line),
+                                                                         message(Msg::UpdateDrawRefused, {formatDate(line.draw.date), isDrawDay(line.draw.date) ? "> " + formatDate(today) : "?"})})});
+        return true;
+    });
+    std::sort(outcome.refused.begin(), outcome.refused.end(),
+              [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+    if (table.draws.empty()) {
+        outcome.noDraw = true;
+        return outcome;
+    }
+    file.replaceWith([&](const DrawFileContent& content) -> std::optional<std::vector<Ziehung>> {
+        std::vector<Ziehung> merged;
+        const DrawImportResult merge = mergeDrawTable(content.draws, table, merged);
+        outcome.present = merge.present;
+        outcome.disagreements.clear();
+        for (const LineProblem& problem : merge.problems)
+            if (!std::binary_search(table.refused.begin(), table.refused.end(), problem,
+                                    [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; }))
+                outcome.disagreements.push_back(problem);
+        if (!outcome.disagreements.empty() || merge.taken == 0) return std::nullopt;
+        outcome.added.clear();
+        std::set_difference(merged.begin(), merged.end(), content.draws.begin(), content.draws.end(),
+                            std::back_inserter(outcome.added),
+                            [](const Ziehung& a, const Ziehung& b) { return a.date < b.date; });
+        return merged;
+    });
+    return outcome;
+}
+
+std::vector<std::string> publishedResultsReport(const PublishedResultsOutcome& outcome) {
+    std::vector<std::string> lines;
+    if (outcome.noDraw) {
+        lines.push_back(message(Msg::ResultsNoDraw));
+    } else if (!outcome.disagreements.empty()) {
+        lines.push_back(message(Msg::ResultsDisagree));
+    } else {
+        const std::size_t refused = outcome.refused.size();
+        lines.push_back(message(Msg::ResultsStored, {message(Msg::ImportSummary, {std::to_string(outcome.added.size()),
+                                                                                   std::to_string(outcome.present),
+                                                                                   std::to_string(refused)})}));
+    }
+    auto name = [&](const std::vector<LineProblem>& problems) {
+        for (std::size_t i = 0; i < problems.size() && i < kNamedProblems; ++i) lines.push_back(problems[i].text);
+        if (problems.size() > kNamedProblems) lines.push_back("… +" + std::to_string(problems.size() - kNamedProblems));
+    };
+    name(outcome.disagreements);
+    name(outcome.refused);
+    return lines;
+}
+
+}  // namespace tombolix
