@@ -144,7 +144,14 @@ TEST_F(CliTest, DamagedDatesAndUnreadableSettingsAreNamedOnce) {
     undated.date = 1e300;
     Ziehung nan = undated;
     nan.date = std::numeric_limits<double>::quiet_NaN();
-    ASSERT_TRUE(DrawFile(folder_).create({draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9}), undated, nan}));
+    {
+        // As a damaged file holds them: no writer of the program puts a date out of order.
+        std::ofstream out(folder_ / DrawFile::kFileName, std::ios::binary);
+        for (const Ziehung& z : {draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9}), undated, nan}) {
+            const Ziehung::Bytes record = z.toBytes();
+            out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+        }
+    }
     Result r = run({"draws", "--folder", folder_.string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "05.06.2015 1 7 12 33 40 4 9\n??.??.???? 1 7 12 33 40 4 9\n??.??.???? 1 7 12 33 40 4 9\n");

@@ -1,7 +1,9 @@
 #pragma once
-// A real HTTP server on 127.0.0.1 for the network tests, with canned answers by path and query. It answers
-// one connection at a time and closes it after the answer. The same server also serves requests sent to it
-// as a proxy (absolute address in the request line) and records which way each request came.
+// A real HTTP server on 127.0.0.1 for the network tests, with canned answers by path and query, good ones
+// and every way an answer can go wrong: none at all, cut off, stalled, longer than declared, trickling in,
+// chunked. It answers one connection at a time and closes it after the answer. The same server also serves
+// requests sent to it as a proxy (absolute address in the request line) and records which way each
+// request came.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,7 +30,25 @@ struct CannedAnswer {
     bool drop = false;           // closes the connection without an answer
     bool withoutLength = false;  // no Content-Length: the body ends with the connection
     std::string lastModified;    // sent as Last-Modified header when not empty (an HTTP date)
+    long sentBytes = -1;         // sends only this many bytes of the body (-1: all of it)
+    bool stall = false;          // after what it sent, keeps the connection open until the client leaves
+    long declaredExtra = 0;      // Content-Length says this many bytes more than the body has
+    bool chunked = false;        // Transfer-Encoding: chunked, one chunk a byte; cut short by sentBytes
+    int trickleMs = 0;           // sends the body a byte at a time, this long apart
 };
+
+// A port on 127.0.0.1 where nothing listens: a connection is refused.
+inline int refusingPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
 
 struct SeenRequest {
     std::string target;  // path and query
@@ -87,9 +108,13 @@ private:
         }
         return false;
     }
-    void sleepFor(int ms) const {
+    // Waits, but not for a client that has gone: a stalled answer ends when the client gives up.
+    void sleepFor(int fd, int ms) const {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!stopping_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!stopping_ && std::chrono::steady_clock::now() < until) {
+            pollfd p{fd, POLLRDHUP, 0};
+            if (::poll(&p, 1, 10) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) return;
+        }
     }
     static void sendAll(int fd, const std::string& bytes) {
         std::size_t done = 0;
@@ -140,14 +165,30 @@ private:
             if (it != answers_.end()) canned = it->second;
             else canned = CannedAnswer{404, "Not Found", "", "", 0, false, false};
         }
-        sleepFor(canned.delayMs);
+        sleepFor(fd, canned.delayMs);
         if (canned.drop || stopping_) return;
         std::string head = "HTTP/1.1 " + std::to_string(canned.status) + " " + canned.reason + "\r\n";
         head += "Content-Type: text/plain\r\nConnection: close\r\n";
         if (!canned.location.empty()) head += "Location: " + canned.location + "\r\n";
         if (!canned.lastModified.empty()) head += "Last-Modified: " + canned.lastModified + "\r\n";
-        if (!canned.withoutLength) head += "Content-Length: " + std::to_string(canned.body.size()) + "\r\n";
-        sendAll(fd, head + "\r\n" + canned.body);
+        if (canned.chunked) head += "Transfer-Encoding: chunked\r\n";
+        else if (!canned.withoutLength)
+            head += "Content-Length: " + std::to_string(static_cast<long>(canned.body.size()) + canned.declaredExtra) + "\r\n";
+        sendAll(fd, head + "\r\n");
+        const std::size_t sent = canned.sentBytes < 0 ? canned.body.size()
+                                                      : std::min(canned.body.size(), static_cast<std::size_t>(canned.sentBytes));
+        if (canned.chunked) {
+            for (std::size_t i = 0; i < sent; ++i) sendAll(fd, "1\r\n" + canned.body.substr(i, 1) + "\r\n");
+            if (sent == canned.body.size()) sendAll(fd, "0\r\n\r\n");
+        } else if (canned.trickleMs > 0) {
+            for (std::size_t i = 0; i < sent && !stopping_; ++i) {
+                sendAll(fd, canned.body.substr(i, 1));
+                sleepFor(fd, canned.trickleMs);
+            }
+        } else {
+            sendAll(fd, canned.body.substr(0, sent));
+        }
+        if (canned.stall) sleepFor(fd, 60 * 60 * 1000);
     }
 
     int listener_ = -1;

@@ -1,5 +1,8 @@
 #include "program_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -42,9 +45,12 @@ void ProgramFixture::writeDraws(const std::vector<std::array<int, 10>>& draws) {
         z.numbers[7] = static_cast<std::uint8_t>(d[9]);
         records.push_back(z);
     }
-    const tombolix::DrawFile file(folder().toStdString());
-    file.createEmpty();
-    file.append(records);
+    // Written as they stand, so a test can also give the window a file no writer of the program would make.
+    std::ofstream out(std::filesystem::path(folder().toStdString()) / tombolix::DrawFile::kFileName, std::ios::binary);
+    for (const tombolix::Ziehung& z : records) {
+        const tombolix::Ziehung::Bytes record = z.toBytes();
+        out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    }
 }
 
 std::vector<tombolix::Ziehung> ProgramFixture::storedDraws() const {

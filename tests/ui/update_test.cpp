@@ -22,8 +22,8 @@ class UpdateTest : public QObject {
 private slots:
     void init();
     void storesTheDrawsAndShowsTheNewest();
-    void everyKindOfAnswerWeekByWeek();
-    void anUnreadableAnswerIsShownAndEndsTheUpdate();
+    void whatChangesDrawsWaitsForTheUpdate();
+    void aBadAnswerIsShownShortWithTheWholeUnderDetails();
     void stopAbortsTheRequestInFlight();
     void withoutAServerNothingIsAsked();
 
@@ -55,13 +55,14 @@ void UpdateTest::init() {
 
 void UpdateTest::storesTheDrawsAndShowsTheNewest() {
     server->set(pathOf(5, 6), {200, "OK", "x, 3, 12, 25, 40, 49, 2, 5\r\n"});
+    server->set(pathOf(12, 6), {200, "OK", ""});  // no draw yet
     QVERIFY(find<QToolButton>("SpeedButton8")->isHidden());
     runUpdate([this] { find<QPushButton>("BitBtn1")->click(); });
     QCOMPARE(p->storedDraws().size(), std::size_t(4));
     QCOMPARE(p->storedDraws().back().date, tombolix::dayNumber(2015, 6, 5));
     QCOMPARE(server->targets(), (std::vector<std::string>{pathOf(5, 6), pathOf(12, 6)}));
     // The status bar shows the last answer; the newest draw is current and shown.
-    QCOMPARE(w().statusText(0), QStringLiteral("HTTP/1.1 404 Not Found"));
+    QCOMPARE(w().statusText(0), QStringLiteral("HTTP/1.1 200 OK"));
     QCOMPARE(w().statusText(1), QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 5));
     QVERIFY(find<QLabel>("Label35")->text().contains(QStringLiteral("05.06.15")));
@@ -79,41 +80,47 @@ void UpdateTest::storesTheDrawsAndShowsTheNewest() {
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 12));
 }
 
-// Answers that store nothing leave only their status line; the update goes on with the next week.
-void UpdateTest::everyKindOfAnswerWeekByWeek() {
-    p = std::make_unique<ProgramFixture>();
-    p->writeDraws({{1, 5, 2015, 2, 4, 6, 8, 10, 1, 3}});
-    p->start(tombolix::dayNumber(2015, 7, 3));
-    find<QLineEdit>("DrawServerEdit")->setText(QString::fromStdString(server->base()) + QStringLiteral("/"));
-    server->set(pathOf(8, 5), {200, "OK", "a,1,2,3,4,5,6,7\nb,8,9,10,11,12,1,2"});
-    server->set(pathOf(15, 5), {200, "OK", ""});
-    server->set(pathOf(22, 5), {500, "Internal Server Error", "x,1,2,3,4,5,6,7"});
-    server->set(pathOf(29, 5), {302, "Found", "", "/neu/20150529"});
-    server->set("/neu/20150529", {200, "OK", "x,6,7,8,9,10,3,4"});
-    server->set(pathOf(5, 6), {200, "OK", "x,1,2,3,4,5,6,7", "", 0, true});  // the connection is dropped
-    server->set(pathOf(12, 6), {200, "OK", std::string(2 * 1024 * 1024, '1')});
-    server->set(pathOf(19, 6), {301, "Moved Permanently", "", pathOf(19, 6)});  // a redirect loop
-    server->set(pathOf(26, 6), {200, "OK", "x,1,2,3,4,5,6,7", "", 0, false, true});  // no length: ends with the connection
-    runUpdate([this] { find<QPushButton>("BitBtn1")->click(); });
-    std::vector<tombolix::DayNumber> dates;
-    for (const tombolix::Ziehung& z : p->storedDraws()) dates.push_back(z.date);
-    using tombolix::dayNumber;
-    QCOMPARE(dates, (std::vector<tombolix::DayNumber>{dayNumber(2015, 5, 1), dayNumber(2015, 5, 8), dayNumber(2015, 5, 8),
-                                                       dayNumber(2015, 5, 29), dayNumber(2015, 6, 26)}));
-    QCOMPARE(server->targets().back(), pathOf(3, 7));
-    QCOMPARE(w().statusText(0), QStringLiteral("HTTP/1.1 404 Not Found"));
-    QCOMPARE(p->seam.count("message"), 0);
-    QCOMPARE(w().currentDraw().draw().date, dayNumber(2015, 6, 26));
+// While an update runs, nothing else changes the draws; afterwards everything is usable again.
+void UpdateTest::whatChangesDrawsWaitsForTheUpdate() {
+    server->set(pathOf(5, 6), {200, "OK", "x,3,12,25,40,49,2,5", "", 1500});
+    server->set(pathOf(12, 6), {200, "OK", ""});
+    const char* const changers[] = {"BitBtn6", "BitBtn8", "ZiehungenImportieren"};
+    find<QPushButton>("BitBtn1")->click();
+    QVERIFY(w().update().running());
+    for (const char* name : changers) QVERIFY2(!find<QPushButton>(name)->isEnabled(), name);
+    QVERIFY(!w().findChild<QAction*>(QStringLiteral("Importieren1"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!w().update().running(), 15000);
+    for (const char* name : changers) QVERIFY2(find<QPushButton>(name)->isEnabled(), name);
+    QVERIFY(w().findChild<QAction*>(QStringLiteral("Importieren1"))->isEnabled());
+    QCOMPARE(p->storedDraws().size(), std::size_t(4));
 }
 
-void UpdateTest::anUnreadableAnswerIsShownAndEndsTheUpdate() {
-    const std::string body = "x,3,12,25,40,49,2,5,";
+// An answer that is no draw ends the update: the box names the day and shows only the start of the
+// answer, the whole of it under "Details"; nothing is stored and nothing after it asked.
+void UpdateTest::aBadAnswerIsShownShortWithTheWholeUnderDetails() {
+    std::string body;
+    for (int line = 0; body.size() < 100 * 1024; ++line) body += "<p>Wartungsarbeiten, Zeile " + std::to_string(line) + "</p>\n";
     server->set(pathOf(5, 6), {200, "OK", body});
     runUpdate([this] { find<QToolButton>("SpeedButton10")->click(); });
-    QCOMPARE(p->seam.texts("message"), QStringList{QString::fromStdString(body)});
+    const QStringList messages = p->seam.texts("message");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("05.06.2015: die Antwort ist keine Ziehung; nichts gespeichert")),
+             qPrintable(messages[0]));
+    QVERIFY2(messages[0].count(QLatin1Char('\n')) < 12, "a few lines, not the whole answer");
+    QVERIFY(messages[0].contains(QStringLiteral("gekürzt")));
+    QCOMPARE(p->seam.details.value(0), QString::fromStdString(body));
     QCOMPARE(p->storedDraws().size(), std::size_t(3));
     QCOMPARE(server->targets().size(), std::size_t(1));
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 5, 29));
+
+    // A cut-off answer is no answer: the cause is named, nothing stored.
+    CannedAnswer cut{200, "OK", "x, 3, 12, 25, 40, 49, 2, 10"};
+    cut.sentBytes = static_cast<long>(cut.body.size()) - 1;
+    server->set(pathOf(5, 6), cut);
+    runUpdate([this] { find<QPushButton>("BitBtn1")->click(); });
+    QVERIFY2(p->seam.texts("message").value(1).contains(QStringLiteral("abgebrochen nach")),
+             qPrintable(p->seam.texts("message").value(1)));
+    QCOMPARE(p->storedDraws().size(), std::size_t(3));
 }
 
 void UpdateTest::stopAbortsTheRequestInFlight() {
@@ -121,7 +128,7 @@ void UpdateTest::stopAbortsTheRequestInFlight() {
     find<QPushButton>("BitBtn1")->click();
     QVERIFY(find<QToolButton>("SpeedButton8")->isVisible());
     QVERIFY(!find<QPushButton>("BitBtn1")->isEnabled());
-    QTRY_COMPARE(w().statusText(0), QStringLiteral("Loading"));
+    QTRY_VERIFY(w().statusText(0).startsWith(QStringLiteral("Loading 05.06.2015 (1/2)")));
     QTRY_COMPARE(server->targets().size(), std::size_t(1));
     QElapsedTimer clock;
     clock.start();
