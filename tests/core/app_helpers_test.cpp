@@ -326,6 +326,51 @@ TEST(TextCodecTest, DecodeByByteOrderMark) {
     }
 }
 
+// Text that arrives in pieces is checked and decoded as the whole, wherever the pieces are cut.
+TEST(TextCodecTest, PiecesCutAnywhereReadAsTheWhole) {
+    using namespace std::string_literals;
+    const std::string utf8Texts[] = {
+        "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80z", "\xE2\x82", "a\xE2\x82" "b", "\xF0\x9F\x98", "\xC3\xA4\xA4",
+        "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\x80", "ab\xC3", "",
+    };
+    for (const std::string& text : utf8Texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            Utf8Check check;
+            check.add(std::string_view(text).substr(0, cut));
+            check.add(std::string_view(text).substr(cut));
+            EXPECT_EQ(check.valid(), isValidUtf8(text)) << "cut at " << cut;
+        }
+        Utf8Check bytewise;
+        for (const char c : text) bytewise.add(std::string_view(&c, 1));
+        EXPECT_EQ(bytewise.valid(), isValidUtf8(text));
+    }
+
+    const std::string utf16Texts[] = {
+        "\xAC\x20" "a\0"s, "\x3D\xD8\x00\xDE" "a\0"s, "\x3D\xD8" "a\0"s, "\x00\xDE"s, "a\0b"s,
+        "\x3D\xD8"s, "\x3D\xD8" "b"s, "\x3D\xD8\x3D\xD8\x00\xDE"s, ""s,
+    };
+    for (const bool bigEndian : {false, true}) {
+        for (std::string text : utf16Texts) {
+            if (bigEndian)
+                for (std::size_t i = 0; i + 1 < text.size(); i += 2) std::swap(text[i], text[i + 1]);
+            SCOPED_TRACE(testing::PrintToString(text));
+            const std::string whole = decodeText((bigEndian ? "\xFE\xFF"s : "\xFF\xFE"s) + text);
+            for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+                for (std::size_t cut2 = cut; cut2 <= text.size(); ++cut2) {
+                    Utf16Decoder decoder(bigEndian);
+                    std::string out;
+                    decoder.add(std::string_view(text).substr(0, cut), out);
+                    decoder.add(std::string_view(text).substr(cut, cut2 - cut), out);
+                    decoder.add(std::string_view(text).substr(cut2), out);
+                    decoder.finish(out);
+                    EXPECT_EQ(out, whole) << "cut at " << cut << " and " << cut2;
+                }
+            }
+        }
+    }
+}
+
 TEST(TextCodecTest, SplitLines) {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(splitLines(""), Lines{});

@@ -56,6 +56,10 @@ std::size_t ReadableFile::read(void* buffer, std::size_t length) {
     return done;
 }
 
+void ReadableFile::rewind() {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) fail(path_, message(Msg::ReadFailed, {systemReason(errno)}));
+}
+
 std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
     ReadableFile file(path);
     const std::string limitText = message(Msg::FileTooLarge, {megabytes(maxBytes)});

@@ -28,6 +28,8 @@ public:
     std::size_t size() const { return size_; }
     // Reads up to `length` bytes; fewer only at the end of the file. Throws FileAccessError.
     std::size_t read(void* buffer, std::size_t length);
+    // Back to the first byte, for a second pass over the same file. Throws FileAccessError.
+    void rewind();
 
 private:
     std::filesystem::path path_;

@@ -1,5 +1,6 @@
 #include "app/text_codec.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -79,38 +80,6 @@ char32_t nextUtf8(std::string_view s, std::size_t& pos) {
     return cp;
 }
 
-std::string sanitizeUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t pos = 0; pos < bytes.size();) appendUtf8(out, nextUtf8(bytes, pos));
-    return out;
-}
-
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-    auto unit = [&](std::size_t i) -> char32_t {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        return bigEndian ? (char32_t(a) << 8 | b) : (char32_t(b) << 8 | a);
-    };
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2) {
-        const char32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
-            const char32_t next = unit(i + 2);
-            if (next >= 0xDC00 && next <= 0xDFFF) {
-                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        appendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? kReplacement : u);
-    }
-    if (i < bytes.size()) appendUtf8(out, kReplacement);  // odd trailing byte
-    return out;
-}
-
 char cp1252FromCodePoint(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (std::size_t i = 0; i < std::size(kCp1252High); ++i) {
@@ -143,11 +112,102 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string sanitizeUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t pos = 0; pos < bytes.size();) appendUtf8(out, nextUtf8(bytes, pos));
+    return out;
+}
+
 std::string decodeText(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return sanitizeUtf8(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return utf16ToUtf8(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return utf16ToUtf8(bytes.substr(2), true);
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        Utf16Decoder decoder(bytes[0] == '\xFE');
+        std::string out;
+        out.reserve(bytes.size());
+        decoder.add(bytes.substr(2), out);
+        decoder.finish(out);
+        return out;
+    }
     return cp1252ToUtf8(bytes);
+}
+
+namespace {
+
+// The length a lead byte announces; 0 for a byte no character starts with.
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+}  // namespace
+
+void Utf8Check::add(std::string_view piece) {
+    if (!valid_) return;
+    if (!carry_.empty()) {
+        // Complete the cut character from the piece's start and check it alone.
+        const std::size_t wanted = utf8Length(static_cast<unsigned char>(carry_.front())) - carry_.size();
+        const std::size_t taken = std::min(wanted, piece.size());
+        carry_.append(piece.substr(0, taken));
+        piece.remove_prefix(taken);
+        if (taken < wanted) return;
+        valid_ = isValidUtf8(carry_);
+        carry_.clear();
+        if (!valid_) return;
+    }
+    // A character the piece's end cuts off waits for the next piece.
+    std::size_t cut = piece.size();
+    for (std::size_t back = 1; back <= 3 && back <= piece.size(); ++back) {
+        const auto c = static_cast<unsigned char>(piece[piece.size() - back]);
+        if ((c & 0xC0) == 0x80) continue;
+        if (utf8Length(c) > back) cut = piece.size() - back;
+        break;
+    }
+    valid_ = isValidUtf8(piece.substr(0, cut));
+    if (valid_) carry_.assign(piece.substr(cut));
+}
+
+void Utf16Decoder::add(std::string_view piece, std::string& out) {
+    if (carry_.empty()) {
+        decodePart(piece, out);
+        return;
+    }
+    const std::string joined = carry_ + std::string(piece);
+    carry_.clear();
+    decodePart(joined, out);
+}
+
+void Utf16Decoder::decodePart(std::string_view bytes, std::string& out) {
+    auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian_ ? (char32_t(a) << 8 | b) : (char32_t(b) << 8 | a);
+    };
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 3 >= bytes.size()) break;  // its partner may follow in the next piece
+            const char32_t next = unit(i + 2);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        appendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? kReplacement : u);
+    }
+    carry_.assign(bytes.substr(i));
+}
+
+void Utf16Decoder::finish(std::string& out) {
+    // What waits has no partner any more: a lone high surrogate, an odd byte, or both.
+    if (carry_.size() >= 2) appendUtf8(out, kReplacement);
+    if (carry_.size() % 2 == 1) appendUtf8(out, kReplacement);
+    carry_.clear();
 }
 
 bool isValidUtf8(std::string_view text) {
