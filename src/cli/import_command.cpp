@@ -4,7 +4,9 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/dates.h"
 #include "app/file_access.h"
+#include "app/message_table.h"
 #include "arguments.h"
 #include "draws/draw_csv.h"
 #include "draws/draw_import.h"
@@ -12,22 +14,27 @@
 
 namespace tombolix::cli {
 
-int importDrawFile(const ImportRequest& request, std::ostream& out, std::ostream&) {
+int importDrawFile(const ImportRequest& request, std::ostream& out, std::ostream& err) {
     if (!request.file) badArgument("import needs the file to read: import FILE");
     std::error_code ec;
     // The draw file may be missing (a new folder), the folder itself must be there.
     if (!std::filesystem::is_directory(request.folder, ec))
         throw FileProblem("program folder not found or not a folder: " + request.folder);
 
-    std::string bytes;
+    DrawImportResult result;
     try {
-        bytes = readRegularFile(*request.file);
+        result = importDrawsFromFile(DrawFile(request.folder), *request.file, today());
     } catch (const FileAccessError& e) {
         throw FileProblem(std::string("cannot read the file to import: ") + e.what());
+    } catch (const DrawTableError& e) {
+        throw FileProblem(std::string("cannot read the file to import: ") + *request.file + ": " + e.what());
     }
-    const DrawImportResult result = importDraws(DrawFile(request.folder), bytes);
     out << result.summary() << '\n';
     for (const LineProblem& problem : result.problems) out << problem.text << '\n';
+    if (result.holdsNoDraw()) {
+        err << "tombolix-cli: " << message(Msg::ImportNoDraw, {*request.file}) << '\n';
+        return 1;
+    }
     return result.refused == 0 ? 0 : 1;
 }
 

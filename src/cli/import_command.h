@@ -12,10 +12,11 @@ struct ImportRequest {
     std::optional<std::string> file;  // the results file (required)
 };
 
-// Prints the summary "N übernommen, M schon vorhanden, K abgewiesen", then each refused line and each
-// conflict, one a line. Returns 0 when nothing was refused, 1 otherwise (the good lines are stored then).
-// No file given throws std::invalid_argument (exit code 2); a file or folder that cannot be read throws
-// FileProblem (exit code 1), and nothing is written.
+// Prints the summary "N übernommen, M schon vorhanden, K abgewiesen", then each listed refused line and
+// conflict, one a line. Returns 0 when nothing was refused, 1 otherwise (the good lines are stored then),
+// and 1 with a message on the error output when the file holds not one draw line. Draws after today are
+// refused. No file given throws std::invalid_argument (exit code 2); a file or folder that cannot be read
+// throws FileProblem (exit code 1), and nothing is written.
 int importDrawFile(const ImportRequest& request, std::ostream& out, std::ostream& err);
 
 // The folder's draws as writeDrawTable writes them. Throws FileProblem as the draws command does.

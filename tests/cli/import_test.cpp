@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dates.h"
 #include "draws/draw_file.h"
 #include "folder_test.h"
 #include "run_cli.h"
@@ -115,6 +116,50 @@ TEST_F(ImportTest, ExitCodesOfArgumentsAndFiles) {
         }
     }
     EXPECT_FALSE(fs::exists(root_ / "nowhere"));
+}
+
+TEST_F(ImportTest, OnlyDrawsOfADrawDayUpToTodayAreTaken) {
+    const std::string file = write("results.csv",
+                                   "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\r\n"
+                                   "05.01.2035;1;2;3;4;5;1;2\r\n"
+                                   "15.12.2021;1;2;3;4;5;1;2\r\n"
+                                   "Di. 22.03.2022;1;2;3;4;5;1;2\r\n"
+                                   "29.03.2022;1;2;3;4;5;11;12\r\n").string();
+    const Result r = run({"import", file, "--folder", folder_.string()});
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(r.out,
+              "1 übernommen, 0 schon vorhanden, 3 abgewiesen\n"
+              "Zeile 2: Datum 05.01.2035 liegt nach dem heutigen Tag (" + tombolix::formatDate(tombolix::today()) + ")\n"
+              "Zeile 3: Datum 15.12.2021 ist kein Ziehungstag; bis 24.03.2022 wurde nur freitags gezogen\n"
+              "Zeile 4: Datum Di. 22.03.2022 ist kein Ziehungstag; bis 24.03.2022 wurde nur freitags gezogen\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(run({"draws", "--folder", folder_.string()}).out, "29.03.2022 1 2 3 4 5 11 12\n");
+}
+
+// A file without a single draw line is the wrong file, not an import of nothing new.
+TEST_F(ImportTest, AFileWithoutADrawLineFails) {
+    std::string junk;
+    for (int i = 0; i < 25; ++i) junk += "Klasse " + std::to_string(i) + ";12,50\n";
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"empty", ""},
+        {"zero bytes", std::string(200000, '\0')},
+        {"only a header", "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\n"},
+        {"lines that are no draws", junk},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string file = write("nothing.csv", bytes).string();
+        const Result r = run({"import", file, "--folder", folder_.string()});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "tombolix-cli: Die Datei " + file + " enthält keine lesbare Ziehung\n");
+        EXPECT_TRUE(r.out.starts_with("0 übernommen, 0 schon vorhanden, ")) << r.out;
+        EXPECT_TRUE(DrawFile(folder_).missing());
+    }
+    // The junk lines: the first twenty named, the rest counted.
+    const Result r = run({"import", write("junk.csv", junk).string(), "--folder", folder_.string()});
+    EXPECT_TRUE(r.out.starts_with("0 übernommen, 0 schon vorhanden, 24 abgewiesen, davon 4 nicht einzeln aufgeführt\n"
+                                  "Zeile 2: „Klasse 1“ ist kein Datum\n"))
+        << r.out;
 }
 
 TEST_F(ImportTest, CsvOfTheDrawsImportsIntoAnEmptyFolderAsTheSameHistory) {

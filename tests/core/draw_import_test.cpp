@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The day the tests take as today: a Friday, the last day of the demo history they use.
+const DayNumber kToday = dayNumber(2026, 12, 11);
+
 Ziehung draw(int y, int m, int d, std::array<std::uint8_t, 5> mains, std::uint8_t euro1, std::uint8_t euro2) {
     Ziehung z;
     z.date = dayNumber(y, m, d);
@@ -95,7 +98,7 @@ TEST(DrawTable, ReadsTheFormsResultsSitesWrite) {
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const DrawTable table = readDrawTable(c.bytes);
+        const DrawTable table = readDrawTable(c.bytes, kToday);
         EXPECT_EQ(drawsOf(table), c.draws);
         std::vector<std::size_t> lines;
         for (const TableDraw& d : table.draws) lines.push_back(d.line);
@@ -125,10 +128,19 @@ TEST(DrawTable, RefusesEveryImpossibleLineWithItsReason) {
         "29.02.13;1;2;3;4;5;1;2\n"
         "04.06.2021;1;2;3;4;5;11;2\n"
         "02.06.2023;1;2;3;4;5;11;12\n"
-        "02.06.2023;1;2;3;4;5;13;12\n";
-    const DrawTable table = readDrawTable(file);
+        "02.06.2023;1;2;3;4;5;13;12\n"
+        "22.03.2022;1;2;3;4;5;1;2\n"
+        "29.03.2022;1;2;3;4;5;1;2\n"
+        "Mi. 16.12.2026;1;2;3;4;5;1;2\n"
+        "15.12.2026;1;2;3;4;5;1;2\n"
+        "2035-01-05;1;2;3;4;5;1;2\n"
+        "11.12.2026;1;2;3;4;5;1;2\n"
+        "17.10.2014;1;2;3;4;5;1;2;" + std::string(kMaxTableLineBytes, 'x') + "\n";
+    const DrawTable table = readDrawTable(file, kToday);
     EXPECT_EQ(drawsOf(table), (std::vector<Ziehung>{draw(2014, 10, 10, {1, 2, 3, 4, 5}, 9, 10),
-                                                    draw(2023, 6, 2, {1, 2, 3, 4, 5}, 11, 12)}));
+                                                    draw(2023, 6, 2, {1, 2, 3, 4, 5}, 11, 12),
+                                                    draw(2022, 3, 29, {1, 2, 3, 4, 5}, 1, 2),
+                                                    draw(2026, 12, 11, {1, 2, 3, 4, 5}, 1, 2)}));
     EXPECT_EQ(textsOf(table.refused), (std::vector<std::string>{
                                           "Zeile 2: Datum 31.02.2015 gibt es nicht",
                                           "Zeile 3: „Ostern“ ist kein Datum",
@@ -148,9 +160,29 @@ TEST(DrawTable, RefusesEveryImpossibleLineWithItsReason) {
                                           "Zeile 17: Eurozahl 1 ist 11, am 04.06.2021 gab es nur 1 bis 10 "
                                           "(vom 10.10.2014 bis 24.03.2022)",
                                           "Zeile 19: Eurozahl 1 ist 13, am 02.06.2023 gab es nur 1 bis 12 (seit 25.03.2022)",
+                                          "Zeile 20: Datum 22.03.2022 ist kein Ziehungstag; bis 24.03.2022 wurde nur "
+                                          "freitags gezogen",
+                                          "Zeile 22: Datum Mi. 16.12.2026 ist kein Ziehungstag; seit 25.03.2022 wird "
+                                          "dienstags und freitags gezogen",
+                                          "Zeile 23: Datum 15.12.2026 liegt nach dem heutigen Tag (11.12.2026)",
                                       }));
+    // The list stops at kListedProblems; the rest are counted.
+    EXPECT_EQ(table.unlisted, 2u);
     for (const LineProblem& p : table.refused)
         EXPECT_TRUE(p.text.starts_with("Zeile " + std::to_string(p.line) + ": ")) << p.text;
+
+    // The refusals past the list, each alone.
+    const std::vector<std::pair<std::string, std::string>> late = {
+        {"2035-01-05;1;2;3;4;5;1;2", "Zeile 1: Datum 2035-01-05 liegt nach dem heutigen Tag (11.12.2026)"},
+        {std::string(kMaxTableLineBytes + 1, ' '), "Zeile 1: länger als 4096 Bytes, keine Ziehung"},
+    };
+    for (const auto& [line, text] : late) {
+        SCOPED_TRACE(text);
+        const DrawTable alone = readDrawTable(line + "\r\n", kToday);
+        EXPECT_TRUE(alone.draws.empty());
+        EXPECT_EQ(textsOf(alone.refused), std::vector<std::string>{text});
+    }
+    EXPECT_EQ(readDrawTable(std::string(kMaxTableLineBytes, ' ') + "\n", kToday).refused.size(), 0u);
 }
 
 TEST(DrawTable, WrittenTableHasTheHeaderAndReadsBack) {
@@ -163,7 +195,7 @@ TEST(DrawTable, WrittenTableHasTheHeaderAndReadsBack) {
     EXPECT_EQ(writeDrawTable({}), "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\n");
 
     const std::vector<Ziehung> history = makeDemoHistory(dayNumber(2026, 12, 11));
-    const DrawTable table = readDrawTable(writeDrawTable(history));
+    const DrawTable table = readDrawTable(writeDrawTable(history), kToday);
     EXPECT_TRUE(table.refused.empty());
     EXPECT_EQ(drawsOf(table), history);
 }
@@ -172,12 +204,12 @@ TEST(DrawTable, ReadsAHundredThousandLinesAndRefusesWhatIsTooLarge) {
     std::string file = "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\r\n";
     const DayNumber start = dayNumber(2015, 1, 2);
     for (int i = 0; i < 100000; ++i) file += formatDate(start + 7 * i) + ";1;2;3;4;5;9;10\r\n";
-    const DrawTable table = readDrawTable(file);
+    const DrawTable table = readDrawTable(file, dayNumber(9999, 12, 31));
     ASSERT_EQ(table.draws.size(), 100000u);
     EXPECT_EQ(table.draws.back().line, 100001u);
     EXPECT_EQ(table.draws.back().draw.date, start + 7 * 99999);
 
-    EXPECT_THROW(readDrawTable(std::string(kMaxTextFileBytes + 1, '\n')), DrawTableError);
+    EXPECT_THROW(readDrawTable(std::string(kMaxTextFileBytes + 1, '\n'), kToday), DrawTableError);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,6 +298,134 @@ protected:
     fs::path dir_;
 };
 
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+void expectSameTable(const DrawTable& got, const DrawTable& expected) {
+    EXPECT_EQ(drawsOf(got), drawsOf(expected));
+    std::vector<std::size_t> gotLines, expectedLines;
+    for (const TableDraw& d : got.draws) gotLines.push_back(d.line);
+    for (const TableDraw& d : expected.draws) expectedLines.push_back(d.line);
+    EXPECT_EQ(gotLines, expectedLines);
+    EXPECT_EQ(got.refused, expected.refused);
+    EXPECT_EQ(got.unlisted, expected.unlisted);
+}
+
+// The file is read in pieces; wherever they cut it (inside a CR LF, a character, a UTF-16 unit or surrogate
+// pair, a long line), it reads as the same bytes in one piece.
+TEST_F(DrawImportTest, AFileReadInPiecesReadsAsTheWholeText) {
+    std::string junk;
+    for (int i = 0; i < 30; ++i) junk += "Klasse " + std::to_string(i) + ";12,50\n";
+    std::string lateInvalid = "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\r\n";
+    for (int i = 0; i < 50; ++i) lateInvalid += formatDate(dayNumber(2015, 1, 2) + 7 * i) + ";1;2;3;4;5;1;2\r\n";
+    lateInvalid += "M\xE4rz;1;2;3;4;5;1;2";  // the one byte that makes it Windows-1252, in the last piece
+    const std::string longLine = "23.03.2012;3;14;15;26;35;8;1;" + std::string(kMaxTableLineBytes, 'x');
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"CR LF, lone CR, no final line end",
+         "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\r\n23.03.2012;3;14;15;26;35;8;1\r"
+         "30.03.2012;3;14;15;26;35;8;1\r\r\n\n06.04.2012;3;14;15;26;35;8;9"},
+        {"UTF-8 with mark, characters of two to four bytes",
+         "\xEF\xBB\xBF" "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\nM\xC3\xA4rz \xE2\x82\xAC \xF0\x9D\x84\x9E;1\n"
+         "23.03.2012;3;14;15;26;35;8;1\n"},
+        {"UTF-8 mark before bytes that are no UTF-8", "\xEF\xBB\xBF" "M\xE4rz\xE2\x82;1\r\n23.03.2012;3;14;15;26;35;8;1"},
+        {"valid UTF-8 up to the last line", lateInvalid},
+        {"UTF-16 LE with a surrogate pair and an odd byte at the end",
+         utf16(u"Datum\tZahl 1\tZahl 2\tZahl 3\tZahl 4\tZahl 5\tEuro 1\tEuro 2\r\nM\u00e4rz \U0001D11E\t1\r\n"
+               u"23.03.2012\t3\t14\t15\t26\t35\t8\t1\r\n\xD834x\r\n",
+               false) + "x"},
+        {"UTF-16 BE ending in half a surrogate pair",
+         utf16(u"23.03.2012;3;14;15;26;35;8;1\n\xD834", true)},
+        {"lines longer than the limit, before and after a good one",
+         longLine + "\n23.03.2012;3;14;15;26;35;8;1\n" + longLine},
+        {"more refused lines than are listed", "23.03.2012;3;14;15;26;35;8;1\n" + junk + junk},
+        {"zero bytes", std::string(10000, '\0')},
+        {"empty", ""},
+        {"half a mark", "\xEF\xBB"},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const fs::path path = dir_ / "results.csv";
+        std::ofstream(path, std::ios::binary) << bytes;
+        const DrawTable whole = readDrawTable(bytes, kToday);
+        for (const std::size_t piece : {1u, 2u, 3u, 5u, 7u, 4096u, 1u << 20}) {
+            SCOPED_TRACE("pieces of " + std::to_string(piece));
+            expectSameTable(readDrawTableFile(path, kToday, piece), whole);
+        }
+    }
+    // A few of them in words, so agreement is not agreement in error.
+    const DrawTable cp1252 = readDrawTable(lateInvalid, kToday);
+    ASSERT_EQ(cp1252.refused.size(), 1u);
+    EXPECT_EQ(cp1252.refused[0].text, "Zeile 52: „März“ ist kein Datum");
+    const DrawTable utf16le = readDrawTable(files[4].second, kToday);
+    EXPECT_EQ(textsOf(utf16le.refused),
+              (std::vector<std::string>{"Zeile 2: „März \xF0\x9D\x84\x9E“ ist kein Datum",
+                                        "Zeile 4: „\xEF\xBF\xBDx“ ist kein Datum",
+                                        "Zeile 5: „\xEF\xBF\xBD“ ist kein Datum"}));
+    EXPECT_EQ(drawsOf(utf16le), std::vector<Ziehung>{draw(2012, 3, 23, {3, 14, 15, 26, 35}, 8, 1)});
+    const DrawTable many = readDrawTable(files[7].second, kToday);
+    EXPECT_EQ(many.refused.size(), kListedProblems);
+    EXPECT_EQ(many.unlisted, 60u - kListedProblems);
+    EXPECT_EQ(many.draws.size(), 1u);
+
+    EXPECT_THROW(readDrawTableFile(dir_ / "missing.csv", kToday), FileAccessError);
+    EXPECT_THROW(readDrawTableFile(dir_, kToday), FileAccessError);
+    const fs::path huge = dir_ / "huge.csv";
+    std::ofstream(huge, std::ios::binary) << "";
+    fs::resize_file(huge, kMaxTextFileBytes + 1);
+    EXPECT_THROW(readDrawTableFile(huge, kToday), DrawTableError);
+}
+
+// Every refusal is counted, but only the first ones by line keep their text, conflicts among them.
+TEST(DrawMerge, ListsTheFirstProblemsByLineAndCountsTheRest) {
+    const Ziehung stored = draw(2012, 3, 23, {1, 2, 3, 4, 5}, 1, 2);
+    DrawTable table;
+    for (std::size_t line = 1; line <= 40; ++line) {
+        if (line % 2 == 0) table.draws.push_back({line, draw(2012, 3, 23, {1, 2, 3, 4, 6}, 1, 2)});  // conflicts
+        else if (table.refused.size() < kListedProblems) table.refused.push_back({line, "Zeile " + std::to_string(line) + ": x"});
+        else ++table.unlisted;
+    }
+    table.draws.push_back({41, draw(2012, 3, 30, {1, 2, 3, 4, 5}, 1, 2)});
+    std::vector<Ziehung> merged;
+    const DrawImportResult result = mergeDrawTable({stored}, table, merged);
+    EXPECT_EQ(result.taken, 1u);
+    EXPECT_EQ(result.refused, 40u);
+    EXPECT_EQ(result.unlisted, 20u);
+    EXPECT_EQ(result.drawLines, 21u);
+    ASSERT_EQ(result.problems.size(), kListedProblems);
+    for (std::size_t i = 0; i < kListedProblems; ++i) EXPECT_EQ(result.problems[i].line, i + 1);
+    EXPECT_EQ(result.problems[1].text,
+              "Zeile 2: 23.03.2012 ist mit 1 2 3 4 5 + 1 2 gespeichert, die Datei hat 1 2 3 4 6 + 1 2");
+    EXPECT_EQ(result.summary(), "1 übernommen, 0 schon vorhanden, 40 abgewiesen, davon 20 nicht einzeln aufgeführt");
+    EXPECT_FALSE(result.holdsNoDraw());
+}
+
+TEST_F(DrawImportTest, AFileOfNoDrawLinesStoresNothing) {
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"empty", ""}, {"zero bytes", std::string(100000, '\0')}, {"a header", "Datum;Zahl 1\n"},
+        {"junk", "Gewinnquote;12,50\nKlasse 1;x\n"}, {"draws of no draw day", "24.03.2012;1;2;3;4;5;1;2\n"}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const fs::path path = dir_ / "results.csv";
+        std::ofstream(path, std::ios::binary) << bytes;
+        const DrawImportResult result = importDrawsFromFile(DrawFile(dir_), path, kToday);
+        EXPECT_TRUE(result.holdsNoDraw());
+        EXPECT_EQ(result.taken + result.present, 0u);
+        EXPECT_TRUE(DrawFile(dir_).missing());
+    }
+    const fs::path good = dir_ / "good.csv";
+    std::ofstream(good, std::ios::binary) << "23.03.2012;1;2;3;4;5;1;2\n";
+    EXPECT_FALSE(importDrawsFromFile(DrawFile(dir_), good, kToday).holdsNoDraw());
+    EXPECT_EQ(DrawFile(dir_).read().draws, std::vector<Ziehung>{draw(2012, 3, 23, {1, 2, 3, 4, 5}, 1, 2)});
+    // Stored already: no draw is new, but the file holds one.
+    EXPECT_FALSE(importDrawsFromFile(DrawFile(dir_), good, kToday).holdsNoDraw());
+}
+
 TEST_F(DrawImportTest, ResultsFileMergesIntoAPartlyFilledHistory) {
     const std::vector<Ziehung> history = makeDemoHistory(dayNumber(2020, 6, 30));
     ASSERT_GT(history.size(), 400u);
@@ -301,12 +461,13 @@ TEST_F(DrawImportTest, ResultsFileMergesIntoAPartlyFilledHistory) {
         } else if (line == 300) {
             site += "05.01.2013;1;2;3;4;5;9;3;;\r\n";
             expectedProblems.push_back("Zeile " + std::to_string(++line) +
-                                       ": Eurozahl 1 ist 9, am 05.01.2013 gab es nur 1 bis 8 (bis 09.10.2014)");
+                                       ": Datum 05.01.2013 ist kein Ziehungstag; bis 24.03.2022 wurde nur freitags "
+                                       "gezogen");
         }
     }
     site += "\r\n";
 
-    const DrawImportResult result = importDraws(file, site);
+    const DrawImportResult result = importDraws(file, site, kToday);
     const std::size_t storedCount = stored.size();
     EXPECT_EQ(result.taken, history.size() - storedCount);
     EXPECT_EQ(result.present, storedCount);
@@ -336,14 +497,14 @@ TEST_F(DrawImportTest, NothingNewWritesNothing) {
     });
 
     const DrawImportResult result =
-        importDraws(watched, "23.03.2012;1;2;3;4;5;2;1\n23.03.2012;1;2;3;4;6;1;2\n30.03.2012;1;2;3;4;5;1;1\n");
+        importDraws(watched, "23.03.2012;1;2;3;4;5;2;1\n23.03.2012;1;2;3;4;6;1;2\n30.03.2012;1;2;3;4;5;1;1\n", kToday);
     EXPECT_EQ(result.summary(), "0 übernommen, 1 schon vorhanden, 2 abgewiesen");
     EXPECT_EQ(renames, 0);
 
     // Into a folder without a draw file, nothing new leaves it without one.
     const fs::path empty = dir_ / "empty";
     fs::create_directories(empty);
-    EXPECT_EQ(importDraws(DrawFile(empty), "Datum;Zahl 1\n").summary(),
+    EXPECT_EQ(importDraws(DrawFile(empty), "Datum;Zahl 1\n", kToday).summary(),
               "0 übernommen, 0 schon vorhanden, 0 abgewiesen");
     EXPECT_TRUE(DrawFile(empty).missing());
 }
@@ -359,7 +520,7 @@ TEST_F(DrawImportTest, FailedReplaceLeavesTheDrawFileAsItWas) {
         renamed = true;
         throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::io_error));
     });
-    EXPECT_THROW(importDraws(failing, "23.03.2012;1;2;3;4;5;1;2\n06.04.2012;1;2;3;4;5;1;2\n"), DrawFileError);
+    EXPECT_THROW(importDraws(failing, "23.03.2012;1;2;3;4;5;1;2\n06.04.2012;1;2;3;4;5;1;2\n", kToday), DrawFileError);
     EXPECT_TRUE(renamed);
     EXPECT_EQ(drawFileBytes(), before);
     EXPECT_FALSE(fs::exists(dir_ / "ZahlenTX.dat~"));
@@ -367,7 +528,7 @@ TEST_F(DrawImportTest, FailedReplaceLeavesTheDrawFileAsItWas) {
 
 TEST_F(DrawImportTest, UnreadableDrawFileIsNotWrittenOver) {
     fs::create_directories(dir_ / DrawFile::kFileName);  // a folder where the draw file belongs
-    EXPECT_THROW(importDraws(DrawFile(dir_), "23.03.2012;1;2;3;4;5;1;2\n"), DrawFileError);
+    EXPECT_THROW(importDraws(DrawFile(dir_), "23.03.2012;1;2;3;4;5;1;2\n", kToday), DrawFileError);
     EXPECT_TRUE(fs::is_directory(dir_ / DrawFile::kFileName));
 }
 

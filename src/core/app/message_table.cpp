@@ -246,29 +246,35 @@ const std::vector<std::string>& MessageTable::defaults() {
         "bis 09.10.2014",  // 187
         "vom 10.10.2014 bis 24.03.2022",  // 188
         "seit 25.03.2022",  // 189
-        "abgebrochen nach %1 von %2 Bytes",  // 190
-        "Verbindung nach %1 Bytes abgebrochen",  // 191
-        "Der Server antwortet „%1“",  // 192
-        "mehr als %1 Weiterleitungen",  // 193
-        "Weiterleitung von https auf http abgelehnt",  // 194
-        "Verbindung abgelehnt",  // 195
-        "Server nicht gefunden",  // 196
-        "Zeitüberschreitung: nach %1 s keine vollständige Antwort",  // 197
-        "%1: %2. Nichts gespeichert; die nächste Aktualisierung fragt wieder nach diesem Tag.",  // 198
-        "%1: der Server nennt mehr als eine Ziehung (%2 und %3); nichts gespeichert",  // 199
-        "%1: die Antwort ist keine Ziehung; nichts gespeichert",  // 200
-        "%1 ist mit %2 gespeichert, der Server nennt %3; nichts gespeichert",  // 201
-        "Die Ziehungen dieses Ordners werden schon von einem anderen Programm aktualisiert; bitte warten, bis es fertig ist.",  // 202
-        "Die Aktualisierung wurde nach %1 Minuten beendet; die übrigen Tage fragt die nächste.",  // 203
-        "Die Ziehung vom %1 würde die Datumsfolge der Ziehungsdatei brechen (nach %2); nichts gespeichert",  // 204
-        "Die Ziehung vom %1 steht schon in der Ziehungsdatei; nichts gespeichert",  // 205
-        "Die Ergebnisdatei weicht von den gespeicherten Ziehungen ab; nichts gespeichert:",  // 206
-        "Ergebnisdatei: %1 KB geladen",  // 207
-        "Die Ergebnisdatei enthält keine lesbare Ziehung; nichts gespeichert",  // 208
-        "… gekürzt: %1 Zeilen, %2 Bytes (vollständig unter „Details“)",  // 209
-        "%1: %2; nichts gespeichert",  // 210
-        "Ergebnisdatei: %1",  // 211
-        "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://).",  // 212
+        "Datum %1 ist kein Ziehungstag; bis 24.03.2022 wurde nur freitags gezogen",  // 190
+        "Datum %1 ist kein Ziehungstag; seit 25.03.2022 wird dienstags und freitags gezogen",  // 191
+        "Datum %1 liegt nach dem heutigen Tag (%2)",  // 192
+        "länger als %1 Bytes, keine Ziehung",  // 193
+        "%1 übernommen, %2 schon vorhanden, %3 abgewiesen, davon %4 nicht einzeln aufgeführt",  // 194
+        "Die Datei %1 enthält keine lesbare Ziehung",  // 195
+        "abgebrochen nach %1 von %2 Bytes",  // 196
+        "Verbindung nach %1 Bytes abgebrochen",  // 197
+        "Der Server antwortet „%1“",  // 198
+        "mehr als %1 Weiterleitungen",  // 199
+        "Weiterleitung von https auf http abgelehnt",  // 200
+        "Verbindung abgelehnt",  // 201
+        "Server nicht gefunden",  // 202
+        "Zeitüberschreitung: nach %1 s keine vollständige Antwort",  // 203
+        "%1: %2. Nichts gespeichert; die nächste Aktualisierung fragt wieder nach diesem Tag.",  // 204
+        "%1: der Server nennt mehr als eine Ziehung (%2 und %3); nichts gespeichert",  // 205
+        "%1: die Antwort ist keine Ziehung; nichts gespeichert",  // 206
+        "%1 ist mit %2 gespeichert, der Server nennt %3; nichts gespeichert",  // 207
+        "Die Ziehungen dieses Ordners werden schon von einem anderen Programm aktualisiert; bitte warten, bis es fertig ist.",  // 208
+        "Die Aktualisierung wurde nach %1 Minuten beendet; die übrigen Tage fragt die nächste.",  // 209
+        "Die Ziehung vom %1 würde die Datumsfolge der Ziehungsdatei brechen (nach %2); nichts gespeichert",  // 210
+        "Die Ziehung vom %1 steht schon in der Ziehungsdatei; nichts gespeichert",  // 211
+        "Die Ergebnisdatei weicht von den gespeicherten Ziehungen ab; nichts gespeichert:",  // 212
+        "Ergebnisdatei: %1 KB geladen",  // 213
+        "Die Ergebnisdatei enthält keine lesbare Ziehung; nichts gespeichert",  // 214
+        "… gekürzt: %1 Zeilen, %2 Bytes (vollständig unter „Details“)",  // 215
+        "%1: %2; nichts gespeichert",  // 216
+        "Ergebnisdatei: %1",  // 217
+        "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://).",  // 218
     };
     return lines;
 }

@@ -268,7 +268,8 @@ std::optional<int> numberOf(std::string_view text) {
 }
 
 // The draw of one line, or the reason it is none (without the "Zeile N: ").
-std::optional<std::string> readLine(const std::vector<std::string>& fields, const Columns& columns, Ziehung& draw) {
+std::optional<std::string> readLine(const std::vector<std::string>& fields, const Columns& columns, DayNumber today,
+                                    Ziehung& draw) {
     auto field = [&](int slot) -> std::string_view {
         const auto column = static_cast<std::size_t>(columns[static_cast<std::size_t>(slot)]);
         return column < fields.size() ? std::string_view(fields[column]) : std::string_view();
@@ -280,6 +281,10 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
     if (!date.day) return message(Msg::ImportNoSuchDate, {shown(dateText)});
     if (*date.day < kFirstDrawDay)
         return message(Msg::ImportBeforeFirstDraw, {shown(dateText), formatDate(kFirstDrawDay)});
+    if (!isDrawDay(*date.day))
+        return message(*date.day < twelveEuroNumbersFrom() ? Msg::ImportNoDrawDayFridays : Msg::ImportNoDrawDayTwice,
+                       {shown(dateText)});
+    if (*date.day > today) return message(Msg::ImportAfterToday, {shown(dateText), formatDate(today)});
 
     std::array<int, kSlots> numbers{};
     for (int slot = kFirstMainSlot; slot < kSlots; ++slot) {
@@ -326,53 +331,197 @@ std::string numbersText(const Ziehung& draw) {
     return text + std::to_string(draw.euro(0)) + " " + std::to_string(draw.euro(1));
 }
 
-DrawTable readDrawTable(std::string_view bytes) {
-    if (bytes.size() > kMaxTextFileBytes)
-        throw DrawTableError(message(Msg::ImportTooLarge, {std::to_string(kMaxTextFileBytes / (1024 * 1024))}));
-    std::string decoded;
-    std::string_view text = bytes;
-    if (bytes.starts_with("\xEF\xBB\xBF") && isValidUtf8(bytes.substr(3))) {
-        text = bytes.substr(3);
-    } else if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        decoded = decodeText(bytes);
-        text = decoded;
-    } else if (!isValidUtf8(bytes)) {
-        decoded = cp1252ToUtf8(bytes);
-        text = decoded;
+namespace {
+
+// How the bytes of a table are text; decided once for the whole file, as decodeText would.
+struct TableEncoding {
+    enum class Kind { Utf8, RepairedUtf8, Utf16Le, Utf16Be, Cp1252 } kind = Kind::Utf8;
+    std::size_t markBytes = 0;  // the byte-order mark in front, not read
+};
+
+// head: the first (up to) three bytes; restValid: whether the bytes after a UTF-8 mark, or all of them
+// when there is none, are valid UTF-8.
+TableEncoding encodingOf(std::string_view head, bool restValid) {
+    using Kind = TableEncoding::Kind;
+    if (head.starts_with("\xEF\xBB\xBF")) return {restValid ? Kind::Utf8 : Kind::RepairedUtf8, 3};
+    if (head.starts_with("\xFF\xFE")) return {Kind::Utf16Le, 2};
+    if (head.starts_with("\xFE\xFF")) return {Kind::Utf16Be, 2};
+    return {restValid ? Kind::Utf8 : Kind::Cp1252, 0};
+}
+
+// The lines of a table, fed in pieces split anywhere: the one reader of both the text and the file.
+class TableReader {
+public:
+    TableReader(TableEncoding encoding, DayNumber today) : encoding_(encoding), today_(today), skip_(encoding.markBytes) {
+        if (encoding.kind == TableEncoding::Kind::Utf16Le || encoding.kind == TableEncoding::Kind::Utf16Be)
+            utf16_.emplace(encoding.kind == TableEncoding::Kind::Utf16Be);
     }
 
-    DrawTable table;
-    char sep = 0;
-    std::optional<Columns> columns;
-    std::vector<std::string> fields;
-    std::size_t lineNumber = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        // Lines end with LF, CR LF or a lone CR, as splitLines counts them.
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-        ++lineNumber;
+    void add(std::string_view piece) {
+        const std::size_t skipped = std::min(skip_, piece.size());
+        piece.remove_prefix(skipped);
+        skip_ -= skipped;
+        if (!utf16_) {
+            split(piece);
+            return;
+        }
+        decoded_.clear();
+        utf16_->add(piece, decoded_);
+        split(decoded_);
+    }
 
-        if (trimmed(line).empty()) continue;
-        if (sep == 0) sep = separatorOf(line);
-        splitFields(line, sep, fields);
-        if (allEmpty(fields)) continue;
-        if (!columns) {
-            if (!fields.empty() && parseTableDate(fields.front()).looksLikeDate) {
-                columns = kPlainColumns;
+    DrawTable finish() {
+        if (utf16_) {
+            decoded_.clear();
+            utf16_->finish(decoded_);
+            split(decoded_);
+        }
+        if (!pending_.empty() || pendingLong_) endPending();
+        return std::move(table_);
+    }
+
+private:
+    // Lines end with LF, CR LF or a lone CR, as splitLines counts them; a line the piece's end cuts off
+    // waits in pending_, only up to kMaxTableLineBytes.
+    void split(std::string_view text) {
+        std::size_t pos = 0;
+        if (afterCr_ && !text.empty()) {
+            if (text.front() == '\n') pos = 1;
+            afterCr_ = false;
+        }
+        while (pos < text.size()) {
+            const std::size_t end = text.find_first_of("\r\n", pos);
+            if (end == std::string_view::npos) {
+                keep(text.substr(pos));
+                return;
+            }
+            if (pending_.empty() && !pendingLong_) {
+                const std::string_view whole = text.substr(pos, end - pos);
+                line(whole, whole.size() > kMaxTableLineBytes);
             } else {
-                columns = columnsOfHeader(fields).value_or(kPlainColumns);
-                continue;
+                keep(text.substr(pos, end - pos));
+                endPending();
+            }
+            if (text[end] == '\r' && end + 1 == text.size()) afterCr_ = true;
+            pos = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        }
+    }
+
+    void keep(std::string_view part) {
+        if (pendingLong_) return;
+        if (pending_.size() + part.size() > kMaxTableLineBytes) {
+            pendingLong_ = true;
+            pending_.clear();
+            return;
+        }
+        pending_ += part;
+    }
+
+    void endPending() {
+        line(pending_, pendingLong_);
+        pending_.clear();
+        pendingLong_ = false;
+    }
+
+    void line(std::string_view bytes, bool tooLong) {
+        ++lineNumber_;
+        if (tooLong) {
+            refuse(message(Msg::ImportLineTooLong, {std::to_string(kMaxTableLineBytes)}));
+            return;
+        }
+        // Line ends are never part of a character in these encodings, so a line decodes as in the whole.
+        std::string decoded;
+        std::string_view text = bytes;
+        if (encoding_.kind == TableEncoding::Kind::Cp1252) {
+            decoded = cp1252ToUtf8(bytes);
+            text = decoded;
+        } else if (encoding_.kind == TableEncoding::Kind::RepairedUtf8) {
+            decoded = sanitizeUtf8(bytes);
+            text = decoded;
+        }
+
+        if (trimmed(text).empty()) return;
+        if (sep_ == 0) sep_ = separatorOf(text);
+        splitFields(text, sep_, fields_);
+        if (allEmpty(fields_)) return;
+        if (!columns_) {
+            if (!fields_.empty() && parseTableDate(fields_.front()).looksLikeDate) {
+                columns_ = kPlainColumns;
+            } else {
+                columns_ = columnsOfHeader(fields_).value_or(kPlainColumns);
+                return;
             }
         }
         Ziehung draw;
-        if (const auto problem = readLine(fields, *columns, draw))
-            table.refused.push_back({lineNumber, message(Msg::ImportLine, {std::to_string(lineNumber), *problem})});
-        else table.draws.push_back({lineNumber, draw});
+        if (const auto problem = readLine(fields_, *columns_, today_, draw)) refuse(*problem);
+        else table_.draws.push_back({lineNumber_, draw});
     }
-    return table;
+
+    void refuse(const std::string& problem) {
+        if (table_.refused.size() < kListedProblems)
+            table_.refused.push_back({lineNumber_, message(Msg::ImportLine, {std::to_string(lineNumber_), problem})});
+        else ++table_.unlisted;
+    }
+
+    TableEncoding encoding_;
+    DayNumber today_;
+    std::size_t skip_;
+    std::optional<Utf16Decoder> utf16_;
+    std::string decoded_;
+    std::string pending_;
+    bool pendingLong_ = false;
+    bool afterCr_ = false;
+
+    DrawTable table_;
+    char sep_ = 0;
+    std::optional<Columns> columns_;
+    std::vector<std::string> fields_;
+    std::size_t lineNumber_ = 0;
+};
+
+[[noreturn]] void tooLarge() {
+    throw DrawTableError(message(Msg::ImportTooLarge, {std::to_string(kMaxTextFileBytes / (1024 * 1024))}));
+}
+
+}  // namespace
+
+DrawTable readDrawTable(std::string_view bytes, DayNumber today) {
+    if (bytes.size() > kMaxTextFileBytes) tooLarge();
+    const std::string_view head = bytes.substr(0, 3);
+    TableReader reader(encodingOf(head, isValidUtf8(bytes.substr(head == "\xEF\xBB\xBF" ? 3 : 0))), today);
+    reader.add(bytes);
+    return reader.finish();
+}
+
+DrawTable readDrawTableFile(const std::filesystem::path& path, DayNumber today, std::size_t pieceBytes) {
+    ReadableFile file(path);
+    if (file.size() > kMaxTextFileBytes) tooLarge();
+    std::string piece(std::max<std::size_t>(pieceBytes, 1), '\0');
+    pieceBytes = piece.size();
+
+    // First pass: is the text after a UTF-8 mark, or all of it, valid UTF-8?
+    std::string head(3, '\0');
+    head.resize(file.read(head.data(), head.size()));
+    std::size_t total = head.size();
+    Utf8Check check;
+    if (head != "\xEF\xBB\xBF") check.add(head);
+    if (!head.starts_with("\xFF\xFE") && !head.starts_with("\xFE\xFF")) {
+        for (std::size_t n; (n = file.read(piece.data(), pieceBytes)) > 0;) {
+            // The file may have grown since it was measured.
+            if ((total += n) > kMaxTextFileBytes) tooLarge();
+            check.add(std::string_view(piece.data(), n));
+        }
+    }
+
+    // Second pass: the lines.
+    file.rewind();
+    TableReader reader(encodingOf(head, check.valid()), today);
+    total = 0;
+    for (std::size_t n; (n = file.read(piece.data(), pieceBytes)) > 0;) {
+        if ((total += n) > kMaxTextFileBytes) tooLarge();
+        reader.add(std::string_view(piece.data(), n));
+    }
+    return reader.finish();
 }
 
 std::string writeDrawTable(const std::vector<Ziehung>& draws) {

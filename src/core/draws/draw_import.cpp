@@ -24,6 +24,9 @@ bool sameNumbers(const Ziehung& a, const Ziehung& b) {
 }  // namespace
 
 std::string DrawImportResult::summary() const {
+    if (unlisted > 0)
+        return message(Msg::ImportSummaryUnlisted, {std::to_string(taken), std::to_string(present),
+                                                    std::to_string(refused), std::to_string(unlisted)});
     return message(Msg::ImportSummary, {std::to_string(taken), std::to_string(present), std::to_string(refused)});
 }
 
@@ -38,10 +41,12 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
     std::unordered_map<std::int64_t, std::size_t> firstInFile;  // index into table.draws
     firstInFile.reserve(table.draws.size());
     std::vector<Ziehung> added;
+    // Conflicts come in line order; only the first ones can be among the listed problems.
     std::vector<LineProblem> conflicts;
     auto lineText = [](const TableDraw& line, const std::string& problem) {
         return message(Msg::ImportLine, {std::to_string(line.line), problem});
     };
+    auto listable = [&] { return conflicts.size() < kListedProblems; };
     for (std::size_t i = 0; i < table.draws.size(); ++i) {
         const TableDraw& line = table.draws[i];
         const std::int64_t key = dayKey(line.draw.date);
@@ -51,9 +56,10 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
                 ++result.present;
             } else {
                 ++result.refused;
-                conflicts.push_back({line.line, lineText(line, message(Msg::ImportStoredOtherwise,
-                                                                       {formatDate(line.draw.date), numbersText(kept),
-                                                                        numbersText(line.draw)}))});
+                if (listable())
+                    conflicts.push_back({line.line, lineText(line, message(Msg::ImportStoredOtherwise,
+                                                                           {formatDate(line.draw.date), numbersText(kept),
+                                                                            numbersText(line.draw)}))});
             }
             continue;
         }
@@ -65,17 +71,22 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
             ++result.present;
         } else {
             ++result.refused;
-            conflicts.push_back(
-                {line.line, lineText(line, message(Msg::ImportRepeatedDay,
-                                                   {formatDate(line.draw.date), std::to_string(earlier.line),
-                                                    numbersText(earlier.draw), numbersText(line.draw)}))});
+            if (listable())
+                conflicts.push_back(
+                    {line.line, lineText(line, message(Msg::ImportRepeatedDay,
+                                                       {formatDate(line.draw.date), std::to_string(earlier.line),
+                                                        numbersText(earlier.draw), numbersText(line.draw)}))});
         }
     }
-    result.refused += table.refused.size();
+    result.drawLines = table.draws.size();
+    result.refused += table.refused.size() + table.unlisted;
+    // Both lists hold the first of their kind, so the first of both together are among them.
     result.problems.reserve(table.refused.size() + conflicts.size());
     std::merge(table.refused.begin(), table.refused.end(), conflicts.begin(), conflicts.end(),
                std::back_inserter(result.problems),
                [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+    if (result.problems.size() > kListedProblems) result.problems.resize(kListedProblems);
+    result.unlisted = result.refused - result.problems.size();
 
     // The stored draws keep their order, even a damaged one without a date; the new ones go in before
     // the first stored draw that is later.
@@ -91,9 +102,9 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
     return result;
 }
 
-DrawImportResult importDraws(const DrawFile& file, std::string_view bytes) {
-    // Read before taking the lock: only the merge needs the stored draws.
-    const DrawTable table = readDrawTable(bytes);
+namespace {
+
+DrawImportResult importTable(const DrawFile& file, const DrawTable& table) {
     DrawImportResult result;
     file.replaceWith([&](const DrawFileContent& content) -> std::optional<std::vector<Ziehung>> {
         std::vector<Ziehung> merged;
@@ -102,6 +113,17 @@ DrawImportResult importDraws(const DrawFile& file, std::string_view bytes) {
         return merged;
     });
     return result;
+}
+
+}  // namespace
+
+// The results file is read before taking the lock: only the merge needs the stored draws.
+DrawImportResult importDraws(const DrawFile& file, std::string_view bytes, DayNumber today) {
+    return importTable(file, readDrawTable(bytes, today));
+}
+
+DrawImportResult importDrawsFromFile(const DrawFile& file, const std::filesystem::path& resultsFile, DayNumber today) {
+    return importTable(file, readDrawTableFile(resultsFile, today));
 }
 
 }  // namespace tombolix

@@ -5,7 +5,6 @@
 
 #include "app/message_table.h"
 #include "draws/draw_import.h"
-#include "draws/euro_range.h"
 
 namespace tombolix {
 
@@ -16,18 +15,10 @@ constexpr std::size_t kNamedProblems = 10;
 }  // namespace
 
 PublishedResultsOutcome updateFromPublishedResults(const DrawFile& file, std::string_view bytes, DayNumber today) {
-    DrawTable table = readDrawTable(bytes);
+    // Draws after today or on a day without a draw are refused lines, as in the import.
+    const DrawTable table = readDrawTable(bytes, today);
     PublishedResultsOutcome outcome;
     outcome.refused = table.refused;
-    // A results file speaks of draws that happened: none in the future, none on a day without a draw.
-    std::erase_if(table.draws, [&](const TableDraw& line) {
-        if (isDrawDay(line.draw.date) && line.draw.date <= std::floor(today)) return false;
-        outcome.refused.push_back({line.line, message(Msg::ImportLine, {std::to_string(line.line),
-                                                                         message(Msg::UpdateDrawRefused, {formatDate(line.draw.date), isDrawDay(line.draw.date) ? "> " + formatDate(today) : "?"})})});
-        return true;
-    });
-    std::sort(outcome.refused.begin(), outcome.refused.end(),
-              [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
     if (table.draws.empty()) {
         outcome.noDraw = true;
         return outcome;

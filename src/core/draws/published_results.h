@@ -23,7 +23,8 @@ struct PublishedResultsOutcome {
 
 // Reads the file's bytes and, under the folder's lock on the draws as they are then, stores what is new
 // in one replace, or nothing when there is any disagreement or no draw. Lines dated after today or on a
-// day without a draw are refused. Throws DrawTableError or DrawFileError as the import does.
+// day without a draw are refused, as the import refuses them. Throws DrawTableError or DrawFileError as the
+// import does.
 PublishedResultsOutcome updateFromPublishedResults(const DrawFile& file, std::string_view bytes, DayNumber today);
 
 // The outcome in words: what was stored, then every refused line and disagreement (the first few each).

@@ -304,7 +304,7 @@ void MainWindow::buildControllers() {
                                .proxyPort = internetPage_.proxyPort},
                               {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = [this] { return today(); }},
                               this);
-    auto* imports = new DrawImportController(*currentDraw_, seam_, folder_, this);
+    auto* imports = new DrawImportController(*currentDraw_, seam_, folder_, this, [this] { return today(); });
     imports_ = imports;
     connect(databasePage_.importDraws, &QPushButton::clicked, imports, &DrawImportController::importDraws);
     importItem_->setEnabled(true);

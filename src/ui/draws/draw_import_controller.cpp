@@ -2,7 +2,8 @@
 
 #include <QDir>
 
-#include "app/file_access.h"
+#include <filesystem>
+
 #include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "draws/current_draw_controller.h"
@@ -10,8 +11,8 @@
 #include "widgets/date_picker.h"
 
 DrawImportController::DrawImportController(CurrentDrawController& currentDraw, ModalSeam& seam,
-                                           const QString& programFolder, QWidget* window)
-    : QObject(window), currentDraw_(currentDraw), seam_(seam), folder_(programFolder), window_(window) {}
+                                           const QString& programFolder, QWidget* window, std::function<tombolix::DayNumber()> today)
+    : QObject(window), currentDraw_(currentDraw), seam_(seam), folder_(programFolder), window_(window), today_(std::move(today)) {}
 
 void DrawImportController::importDraws() {
     const QString caption = messageText(tombolix::Msg::ImportCaption);
@@ -20,14 +21,19 @@ void DrawImportController::importDraws() {
     if (file.isEmpty()) return;
     tombolix::DrawImportResult result;
     try {
-        const std::string bytes = tombolix::readRegularFile(file.toStdString());
-        result = tombolix::importDraws(tombolix::DrawFile(folder_.toStdString()), bytes);
+        result = tombolix::importDrawsFromFile(tombolix::DrawFile(folder_.toStdString()),
+                                               std::filesystem::path(file.toStdString()), today_());
     } catch (const std::exception& e) {
         seam_.message(window_, caption, QString::fromStdString(e.what()), MessageKind::Error);
         return;
     }
     QString text = QString::fromStdString(result.summary());
     for (const tombolix::LineProblem& problem : result.problems) text += QLatin1Char('\n') + QString::fromStdString(problem.text);
+    if (result.holdsNoDraw()) {
+        text = messageText(tombolix::Msg::ImportNoDraw, file) + QLatin1Char('\n') + text;
+        seam_.message(window_, caption, text, MessageKind::Error);
+        return;
+    }
     seam_.message(window_, caption, text, result.refused > 0 ? MessageKind::Warning : MessageKind::Information);
     if (result.taken == 0) return;
     // The newest draw becomes current and is evaluated.

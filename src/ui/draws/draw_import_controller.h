@@ -5,14 +5,19 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+#include "app/dates.h"
+
 class CurrentDrawController;
 class ModalSeam;
 
 class DrawImportController : public QObject {
     Q_OBJECT
 public:
+    // today: the window's today; draws after it are refused.
     DrawImportController(CurrentDrawController& currentDraw, ModalSeam& seam, const QString& programFolder,
-                         QWidget* window);
+                         QWidget* window, std::function<tombolix::DayNumber()> today = [] { return tombolix::today(); });
 
 public slots:
     void importDraws();
@@ -22,4 +27,5 @@ private:
     ModalSeam& seam_;
     QString folder_;
     QWidget* window_;
+    std::function<tombolix::DayNumber()> today_;  // read at each import
 };
