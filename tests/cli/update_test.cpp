@@ -2,9 +2,6 @@
 // printed, and that nothing is stored that the program was not sure of.
 #ifdef TOMBOLIX_NET
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "../support/child_program.h"
 #include "../support/local_http_server.h"
 #include "app/dates.h"
 #include "app/folder_lock.h"
@@ -20,8 +18,6 @@
 #include "draws/online_update.h"
 #include "folder_test.h"
 #include "run_cli.h"
-
-extern char** environ;
 
 namespace {
 
@@ -320,30 +316,6 @@ TEST_F(CliUpdate, APublishedResultsFileAddsWhatIsMissingOrNothing) {
 // TOMBOLIX_RACE_RUNS=N runs each pairing N times (default 5).
 class CliUpdateRace : public CliUpdate {
 protected:
-    pid_t spawn(const std::vector<std::string>& args, const fs::path& out) {
-        std::vector<std::string> all = {TOMBOLIX_CLI_PROGRAM};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
-    }
-    static int wait(pid_t pid) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    static int runs() {
-        const char* text = std::getenv("TOMBOLIX_RACE_RUNS");
-        return text ? std::max(1, std::atoi(text)) : 5;
-    }
     void expectWholeAndOrdered(const std::set<DayNumber>& reported) {
         const std::vector<Ziehung> draws = DrawFile(folder_).read().draws;
         for (std::size_t i = 1; i < draws.size(); ++i)
@@ -375,16 +347,20 @@ TEST_F(CliUpdateRace, UpdateBesideImportAndBesideUpdate) {
         server_.set(drawRequestPath(z.date), {200, "OK", line});
     }
     const std::string importFile = file("neu.csv", writeDrawTable({truth.end() - 4, truth.end()}));
-    for (int run = 0; run < runs(); ++run) {
+    for (int run = 0; run < test::raceRuns(5); ++run) {
         for (const bool twoUpdates : {false, true}) {
             SCOPED_TRACE(std::string(twoUpdates ? "update beside update" : "update beside import") + ", run " +
                          std::to_string(run));
             replaceHistory({truth.begin(), truth.begin() + static_cast<std::ptrdiff_t>(kept)});
-            const pid_t first = spawn(arguments(server_.base(), "08.12.2026"), folder_ / "first.out");
-            const pid_t second = twoUpdates ? spawn(arguments(server_.base(), "08.12.2026"), folder_ / "second.out")
-                                            : spawn({"import", importFile, "--folder", folder_.string()}, folder_ / "second.out");
-            const int firstCode = wait(first);
-            const int secondCode = wait(second);
+            const pid_t first = test::startProgram(TOMBOLIX_CLI_PROGRAM, arguments(server_.base(), "08.12.2026"), folder_ / "first.out");
+            const pid_t second =
+                twoUpdates ? test::startProgram(TOMBOLIX_CLI_PROGRAM, arguments(server_.base(), "08.12.2026"), folder_ / "second.out")
+                           : test::startProgram(TOMBOLIX_CLI_PROGRAM, {"import", importFile, "--folder", folder_.string()},
+                                                folder_ / "second.out");
+            ASSERT_GT(first, 0);
+            ASSERT_GT(second, 0);
+            const int firstCode = test::waitForProgram(first);
+            const int secondCode = test::waitForProgram(second);
             EXPECT_TRUE(firstCode == 0 || firstCode == 1) << firstCode;
             EXPECT_TRUE(secondCode == 0 || secondCode == 1) << secondCode;
             std::set<DayNumber> reported = printedDays(folder_ / "first.out");

@@ -51,10 +51,21 @@ TEST(CliWinningsDownload, TheDrawsQuotesAsFromAFile) {
     EXPECT_EQ(failed.out, "");
     EXPECT_NE(failed.err.find("Failed : 404 Not Found"), std::string::npos) << failed.err;
     EXPECT_NE(failed.err.find("konnte Quote nicht laden"), std::string::npos) << failed.err;
+    // A cut-off answer is no answer: nothing is loaded, whatever the part that came would have said.
+    tombolix::test::CannedAnswer cut{200, "OK", answer};
+    cut.sentBytes = static_cast<long>(answer.size()) - 3;  // "8,60 EUR;" becomes "8,60 E"
+    server.set(path, cut);
+    const auto cutOff = run({"--download", "--server", server.base()});
+    EXPECT_EQ(cutOff.code, 1);
+    EXPECT_EQ(cutOff.out, "");
+    EXPECT_NE(cutOff.err.find("abgebrochen nach " + std::to_string(answer.size() - 3) + " von " +
+                              std::to_string(answer.size()) + " Bytes"),
+              std::string::npos)
+        << cutOff.err;
     const auto noServer = run({"--download"});
     EXPECT_EQ(noServer.code, 1);
     EXPECT_NE(noServer.err.find("Kein Ziehungsserver eingetragen."), std::string::npos) << noServer.err;
-    EXPECT_EQ(server.targets().size(), 2u);
+    EXPECT_EQ(server.targets().size(), 3u);
     EXPECT_EQ(run({"--download", "--quotes", quotes}).code, 2);
     fs::remove_all(folder);
 }

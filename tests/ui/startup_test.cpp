@@ -47,6 +47,7 @@ private slots:
     void tipListIsKeptAcrossStarts();
     void closingStandardViewAsksBeforeSavingTipList();
     void unwritableTipListStillStoresTheSettings();
+    void unwritableSettingsAreSaidAtClose();
     void oldDrawFileIsMigratedAndDamagedFileReported();
     void unreadableSettingsAreReportedAndNeverOverwritten();
     void aSecondProgramOnTheFolderIsReported();
@@ -327,6 +328,30 @@ void StartupTest::unwritableTipListStillStoresTheSettings() {
     p.find<UpDown>("UpDown7")->setPosition(77);
     p.close();
     QCOMPARE(p.storedSettings().readInt("UpDown7").value, 77);
+    // The list that could not be written is not lost without a word.
+    const QStringList messages = p.seam.texts("message");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("Beim Beenden konnte nicht alles gespeichert werden")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QStringLiteral("gewinnzahlen")), qPrintable(messages[0]));
+}
+
+// Settings that cannot be written at close (here their folder is gone; a full disk is the same): the
+// window says so and why, and the old file is kept.
+void StartupTest::unwritableSettingsAreSaidAtClose() {
+    ProgramFixture p;
+    p.writeSettings([](SettingsStore& s) { s.writeInt("UpDown7", 55); });
+    p.start();
+    const QString settings = p.settingsFile();
+    QVERIFY(QFile::rename(settings, settings + ".kept"));
+    QVERIFY(QFile::link(p.folder() + "gone/Tombolix.conf", settings));
+    p.find<UpDown>("UpDown7")->setPosition(77);
+    p.close();
+    const QStringList messages = p.seam.texts("message");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("gone")), qPrintable(messages[0]));
+    QVERIFY(QFile::remove(settings));
+    QVERIFY(QFile::rename(settings + ".kept", settings));
+    QCOMPARE(p.storedSettings().readInt("UpDown7").value, 55);
 }
 
 void StartupTest::oldDrawFileIsMigratedAndDamagedFileReported() {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../support/child_program.h"
 #include "../support/local_http_server.h"
 #include "app/dates.h"
 #include "draws/current_draw_controller.h"
@@ -26,6 +27,8 @@ private slots:
     void aBadAnswerIsShownShortWithTheWholeUnderDetails();
     void stopAbortsTheRequestInFlight();
     void withoutAServerNothingIsAsked();
+    void theWindowsUpdateBesideTheCommandLines();
+    void aPublishedResultsFileInsteadOfTheServer();
 
 private:
     MainWindow& w() { return p->window(); }
@@ -155,6 +158,66 @@ void UpdateTest::withoutAServerNothingIsAsked() {
     QVERIFY(server->seen().empty());
     QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
     QVERIFY(find<QToolButton>("SpeedButton8")->isHidden());
+}
+
+// The window and the command line updating one folder at once: one of them is refused at once, and the
+// draw file stays in rising date order with one draw a date and every draw either reported.
+void UpdateTest::theWindowsUpdateBesideTheCommandLines() {
+    server->set(pathOf(5, 6), {200, "OK", "x,3,12,25,40,49,2,5", "", 150});
+    server->set(pathOf(12, 6), {200, "OK", "x,1,2,3,4,5,6,7", "", 150});
+    const std::filesystem::path folder = p->folder().toStdString();
+    for (int run = 0; run < tombolix::test::raceRuns(3); ++run) {
+        p->writeDraws({{15, 5, 2015, 1, 7, 12, 33, 40, 4, 9},
+                       {22, 5, 2015, 3, 12, 17, 40, 44, 5, 7},
+                       {29, 5, 2015, 2, 4, 6, 8, 10, 1, 3}});
+        const int messagesBefore = p->seam.count("message");
+        const bool cliFirst = run % 2 == 1;
+        auto startCli = [&] {
+            return tombolix::test::startProgram(
+                TOMBOLIX_CLI_PROGRAM,
+                {"update", "--folder", folder.string(), "--settings", (folder / "cli.conf").string(), "--server",
+                 server->base(), "--today", "13.06.2015"},
+                folder / "cli.out");
+        };
+        const pid_t cli = cliFirst ? startCli() : -1;
+        if (cliFirst) QTest::qWait(50);
+        find<QPushButton>("BitBtn1")->click();
+        const pid_t other = cliFirst ? cli : startCli();
+        QVERIFY(other > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!w().update().running(), 15000);
+        const int code = tombolix::test::waitForProgram(other);
+        const std::vector<tombolix::Ziehung> draws = p->storedDraws();
+        for (std::size_t i = 1; i < draws.size(); ++i) QVERIFY(draws[i - 1].date < draws[i].date);
+        QCOMPARE(draws.size(), std::size_t(5));
+        // Whoever came second was told so, and nothing of it is lost: both days are there.
+        const bool windowRefused = p->seam.count("message") > messagesBefore;
+        QVERIFY(windowRefused || code == 1 || code == 0);
+        if (windowRefused)
+            QVERIFY(p->seam.texts("message").last().contains(QStringLiteral("schon von einem anderen Programm")));
+    }
+}
+
+// With a results file's address on the Internet page the update takes what the folder lacks from it.
+void UpdateTest::aPublishedResultsFileInsteadOfTheServer() {
+    const std::string table = "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Euro 1;Euro 2\n"
+                              "22.05.2015;3;12;17;40;44;5;7\n"
+                              "29.05.2015;2;4;6;8;10;1;3\n"
+                              "05.06.2015;3;12;25;40;49;2;5\n"
+                              "12.06.2015;1;2;3;4;5;6;7\n";
+    server->set("/ergebnisse.csv", {200, "OK", table});
+    find<QLineEdit>("ResultsFileEdit")->setText(QString::fromStdString(server->base() + "/ergebnisse.csv"));
+    runUpdate([this] { find<QPushButton>("BitBtn1")->click(); });
+    QCOMPARE(p->seam.count("message"), 0);
+    QCOMPARE(p->storedDraws().size(), std::size_t(5));
+    QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 12));
+    QCOMPARE(server->targets(), std::vector<std::string>{"/ergebnisse.csv"});
+
+    // A file that differs from a stored draw changes nothing and says where.
+    server->set("/ergebnisse.csv", {200, "OK", "15.05.2015;1;7;12;33;40;4;10\n19.06.2015;9;10;11;12;13;1;2\n"});
+    runUpdate([this] { find<QPushButton>("BitBtn1")->click(); });
+    QCOMPARE(p->storedDraws().size(), std::size_t(5));
+    QVERIFY2(p->seam.texts("message").value(0).contains(QStringLiteral("15.05.2015 ist mit 1 7 12 33 40 + 4 9")),
+             qPrintable(p->seam.texts("message").value(0)));
 }
 
 QTEST_MAIN(UpdateTest)

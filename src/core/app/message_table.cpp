@@ -275,6 +275,7 @@ const std::vector<std::string>& MessageTable::defaults() {
         "%1: %2; nichts gespeichert",  // 216
         "Ergebnisdatei: %1",  // 217
         "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://).",  // 218
+        "Beim Beenden konnte nicht alles gespeichert werden; die Dateien stehen so, wie sie vorher waren:",  // 219
     };
     return lines;
 }

@@ -237,11 +237,12 @@ enum class Msg : std::size_t {
     UpdateDrawRefused = 216,  // "%1: %2; nichts gespeichert"
     ResultsStored = 217,  // "Ergebnisdatei: %1"
     ResultsFieldHint = 218,  // "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://)."
+    CloseNotSaved = 219,  // "Beim Beenden konnte nicht alles gespeichert werden; die Dateien stehen so, wie sie vorher waren:"
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (219 lines).
+    // Holds the built-in German texts (220 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.

@@ -200,11 +200,12 @@ std::string FileSettingsStore::serialize() const {
 }
 
 bool FileSettingsStore::save() {
+    saveError_.clear();
     // Defaults written over a file that could not be read would lose every stored value.
     if (!loadError_.empty()) return false;
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    return replaceFileAtomically(file_, serialize(), nullptr, {}, rename_);
+    return replaceFileAtomically(file_, serialize(), &saveError_, {}, rename_);
 }
 
 }  // namespace tombolix

@@ -37,6 +37,8 @@ public:
 
     // Makes the written values durable. False when that failed; the previous state then stays whole.
     virtual bool save() = 0;
+    // Why the last save() could not write, for the user; empty when it wrote, or wrote nothing on purpose.
+    virtual std::string saveError() const { return {}; }
 };
 
 // A store held in memory; the file store below adds loading and atomic saving.
@@ -90,6 +92,7 @@ public:
     // Writes a complete new file beside the old one, flushes it and renames it over the old one
     // (following a link, keeping the permissions). False, writing nothing, after a load error.
     bool save() override;
+    std::string saveError() const override { return saveError_; }
 
     // The file's content for the values held, exactly as save() writes it.
     std::string serialize() const;
@@ -103,6 +106,7 @@ private:
 
     std::filesystem::path file_;
     std::string loadError_;
+    std::string saveError_;
     RenameFunction rename_;
 };
 

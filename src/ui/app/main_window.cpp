@@ -490,6 +490,8 @@ std::vector<QWidget*> MainWindow::textWindows() {
 }
 
 void MainWindow::storeSettings() {
+    // What could not be written is said before the window goes: the old files stay as they were.
+    QStringList unsaved;
     try {
         state_ = collectWindowState(pages_, state_);
         if (windowState() == Qt::WindowNoState) {
@@ -501,15 +503,20 @@ void MainWindow::storeSettings() {
                                                messageText(tombolix::Msg::SaveListQuestion)))) {
             try {
                 listView_->saveKeptList();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 // A list that cannot be written must not cost the settings as well.
+                unsaved << QString::fromStdString(e.what());
             }
         }
         tombolix::storeWindowState(*store_, state_, windowState() == Qt::WindowNoState);
-        store_->save();
-    } catch (const std::exception&) {
+        if (!store_->save() && !store_->saveError().empty()) unsaved << QString::fromStdString(store_->saveError());
+    } catch (const std::exception& e) {
         // Closing never fails: what could not be stored keeps its previous value.
+        unsaved << QString::fromStdString(e.what());
     }
+    if (!unsaved.isEmpty())
+        seam_.message(this, windowTitle(), messageText(tombolix::Msg::CloseNotSaved) + QStringLiteral("\n\n") + unsaved.join(QStringLiteral("\n")),
+                      MessageKind::Error);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

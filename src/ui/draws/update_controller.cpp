@@ -90,6 +90,8 @@ void UpdateController::start() {
         return;
     }
     setRunning(true);
+    w_.requestStatus->setText(messageText(tombolix::Msg::Loading));
+    w_.notice->clear();
 }
 
 void UpdateController::stop() {
