@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -160,6 +161,19 @@ TEST_F(ImportTest, AFileWithoutADrawLineFails) {
     EXPECT_TRUE(r.out.starts_with("0 übernommen, 0 schon vorhanden, 24 abgewiesen, davon 4 nicht einzeln aufgeführt\n"
                                   "Zeile 2: „Klasse 1“ ist kein Datum\n"))
         << r.out;
+}
+
+TEST_F(ImportTest, AReadOnlyDrawFileIsLeftAsItIs) {
+    const DrawFile file(folder_);
+    ASSERT_TRUE(file.create({draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9})}));
+    const std::string before = bytesOf(file.path());
+    ::chmod(file.path().c_str(), 0444);
+    const Result r = run({"import", write("new.csv", "12.06.2015;3;5;8;21;50;10;2\n").string(), "--folder",
+                          folder_.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(file.path().string() + ": ist schreibgeschützt und wird nicht ersetzt"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(bytesOf(file.path()), before);
 }
 
 TEST_F(ImportTest, CsvOfTheDrawsImportsIntoAnEmptyFolderAsTheSameHistory) {

@@ -1,6 +1,8 @@
 // "tombolix-cli print": the bytes of Tipp.txt for a slate or list file, to the output or a file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +116,26 @@ TEST_F(CliPrintTest, OutReplacesTheFileAndPrintsNothing) {
     const Result missingFolder = print({"--list", list, "--out", (folder_ / "missing" / "x.txt").string()});
     EXPECT_EQ(missingFolder.code, 1);
     EXPECT_NE(missingFolder.err.find("--out"), std::string::npos) << missingFolder.err;
+}
+
+TEST_F(CliPrintTest, OutNeverReplacesAFifoOrAReadOnlyFile) {
+    const std::string list = file("tipps.txt", "3\t17\t22\t38\t49\t2\t10\r\n");
+    const fs::path fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string readOnly = file("Ausdruck.txt", "old printout\r\n");
+    ::chmod(readOnly.c_str(), 0444);
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo.string(), "ist keine gewöhnliche Datei"},
+        {readOnly, "ist schreibgeschützt und wird nicht ersetzt"},
+    };
+    for (const auto& [target, reason] : cases) {
+        SCOPED_TRACE(target);
+        const Result r = print({"--list", list, "--out", target});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(target + ": " + reason), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(bytesOf(readOnly), "old printout\r\n");
 }
 
 TEST_F(CliPrintTest, ATipThatIsNoNumberPrintsNothing) {

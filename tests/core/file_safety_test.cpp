@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "app/settings_store.h"
 #include "app/text_codec.h"
 #include "draws/draw_file.h"
+#include "draws/draw_import.h"
 #include "slate/tip_file.h"
 
 namespace tombolix {
@@ -97,6 +99,65 @@ TEST_F(FileSafetyTest, AFailedReplaceLeavesTheFileAndNoTemporaryFile) {
     // A missing folder is a failure with a reason, not a crash.
     EXPECT_FALSE(replaceFileAtomically(dir_ / "missing" / "file", "x", &error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+// A FIFO or device would be replaced by a regular file, and what the user marked read-only written over
+// (the tests run as root, whom the system would let write it).
+TEST_F(FileSafetyTest, SpecialAndReadOnlyFilesAreNeverReplaced) {
+    specialFiles();
+    const fs::path readOnly = dir_ / "ZahlenTX.dat";
+    writeRaw(readOnly, "old");
+    ::chmod(readOnly.c_str(), 0444);
+    const fs::path ownerOnly = dir_ / "Tipp.txt";
+    writeRaw(ownerOnly, "old");
+    ::chmod(ownerOnly.c_str(), 0400);
+    fs::create_symlink("/dev/null", dir_ / "null");
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {dir_ / "fifo", dir_.string() + "/fifo: ist keine gewöhnliche Datei"},
+        {dir_ / "folder", dir_.string() + "/folder: ist ein Ordner, keine Datei"},
+        {dir_ / "null", "/dev/null: ist keine gewöhnliche Datei"},
+        {readOnly, readOnly.string() + ": ist schreibgeschützt und wird nicht ersetzt"},
+        {ownerOnly, ownerOnly.string() + ": ist schreibgeschützt und wird nicht ersetzt"},
+    };
+    const auto entries = [&] {
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<fs::path> before = entries();
+    for (const auto& [target, reason] : cases) {
+        SCOPED_TRACE(target.string());
+        for (const std::string& tempName : {std::string(), std::string("ZahlenTX.dat~")}) {
+            std::string error;
+            EXPECT_FALSE(replaceFileAtomically(target, "new", &error, tempName));
+            EXPECT_EQ(error, reason);
+        }
+    }
+    EXPECT_EQ(entries(), before);  // no temporary file left
+    EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
+    EXPECT_EQ(contentOf(readOnly), "old");
+    EXPECT_EQ(modeOf(readOnly), 0444u);
+
+    // One write bit is enough: a file only its owner may write is his to replace.
+    ::chmod(ownerOnly.c_str(), 0200);
+    EXPECT_TRUE(replaceFileAtomically(ownerOnly, "new"));
+    EXPECT_EQ(contentOf(ownerOnly), "new");
+
+    // Every writer says so: the draw file marked read-only through an import.
+    fs::remove(readOnly);
+    Ziehung stored;
+    stored.date = dayNumber(2015, 6, 5);
+    ASSERT_TRUE(DrawFile(dir_).create({stored}));
+    const std::string bytes = contentOf(readOnly);
+    ::chmod(readOnly.c_str(), 0444);
+    try {
+        importDraws(DrawFile(dir_), "12.06.2015;1;2;3;4;5;1;2\n", dayNumber(2026, 12, 11));
+        ADD_FAILURE() << "a read-only draw file was replaced";
+    } catch (const DrawFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("ist schreibgeschützt und wird nicht ersetzt"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(contentOf(readOnly), bytes);
 }
 
 TEST_F(FileSafetyTest, TextFilesAreWrittenAtomicallyAndReadOnlyWhenRegularAndSmall) {

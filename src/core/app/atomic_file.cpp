@@ -82,6 +82,20 @@ bool replaceFileAtomically(const fs::path& target, const std::string& bytes, std
     const fs::path file = resolveLinks(target);
     const fs::path folder = file.parent_path();
 
+    // The rename would put a regular file where a FIFO or device was, and write over what the user
+    // marked read-only. Checked by the mode bits: a program run as root could write it all the same.
+    struct stat existing{};
+    if (::stat(file.c_str(), &existing) == 0) {
+        std::string why;
+        if (S_ISDIR(existing.st_mode)) why = message(Msg::IsAFolder);
+        else if (!S_ISREG(existing.st_mode)) why = message(Msg::NotARegularFile);
+        else if ((existing.st_mode & 0222) == 0) why = message(Msg::ReadOnlyFile);
+        if (!why.empty()) {
+            if (error) *error = file.string() + ": " + why;
+            return false;
+        }
+    }
+
     fs::path temp;
     int fd = -1;
     if (tempName.empty()) {

@@ -16,6 +16,9 @@ using RenameFunction = std::function<void(const std::filesystem::path& from, con
 //   when it is empty), is flushed to the disk, gets the old file's permissions (and owner where allowed),
 //   and is renamed over the file; then the folder is flushed so the rename survives a power cut.
 // Callers writing into the program folder hold its FolderLock, which also makes a fixed tempName safe.
+// An existing file that is no regular file (a folder, a FIFO, a device) or has no write permission at all
+// (the user's mark "read-only", respected even where the system would let the program write) is refused
+// before anything is written.
 // On failure the temporary file is removed, the target is untouched and the reason is put in `error`.
 bool replaceFileAtomically(const std::filesystem::path& target, const std::string& bytes,
                            std::string* error = nullptr, const std::string& tempName = {},

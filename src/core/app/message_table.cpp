@@ -276,6 +276,7 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Ergebnisdatei: %1",  // 217
         "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://).",  // 218
         "Beim Beenden konnte nicht alles gespeichert werden; die Dateien stehen so, wie sie vorher waren:",  // 219
+        "ist schreibgeschützt und wird nicht ersetzt",  // 220
     };
     return lines;
 }

@@ -206,7 +206,7 @@ enum class Msg : std::size_t {
     EraOfEight = 187,       // "bis 09.10.2014"
     EraOfTen = 188,         // "vom 10.10.2014 bis 24.03.2022"
     EraOfTwelve = 189,      // "seit 25.03.2022"
-    // The import's further reasons.
+    // The import's further reasons, and a file the program must not replace.
     ImportNoDrawDayFridays = 190,  // "Datum %1 ist kein Ziehungstag; bis 24.03.2022 wurde nur freitags gezogen"
     ImportNoDrawDayTwice = 191,  // "Datum %1 ist kein Ziehungstag; seit 25.03.2022 wird dienstags und freitags gezogen"
     ImportAfterToday = 192,  // "Datum %1 liegt nach dem heutigen Tag (%2)"
@@ -238,11 +238,12 @@ enum class Msg : std::size_t {
     ResultsStored = 217,  // "Ergebnisdatei: %1"
     ResultsFieldHint = 218,  // "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://)."
     CloseNotSaved = 219,  // "Beim Beenden konnte nicht alles gespeichert werden; die Dateien stehen so, wie sie vorher waren:"
+    ReadOnlyFile = 220,  // "ist schreibgeschützt und wird nicht ersetzt"
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (220 lines).
+    // Holds the built-in German texts (221 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.
