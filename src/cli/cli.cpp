@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/atomic_file.h"
 #include "app/convert.h"
 #include "app/dates.h"
 #include "app/install_layout.h"
@@ -384,6 +385,17 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// Writes killed midway leave their temporary files behind; the commands that write into the program
+// folder clear them first. A folder that cannot be locked is left to the command's own write to report.
+void clearStaleTemporaries(const std::string& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    try {
+        removeStaleTemporaries(folder);
+    } catch (const std::exception&) {
+    }
+}
+
 int makeDemo(const Arguments& a, std::ostream& out) {
     std::filesystem::create_directories(a.folder);
     const DrawFile file(a.folder);
@@ -438,6 +450,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             return 0;
         }
         if (a.command == "draws") return a.csv ? writeDrawsCsv(a.folder, out, err) : listDraws(a, out, err);
+        if (a.command == "import" || a.command == "demo" || a.command == "update") clearStaleTemporaries(a.folder);
         if (a.command == "import") {
             const ImportRequest request{.folder = a.folder,
                                         .file = a.operands.empty() ? std::nullopt : std::optional(a.operands.front())};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -174,6 +175,32 @@ TEST_F(ImportTest, AReadOnlyDrawFileIsLeftAsItIs) {
     EXPECT_NE(r.err.find(file.path().string() + ": ist schreibgeschützt und wird nicht ersetzt"), std::string::npos)
         << r.err;
     EXPECT_EQ(bytesOf(file.path()), before);
+}
+
+// What killed writes left behind is cleared by the next command that writes into the folder.
+TEST_F(ImportTest, WritingCommandsClearTheTemporariesOfKilledWrites) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string mine = ".ZahlenTX.dat." + std::to_string(::getpid()) + ".0.tmp";
+    const std::vector<std::string> leftovers = {"ZahlenTX.dat~", ".ZahlenTX.dat." + dead + ".4.tmp",
+                                                "Tipps/.20261211.vlt." + dead + ".0.tmp"};
+    const std::string good = write("good.csv", "23.03.2012;1;2;3;4;5;1;2\n").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"import", good, "--folder", folder_.string()},
+        {"demo", "--folder", folder_.string()},
+    };
+    fs::create_directories(folder_ / "Tipps");
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.front());
+        for (const std::string& name : leftovers) std::ofstream(folder_ / name) << "x";
+        std::ofstream(folder_ / mine) << "x";
+        const Result r = run(command);
+        EXPECT_EQ(r.code, 0) << r.err;
+        for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+        EXPECT_TRUE(fs::exists(folder_ / mine));
+    }
 }
 
 TEST_F(ImportTest, CsvOfTheDrawsImportsIntoAnEmptyFolderAsTheSameHistory) {

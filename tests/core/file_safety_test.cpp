@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -227,6 +228,47 @@ TEST_F(FileSafetyTest, SettingsKeepWhatTheProgramDoesNotKnow) {
     ASSERT_TRUE(store.save());
     EXPECT_EQ(contentOf(file).find("UpDown7=abc"), std::string::npos);
     EXPECT_EQ(FileSettingsStore(file).readInt("UpDown7").value, 100);
+}
+
+// A process id that ran and has ended.
+pid_t endedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST_F(FileSafetyTest, TemporariesOfKilledWritesAreRemoved) {
+    const std::string dead = std::to_string(endedProcess());
+    const std::string live = std::to_string(::getpid());
+    fs::create_directories(dir_ / "Tipps" / "2026");
+    const std::vector<std::string> stale = {
+        "ZahlenTX.dat~", "Zahlen.da~", ".ZahlenTX.dat." + dead + ".0.tmp", ".Tipp.txt." + dead + ".17.tmp",
+        "Tipps/.20261211.vlt." + dead + ".3.tmp",
+    };
+    const std::vector<std::string> kept = {
+        ".ZahlenTX.dat." + live + ".0.tmp",  // a writer at work
+        "ZahlenTX.dat",
+        "Tipps/ZahlenTX.dat~",  // the fixed names belong to the program folder only
+        "Tipps/2026/.20261211.vlt." + dead + ".0.tmp",  // not below Tipps
+        ".ZahlenTX.dat." + dead + ".tmp",
+        "." + dead + ".0.tmp",
+        "ZahlenTX.dat." + dead + ".0.tmp",
+        ".ZahlenTX.dat." + dead + ".0.tmp~",
+        ".ZahlenTX.dat.12a.0.tmp",
+    };
+    for (const std::string& name : stale) writeRaw(dir_ / name, "x");
+    for (const std::string& name : kept) writeRaw(dir_ / name, "x");
+    // Only regular files: a link or a folder of such a name stays.
+    fs::create_symlink("ZahlenTX.dat", dir_ / (".link." + dead + ".0.tmp"));
+    fs::create_directories(dir_ / (".folder." + dead + ".0.tmp"));
+
+    EXPECT_EQ(removeStaleTemporaries(dir_), stale.size());
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+    EXPECT_TRUE(fs::is_symlink(dir_ / (".link." + dead + ".0.tmp")));
+    EXPECT_TRUE(fs::is_directory(dir_ / (".folder." + dead + ".0.tmp")));
+    EXPECT_EQ(removeStaleTemporaries(dir_), 0u);
 }
 
 TEST_F(FileSafetyTest, TheFolderLockKeepsASecondWriterWaiting) {

@@ -1,13 +1,17 @@
 #include "app/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
+#include "app/folder_lock.h"
 #include "app/message_table.h"
 
 namespace tombolix {
@@ -50,6 +54,28 @@ bool writeAll(int fd, const std::string& bytes) {
         left -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The writer's process id in a name createUniqueTemp makes, ".NAME.PID.N.tmp"; 0 for any other name.
+long pidOfTemporary(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(".tmp")) return 0;
+    name.remove_suffix(4);
+    auto lastNumber = [&name]() -> std::string_view {
+        const std::size_t dot = name.rfind('.');
+        if (dot == std::string_view::npos) return {};
+        const std::string_view digits = name.substr(dot + 1);
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return {};
+        name = name.substr(0, dot);
+        return digits;
+    };
+    if (lastNumber().empty()) return 0;
+    const std::string_view pid = lastNumber();
+    if (pid.empty() || name.size() < 2) return 0;  // name is now ".NAME"
+    long value = 0;
+    for (const char c : pid) value = value * 10 + (c - '0');
+    return value;
 }
 
 }  // namespace
@@ -140,6 +166,33 @@ bool replaceFileAtomically(const fs::path& target, const std::string& bytes, std
         return false;
     }
     return true;
+}
+
+std::size_t removeStaleTemporaries(const fs::path& folder) {
+    // The fixed names are only written under the lock, so while it is held they belong to nobody.
+    static constexpr std::string_view kFixedTemporaries[] = {"ZahlenTX.dat~", "Zahlen.da~"};
+    const FolderLock lock(folder);
+    std::size_t removed = 0;
+    auto sweep = [&removed](const fs::path& dir, bool withFixed) {
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code statError;
+            if (!fs::is_regular_file(it->symlink_status(statError))) continue;
+            const std::string name = it->path().filename().string();
+            bool stale = withFixed && std::find(std::begin(kFixedTemporaries), std::end(kFixedTemporaries), name) !=
+                                          std::end(kFixedTemporaries);
+            if (!stale) {
+                // A unique one may be written right now without the lock (a tip file saved from the window):
+                // only a writer that no longer runs has left it.
+                const long pid = pidOfTemporary(name);
+                stale = pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+            }
+            if (stale && ::unlink(it->path().c_str()) == 0) ++removed;
+        }
+    };
+    sweep(folder, true);
+    sweep(folder / "Tipps", false);
+    return removed;
 }
 
 }  // namespace tombolix

@@ -1,6 +1,7 @@
 #pragma once
 // Every file the program writes is replaced in one step, so a failure or a crash at any moment leaves
 // either the old or the new file whole, never an empty or half-written one.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,5 +31,12 @@ std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
 // Flushes a folder's entries to the disk, after a file in it was created or renamed. False on failure.
 bool syncFolder(const std::filesystem::path& folder);
+
+// The temporary files of writes that were killed before their rename, removed from the program folder and
+// its "Tipps" folder under the folder's FolderLock: the draw file's fixed ones ("ZahlenTX.dat~",
+// "Zahlen.da~", program folder only) and the unique ones ".NAME.PID.N.tmp" whose process has ended. Only
+// regular files of exactly these names; nothing below those folders. Returns how many were removed.
+// Throws FolderLockError when the folder cannot be locked.
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace tombolix
