@@ -159,6 +159,11 @@ TEST_F(FileSafetyTest, SpecialAndReadOnlyFilesAreNeverReplaced) {
         EXPECT_NE(std::string(e.what()).find("ist schreibgeschützt und wird nicht ersetzt"), std::string::npos) << e.what();
     }
     EXPECT_EQ(contentOf(readOnly), bytes);
+    // The same for a draw entered by hand after the last one, which is appended in place.
+    Ziehung later = stored;
+    later.date = dayNumber(2015, 6, 12);
+    EXPECT_THROW(DrawFile(dir_).store(later), DrawFileError);
+    EXPECT_EQ(contentOf(readOnly), bytes);
 }
 
 TEST_F(FileSafetyTest, TextFilesAreWrittenAtomicallyAndReadOnlyWhenRegularAndSmall) {

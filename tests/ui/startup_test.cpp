@@ -329,10 +329,9 @@ void StartupTest::unwritableTipListStillStoresTheSettings() {
     p.close();
     QCOMPARE(p.storedSettings().readInt("UpDown7").value, 77);
     // The list that could not be written is not lost without a word.
-    const QStringList messages = p.seam.texts("message");
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith(QStringLiteral("Beim Beenden konnte nicht alles gespeichert werden")), qPrintable(messages[0]));
-    QVERIFY2(messages[0].contains(QStringLiteral("gewinnzahlen")), qPrintable(messages[0]));
+    const QString closing = p.seam.texts("message").value(p.seam.count("message") - 1);
+    QVERIFY2(closing.startsWith(QStringLiteral("Beim Beenden konnte nicht alles gespeichert werden")), qPrintable(closing));
+    QVERIFY2(closing.contains(QStringLiteral("gewinnzahlen.txt: ist ein Ordner")), qPrintable(closing));
 }
 
 // Settings that cannot be written at close (here their folder is gone; a full disk is the same): the
@@ -341,14 +340,16 @@ void StartupTest::unwritableSettingsAreSaidAtClose() {
     ProgramFixture p;
     p.writeSettings([](SettingsStore& s) { s.writeInt("UpDown7", 55); });
     p.start();
+    const int before = p.seam.count("message");
     const QString settings = p.settingsFile();
     QVERIFY(QFile::rename(settings, settings + ".kept"));
     QVERIFY(QFile::link(p.folder() + "gone/Tombolix.conf", settings));
     p.find<UpDown>("UpDown7")->setPosition(77);
     p.close();
-    const QStringList messages = p.seam.texts("message");
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(QStringLiteral("gone")), qPrintable(messages[0]));
+    const QStringList messages = p.seam.texts("message").mid(before);
+    QVERIFY2(messages.size() == 1, qPrintable(messages.join(" || ")));
+    QVERIFY2(messages[0].startsWith(QStringLiteral("Beim Beenden konnte nicht alles gespeichert werden")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QStringLiteral("gone/")), qPrintable(messages[0]));
     QVERIFY(QFile::remove(settings));
     QVERIFY(QFile::rename(settings + ".kept", settings));
     QCOMPARE(p.storedSettings().readInt("UpDown7").value, 55);
@@ -356,6 +357,11 @@ void StartupTest::unwritableSettingsAreSaidAtClose() {
 
 void StartupTest::oldDrawFileIsMigratedAndDamagedFileReported() {
     ProgramFixture p;
+    // What a write killed midway left behind is cleared at the next start.
+    for (const char* leftover : {"ZahlenTX.dat~", "Zahlen.da~", ".Tombolix.conf.999999999.0.tmp"}) {
+        QFile file(p.folder() + leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     {
         QFile old(p.folder() + "Zahlen.dat");
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -366,6 +372,7 @@ void StartupTest::oldDrawFileIsMigratedAndDamagedFileReported() {
         old.write(reinterpret_cast<const char*>(bytes.data()), 16);
     }
     p.start();
+    QVERIFY(QDir(p.folder()).entryList({"*~", "*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
     QCOMPARE(tombolix::DrawFile(p.folder().toStdString()).read().draws.size(), std::size_t(1));
     QCOMPARE(p.seam.count("message"), 0);
     p.close();

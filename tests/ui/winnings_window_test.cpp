@@ -105,6 +105,10 @@ void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {
 }
 
 void WinningsWindowTest::importTakesTheNewDrawsAndReportsTheRest() {
+    // Today after the draws of the file: none of them lies in the future.
+    p = std::make_unique<ProgramFixture>();
+    p->writeDraws({{22, 5, 2015, 3, 12, 17, 40, 44, 5, 7}, {29, 5, 2015, 1, 15, 17, 44, 45, 2, 8}});
+    p->start(tombolix::dayNumber(2015, 6, 13));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("ergebnisse.csv"));
     QFile out(file);

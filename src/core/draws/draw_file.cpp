@@ -173,6 +173,11 @@ void DrawFile::appendLocked(const std::vector<Ziehung>& draws, const DrawFileCon
     struct stat st{};
     if (::fstat(fd, &st) != 0) failAndClose(errno);
     if (!S_ISREG(st.st_mode)) failAndClose(EINVAL);
+    // The user's read-only mark is kept even where the system would let the program write (root).
+    if ((st.st_mode & 0222) == 0) {
+        ::close(fd);
+        throw DrawFileError(message(Msg::DrawFileCannotWrite, {path_.string(), message(Msg::ReadOnlyFile)}));
+    }
     // Cut a damaged tail first, or every record after it would be read shifted.
     const off_t whole = st.st_size - st.st_size % static_cast<off_t>(Ziehung::kSize);
     if (whole != st.st_size && ::ftruncate(fd, whole) != 0) failAndClose(errno);

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/atomic_file.h"
 #include "app/languages.h"
 #include "app/message_text.h"
 #include "app/modal_seam.h"
@@ -83,6 +84,12 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     settingsLoadError_ = QString::fromStdString(store->loadError());
     store_ = std::move(store);
     instance_ = std::make_unique<tombolix::InstanceLock>(toPath(folder_));
+    // Temporary files of writes killed midway (a crash, a power cut) go before anything is read.
+    try {
+        tombolix::removeStaleTemporaries(toPath(folder_));
+    } catch (const std::exception&) {
+        // A folder that cannot be locked is reported by the first write that needs it.
+    }
     draws_ = std::make_unique<DrawFileAccess>(folder_, seam_, this);
     // The Euro range follows the history: twelve once it holds a draw with one above ten. A file that
     // cannot be read here is reported when the window reads it.
