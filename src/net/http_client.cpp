@@ -2,10 +2,9 @@
 
 #include <QDateTime>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "app/convert.h"
@@ -17,13 +16,18 @@ namespace {
 
 std::string text(Msg id, std::initializer_list<std::string_view> arguments = {}) { return tombolix::message(id, arguments); }
 
-// Errors that only report the answer's status (404, 500 …): the answer itself arrived.
-bool isStatusError(QNetworkReply::NetworkError error) {
-    const int code = static_cast<int>(error);
-    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
-}
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
-std::string megabytes(qint64 bytes) { return std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024)); }
+// "Sun, 06 Nov 1994 08:49:37 GMT" as seconds since 1970; 0 for anything else.
+long long httpDateSeconds(const std::string& value) {
+    QString date = QString::fromStdString(value).trimmed();
+    const qsizetype comma = date.indexOf(QLatin1Char(','));
+    if (comma >= 0) date = date.mid(comma + 1).trimmed();
+    QDateTime parsed = QDateTime::fromString(date.left(20), QStringLiteral("dd MMM yyyy HH:mm:ss"));
+    if (!parsed.isValid()) return 0;
+    parsed.setTimeSpec(Qt::UTC);
+    return parsed.toSecsSinceEpoch();
+}
 
 }  // namespace
 
@@ -40,156 +44,198 @@ ProxyFromFields proxyFromFields(const QString& host, const QString& portText) {
     return result;
 }
 
-HttpClient::HttpClient(QObject* parent)
-    : QObject(parent), manager_(new QNetworkAccessManager(this)), silence_(new QTimer(this)), overall_(new QTimer(this)) {
+HttpClient::HttpClient(QObject* parent) : QObject(parent), silence_(new QTimer(this)), overall_(new QTimer(this)) {
     silence_->setSingleShot(true);
     overall_->setSingleShot(true);
-    connect(silence_, &QTimer::timeout, this, [this] { cutOff(Cut::Silent); });
-    connect(overall_, &QTimer::timeout, this, [this] { cutOff(Cut::Overall); });
+    // A timer's failure names how much of the body had come, when any had.
+    auto cutSoFar = [this] {
+        if (!reader_ || !reader_->headRead()) return std::string();
+        const std::size_t got = reader_->body().size();
+        return ", " + (reader_->declaredLength()
+                           ? text(Msg::HttpCutOff, {std::to_string(got), std::to_string(*reader_->declaredLength())})
+                           : text(Msg::HttpCutOffUnknownLength, {std::to_string(got)}));
+    };
+    connect(silence_, &QTimer::timeout, this, [this, cutSoFar] { fail(text(Msg::TimedOut) + cutSoFar()); });
+    connect(overall_, &QTimer::timeout, this, [this, cutSoFar] {
+        fail(text(Msg::HttpTooSlow, {std::to_string(limits_.overallMs / 1000)}) + cutSoFar());
+    });
 }
 
 HttpClient::~HttpClient() {
     // No answer is delivered into an object that is going away.
     done_ = nullptr;
-    if (reply_) reply_->abort();
+    dropSocket();
 }
 
 void HttpClient::get(const QUrl& url, const Proxy& proxy, Done done, const RequestLimits& limits) {
     abort();
-    manager_->setProxy(proxy.host.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy)
-                                            : QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host, proxy.port));
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Tombolix"));
-
-    body_.clear();
-    cut_ = Cut::None;
-    limits_ = limits;
     done_ = std::move(done);
-    QNetworkReply* reply = manager_->get(request);
-    reply_ = reply;
-    // Our own clocks: they run across redirects, where the transfer time-out of Qt starts anew.
-    silence_->start(limits_.silenceMs);
+    limits_ = limits;
+    proxy_ = proxy;
+    redirects_ = 0;
+    // Our own clocks: the silence one starts anew with every byte, the overall one runs across redirects.
     overall_->start(limits_.overallMs);
-    auto heard = [this, reply] {
-        if (reply == reply_) silence_->start(limits_.silenceMs);
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, this, heard);
-    connect(reply, &QNetworkReply::redirected, this, heard);
-    // The body is taken as it comes, so an answer that is too large is cut off before it fills the memory.
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { take(reply); });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    connectTo(url);
 }
 
-void HttpClient::take(QNetworkReply* reply) {
-    if (reply != reply_ || cut_ != Cut::None) return;
+void HttpClient::connectTo(const QUrl& url) {
+    dropSocket();
+    url_ = url;
+    reader_ = std::make_unique<HttpAnswerReader>(static_cast<std::size_t>(limits_.maxBodyBytes));
+    const bool secure = url.scheme() == QLatin1String("https");
+    const quint16 port = static_cast<quint16>(url.port(secure ? 443 : 80));
+    const bool viaProxy = !proxy_.host.isEmpty();
+    QTcpSocket* socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
+    socket_ = socket;
+    // http through the proxy asks it for the whole address; https goes through a tunnel it opens (CONNECT).
+    socket->setProxy(secure && viaProxy ? QNetworkProxy(QNetworkProxy::HttpProxy, proxy_.host, proxy_.port)
+                                        : QNetworkProxy(QNetworkProxy::NoProxy));
+    connect(socket, &QTcpSocket::readyRead, this, &HttpClient::readAnswer);
+    connect(socket, &QTcpSocket::disconnected, this, &HttpClient::connectionEnded);
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (!socket_) return;
+        switch (error) {
+        case QAbstractSocket::RemoteHostClosedError: connectionEnded(); return;
+        case QAbstractSocket::ConnectionRefusedError: fail(text(Msg::HttpRefused)); return;
+        case QAbstractSocket::HostNotFoundError: fail(text(Msg::HttpHostNotFound)); return;
+        case QAbstractSocket::SslHandshakeFailedError:
+            fail(text(Msg::HttpSecureFailed, {socket_->errorString().toStdString()}));
+            return;
+        default: fail(socket_->errorString().toStdString()); return;
+        }
+    });
     silence_->start(limits_.silenceMs);
-    body_ += reply->read(limits_.maxBodyBytes + 1 - body_.size());
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (body_.size() > limits_.maxBodyBytes || (length.isValid() && length.toLongLong() > limits_.maxBodyBytes)) {
-        cutOff(Cut::TooLarge);
-        return;
+    if (secure) {
+        auto* ssl = static_cast<QSslSocket*>(socket);
+        // Certificate errors are never passed over: the answer would come from whoever is in between.
+        connect(ssl, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+            fail(text(Msg::HttpSecureFailed, {errors.isEmpty() ? std::string() : errors.first().errorString().toStdString()}));
+        });
+        connect(ssl, &QSslSocket::encrypted, this, &HttpClient::sendRequest);
+        ssl->connectToHostEncrypted(url.host(), port);
+    } else {
+        connect(socket, &QTcpSocket::connected, this, &HttpClient::sendRequest);
+        if (viaProxy) socket->connectToHost(proxy_.host, proxy_.port);
+        else socket->connectToHost(url.host(), port);
     }
-    emit progress(body_.size(), length.isValid() ? length.toLongLong() : -1);
 }
 
-void HttpClient::cutOff(Cut why) {
-    if (!reply_ || cut_ != Cut::None) return;
-    cut_ = why;
-    reply_->abort();  // finished() follows at once and delivers the answer
+void HttpClient::sendRequest() {
+    if (!socket_) return;
+    const bool secure = url_.scheme() == QLatin1String("https");
+    QString target = url_.path(QUrl::FullyEncoded);
+    if (target.isEmpty()) target = QStringLiteral("/");
+    if (url_.hasQuery()) target += QLatin1Char('?') + url_.query(QUrl::FullyEncoded);
+    if (!proxy_.host.isEmpty() && !secure)
+        target = url_.adjusted(QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
+    QString host = url_.host(QUrl::FullyEncoded);
+    if (host.contains(QLatin1Char(':'))) host = QLatin1Char('[') + host + QLatin1Char(']');
+    if (url_.port() != -1 && url_.port() != (secure ? 443 : 80)) host += QLatin1Char(':') + QString::number(url_.port());
+    const QString request = QStringLiteral("GET ") + target + QStringLiteral(" HTTP/1.1\r\nHost: ") + host +
+                            QStringLiteral("\r\nUser-Agent: Tombolix\r\nAccept: */*\r\nConnection: close\r\n\r\n");
+    socket_->write(request.toLatin1());
+    silence_->start(limits_.silenceMs);
 }
 
-void HttpClient::abort() { cutOff(Cut::Stopped); }
+void HttpClient::readAnswer() {
+    if (!socket_) return;
+    silence_->start(limits_.silenceMs);
+    const QByteArray bytes = socket_->readAll();
+    reader_->feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    switch (reader_->state()) {
+    case HttpAnswerReader::State::Complete: answerRead(); return;
+    case HttpAnswerReader::State::Failed: fail({}); return;
+    case HttpAnswerReader::State::Body:
+        emit progress(static_cast<qint64>(reader_->body().size()),
+                      reader_->declaredLength() ? static_cast<qint64>(*reader_->declaredLength()) : -1);
+        return;
+    case HttpAnswerReader::State::Head: return;
+    }
+}
 
-void HttpClient::finish(QNetworkReply* reply) {
-    reply->deleteLater();
-    if (reply != reply_) return;
+void HttpClient::connectionEnded() {
+    if (!socket_) return;
+    if (socket_->bytesAvailable() > 0) {
+        readAnswer();
+        if (!socket_) return;
+    }
+    if (reader_->connectionClosed() == HttpAnswerReader::State::Complete) answerRead();
+    else fail({});
+}
+
+void HttpClient::answerRead() {
+    const int status = reader_->status();
+    if (isRedirect(status)) {
+        if (const auto location = reader_->header("Location")) {
+            if (++redirects_ > kMaxRedirects) return fail(text(Msg::HttpTooManyRedirects, {std::to_string(kMaxRedirects)}));
+            const QUrl next = url_.resolved(QUrl(QString::fromStdString(*location)));
+            const QString scheme = next.scheme();
+            if (!next.isValid() || next.host().isEmpty() ||
+                (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+                return fail(text(Msg::HttpMalformed, {"Location"}));
+            if (url_.scheme() == QLatin1String("https") && scheme == QLatin1String("http"))
+                return fail(text(Msg::HttpInsecureRedirect));
+            connectTo(next);
+            return;
+        }
+    }
+    HttpAnswer answer;
+    answer.received = true;
+    answer.status = status;
+    answer.reason = reader_->reason();
+    answer.statusLine = statusLine();
+    answer.body = reader_->body();
+    if (const auto modified = reader_->header("Last-Modified")) answer.lastModified = httpDateSeconds(*modified);
+    deliver(std::move(answer));
+}
+
+std::string HttpClient::statusLine() const {
+    return reader_->version() + " " + std::to_string(reader_->status()) +
+           (reader_->reason().empty() ? "" : " " + reader_->reason());
+}
+
+void HttpClient::fail(const std::string& why) {
+    if (!socket_ && !done_) return;
+    HttpAnswer answer;
+    const bool headed = reader_ && reader_->headRead();
+    answer.status = headed ? reader_->status() : 0;
+    answer.reason = why.empty() && reader_ ? reader_->failure() : why;
+    answer.statusLine = headed ? statusLine() + ": " + answer.reason : answer.reason;
+    deliver(std::move(answer));
+}
+
+void HttpClient::deliver(HttpAnswer answer) {
     silence_->stop();
     overall_->stop();
-    if (cut_ == Cut::None && reply->isOpen()) take(reply);
-    const HttpAnswer answer = answerOf(reply);
-    reply_.clear();
-    body_.clear();
+    dropSocket();
     Done done = std::move(done_);
     done_ = nullptr;
     if (done) done(answer);
 }
 
-HttpAnswer HttpClient::answerOf(QNetworkReply* reply) const {
-    HttpAnswer answer;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool headed = status.isValid();
-    std::string head;
-    if (headed) {
-        answer.status = status.toInt();
-        const std::string reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
-        const bool http2 = reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
-        head = std::string(http2 ? "HTTP/2 " : "HTTP/1.1 ") + std::to_string(answer.status) +
-               (reason.empty() ? "" : " " + reason);
-        answer.reason = reason;
-    }
-    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-    const qint64 got = body_.size();
-    auto cutText = [&] {
-        return declared.isValid() ? text(Msg::HttpCutOff, {std::to_string(got), std::to_string(declared.toLongLong())})
-                                  : text(Msg::HttpCutOffUnknownLength, {std::to_string(got)});
-    };
+void HttpClient::dropSocket() {
+    if (!socket_) return;
+    QTcpSocket* socket = socket_;
+    socket_ = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
 
-    std::string failure;
-    const QNetworkReply::NetworkError error = reply->error();
-    switch (cut_) {
-    case Cut::Stopped: failure = text(Msg::Aborted); break;
-    case Cut::TooLarge: failure = text(Msg::AnswerTooLarge, {megabytes(limits_.maxBodyBytes)}); break;
-    case Cut::Silent:
-        failure = text(Msg::TimedOut);
-        if (headed) failure += ", " + cutText();
-        break;
-    case Cut::Overall:
-        failure = text(Msg::HttpTooSlow, {std::to_string(limits_.overallMs / 1000)});
-        if (headed) failure += ", " + cutText();
-        break;
-    case Cut::None:
-        if (error == QNetworkReply::NoError || (headed && isStatusError(error))) {
-            // Whatever Qt says, a body shorter or longer than declared is no whole answer.
-            if (declared.isValid() && declared.toLongLong() != got) failure = cutText();
-        } else if (error == QNetworkReply::TooManyRedirectsError) {
-            failure = text(Msg::HttpTooManyRedirects, {std::to_string(kMaxRedirects)});
-        } else if (error == QNetworkReply::InsecureRedirectError) {
-            failure = text(Msg::HttpInsecureRedirect);
-        } else if (error == QNetworkReply::ConnectionRefusedError) {
-            failure = text(Msg::HttpRefused);
-        } else if (error == QNetworkReply::HostNotFoundError) {
-            failure = text(Msg::HttpHostNotFound);
-        } else if (headed) {
-            failure = cutText();  // the answer began and the connection ended before its end
-        } else {
-            failure = reply->errorString().toStdString();
-        }
-        break;
-    }
-    if (failure.empty()) {
-        answer.received = true;
-        answer.statusLine = head;
-        answer.body = body_.toStdString();
-        const QDateTime modified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
-        if (modified.isValid()) answer.lastModified = modified.toSecsSinceEpoch();
-    } else {
-        answer.reason = failure;
-        answer.statusLine = headed ? head + ": " + failure : failure;
-    }
-    return answer;
+void HttpClient::abort() {
+    if (socket_) fail(text(Msg::Aborted));
 }
 
 HttpAnswer HttpClient::getAndWait(const QUrl& url, const Proxy& proxy, const RequestLimits& limits) {
     HttpAnswer result;
     QEventLoop loop;
+    bool answered = false;
     get(url, proxy, [&](const HttpAnswer& answer) {
         result = answer;
+        answered = true;
         loop.quit();
     }, limits);
-    if (busy()) loop.exec();
+    if (!answered) loop.exec();
     return result;
 }
 

@@ -1,20 +1,22 @@
 #pragma once
-// One HTTP GET at a time over Qt Network. A download is complete or it failed: an answer counts only with
-// no transport error and its whole body (the declared length, the chunked end). Every request gives up
-// after 5 s without a byte (connecting, reading, across redirects) and after an overall limit, follows at
-// most 15 redirects and never from https to http, and refuses a body over its cap.
+// One HTTP/1.1 GET at a time over Qt's sockets. A download is complete or it failed: an answer counts only
+// with no transport error and its whole body (the declared length, the chunked end), which the core's
+// HttpAnswerReader decides byte by byte. Every request gives up after 5 s without a byte (connecting,
+// reading, across redirects) and after an overall limit, follows at most 15 redirects and never from https
+// to http, and refuses a body over its cap.
 // Asynchronous: the window goes on while a request runs; the command line waits for it with getAndWait.
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/http_answer.h"
+#include "app/http_reader.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QTcpSocket;
 class QTimer;
 
 namespace tombolix::net {
@@ -58,7 +60,7 @@ public:
     void get(const QUrl& url, const Proxy& proxy, Done done, const RequestLimits& limits = {});
     // Ends the request in flight at once; its answer says it was stopped.
     void abort();
-    bool busy() const { return !reply_.isNull(); }
+    bool busy() const { return socket_ != nullptr; }
 
     // The same, waiting in a local event loop (for the command line).
     HttpAnswer getAndWait(const QUrl& url, const Proxy& proxy, const RequestLimits& limits = {});
@@ -68,20 +70,26 @@ signals:
     void progress(qint64 received, qint64 total);
 
 private:
-    enum class Cut { None, Stopped, Silent, Overall, TooLarge };
-    void take(QNetworkReply* reply);
-    void cutOff(Cut why);
-    void finish(QNetworkReply* reply);
-    HttpAnswer answerOf(QNetworkReply* reply) const;
+    void connectTo(const QUrl& url);
+    void sendRequest();
+    void readAnswer();
+    void connectionEnded();
+    void answerRead();
+    // Ends the request with this failure, or with what the reader says when it is empty.
+    void fail(const std::string& why);
+    void deliver(HttpAnswer answer);
+    void dropSocket();
+    std::string statusLine() const;
 
-    QNetworkAccessManager* manager_;
     QTimer* silence_;
     QTimer* overall_;
-    QPointer<QNetworkReply> reply_;
+    QTcpSocket* socket_ = nullptr;
+    std::unique_ptr<HttpAnswerReader> reader_;
+    QUrl url_;
+    Proxy proxy_;
     Done done_;
     RequestLimits limits_;
-    QByteArray body_;
-    Cut cut_ = Cut::None;
+    int redirects_ = 0;
 };
 
 }  // namespace tombolix::net

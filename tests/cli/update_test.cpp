@@ -130,6 +130,8 @@ TEST_F(CliUpdate, EachBadAnswerStoresNothingAndNamesTheCause) {
         {"declared longer than sent", answer([](CannedAnswer& a) { a.declaredExtra = 60; }),
          "abgebrochen nach " + std::to_string(whole.size()) + " von " + std::to_string(whole.size() + 60) + " Bytes"},
         {"declared longer, then stalled", answer([](CannedAnswer& a) { a.declaredExtra = 60, a.stall = true; }), "Zeitüberschreitung"},
+        {"chunked, cut before its end", answer([&](CannedAnswer& a) { a.chunked = true, a.sentBytes = cut; }),
+         "Verbindung nach " + std::to_string(cut) + " Bytes abgebrochen"},
         {"no answer at all", answer([](CannedAnswer& a) { a.delayMs = 60000; }), "Zeitüberschreitung"},
         {"server error", {500, "Internal Server Error", whole}, "HTTP/1.1 500 Internal Server Error"},
         {"not found", {404, "Not Found", whole}, "404 Not Found"},
@@ -157,7 +159,9 @@ TEST_F(CliUpdate, EachBadAnswerStoresNothingAndNamesTheCause) {
         EXPECT_NE(r.err.find(c.cause), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("device not open"), std::string::npos) << r.err;
         EXPECT_TRUE(bytesOf(folder_ / DrawFile::kFileName) == before) << "the draw file is untouched";
-        if (!c.refused) EXPECT_EQ(server.targets().front(), pathOf(2026, 12, 8));
+        if (!c.refused) {
+            EXPECT_EQ(server.targets().front(), pathOf(2026, 12, 8));
+        }
         for (const std::string& target : server.targets())
             EXPECT_NE(target, pathOf(2026, 12, 11)) << "no day after the one that failed";
     }

@@ -277,6 +277,8 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://).",  // 218
         "Beim Beenden konnte nicht alles gespeichert werden; die Dateien stehen so, wie sie vorher waren:",  // 219
         "ist schreibgeschützt und wird nicht ersetzt",  // 220
+        "keine gültige HTTP-Antwort (%1)",  // 221
+        "sichere Verbindung fehlgeschlagen: %1",  // 222
     };
     return lines;
 }

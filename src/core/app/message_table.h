@@ -239,11 +239,13 @@ enum class Msg : std::size_t {
     ResultsFieldHint = 218,  // "Die Adresse gehört auf der Seite „Internet-Optionen“ in das Feld „Ergebnisdatei:“ (http:// oder https://)."
     CloseNotSaved = 219,  // "Beim Beenden konnte nicht alles gespeichert werden; die Dateien stehen so, wie sie vorher waren:"
     ReadOnlyFile = 220,  // "ist schreibgeschützt und wird nicht ersetzt"
+    HttpMalformed = 221,  // "keine gültige HTTP-Antwort (%1)"
+    HttpSecureFailed = 222,  // "sichere Verbindung fehlgeschlagen: %1"
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (221 lines).
+    // Holds the built-in German texts (223 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.
