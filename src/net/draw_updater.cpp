@@ -40,7 +40,7 @@ std::optional<QString> DrawUpdater::start(const DrawUpdateSetup& setup) {
     if (proxy.error) return proxy.error;
 
     auto lock = std::make_unique<UpdateLock>(setup.folder);
-    if (!lock->held()) return qt(message(Msg::UpdateBusy));
+    if (!lock->ours()) return qt(message(Msg::UpdateBusy));
     setup_ = setup;
     proxy_ = proxy.proxy;
     file_.emplace(setup.folder);

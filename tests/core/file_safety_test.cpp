@@ -288,15 +288,15 @@ TEST_F(FileSafetyTest, TheFolderLockKeepsASecondWriterWaiting) {
 
 TEST_F(FileSafetyTest, ASecondWindowOnAFolderIsNotAlone) {
     const InstanceLock first(dir_);
-    EXPECT_TRUE(first.alone());
+    EXPECT_TRUE(first.ours());
     {
         const InstanceLock second(dir_);
-        EXPECT_FALSE(second.alone());
+        EXPECT_FALSE(second.ours());
         // Writers are not held up by open windows.
         const FolderLock writer(dir_, std::chrono::milliseconds(0));
     }
     const InstanceLock afterSecondLeft(dir_);
-    EXPECT_FALSE(afterSecondLeft.alone());  // the first is still open
+    EXPECT_FALSE(afterSecondLeft.ours());  // the first is still open
 }
 
 TEST_F(FileSafetyTest, DrawFileReadsOnlyRegularFilesAndCountsRecordsWithoutADay) {

@@ -57,23 +57,13 @@ FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing the file releases the lock
 }
 
-InstanceLock::InstanceLock(const std::filesystem::path& folder) {
+FolderMark::FolderMark(const std::filesystem::path& folder, Kind kind) {
     fd_ = openLockFile(folder);
     if (fd_ < 0) return;
-    alone_ = tryLock(fd_, kInstanceByte) || !busy(errno);
+    ours_ = tryLock(fd_, kind == Kind::Window ? kInstanceByte : kUpdateByte) || !busy(errno);
 }
 
-InstanceLock::~InstanceLock() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-UpdateLock::UpdateLock(const std::filesystem::path& folder) {
-    fd_ = openLockFile(folder);
-    if (fd_ < 0) return;  // a folder without a lock file cannot be written either: the update tells why then
-    held_ = tryLock(fd_, kUpdateByte) || !busy(errno);
-}
-
-UpdateLock::~UpdateLock() {
+FolderMark::~FolderMark() {
     if (fd_ >= 0) ::close(fd_);
 }
 

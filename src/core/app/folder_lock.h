@@ -31,38 +31,36 @@ private:
     int fd_ = -1;
 };
 
-// Held by a window for as long as it is open on a folder, so a second window learns of the first.
-class InstanceLock {
+// A mark one program holds on the folder for as long as it lives (a byte of the lock file), released by the
+// system when the program ends, even by a crash.
+class FolderMark {
 public:
-    explicit InstanceLock(const std::filesystem::path& folder);
-    ~InstanceLock();
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
+    enum class Kind { Window, Update };
+    FolderMark(const std::filesystem::path& folder, Kind kind);
+    ~FolderMark();
+    FolderMark(const FolderMark&) = delete;
+    FolderMark& operator=(const FolderMark&) = delete;
 
-    // False when another program holds the folder's instance lock. True also where the lock file cannot be
+    // False when another program holds the same mark on the folder. True also where the lock file cannot be
     // made (a read-only folder): then nobody can change anything there.
-    bool alone() const { return alone_; }
+    bool ours() const { return ours_; }
 
 private:
     int fd_ = -1;
-    bool alone_ = true;
+    bool ours_ = true;
+};
+
+// Held by a window for as long as it is open on a folder, so a second window learns of the first.
+class InstanceLock : public FolderMark {
+public:
+    explicit InstanceLock(const std::filesystem::path& folder) : FolderMark(folder, Kind::Window) {}
 };
 
 // Held for the whole of an online update of a folder's draws, so a second update (another window or command
 // line) is refused at once instead of asking the same days and interleaving with the first.
-class UpdateLock {
+class UpdateLock : public FolderMark {
 public:
-    explicit UpdateLock(const std::filesystem::path& folder);
-    ~UpdateLock();
-    UpdateLock(const UpdateLock&) = delete;
-    UpdateLock& operator=(const UpdateLock&) = delete;
-
-    // False when another program is updating the folder's draws.
-    bool held() const { return held_; }
-
-private:
-    int fd_ = -1;
-    bool held_ = true;
+    explicit UpdateLock(const std::filesystem::path& folder) : FolderMark(folder, Kind::Update) {}
 };
 
 }  // namespace tombolix

@@ -419,7 +419,7 @@ void MainWindow::formCreate() {
         seam_.message(this, kTitle,
                       messageText(tombolix::Msg::SettingsUnreadable, settingsLoadError_),
                       MessageKind::Warning);
-    if (!instance_->alone())
+    if (!instance_->ours())
         seam_.message(this, kTitle,
                       messageText(tombolix::Msg::FolderShared, QDir::toNativeSeparators(folder_)),
                       MessageKind::Warning);
