@@ -157,6 +157,11 @@ TEST(DrawUpdatePlan, MissingDrawDaysUpToToday) {
          {f - 14, dayNumber(2015, 6, 5)}},
         {"gaps further back than the look-back stay", drawsOn({f - 70, f}), 0, f, {f - 56, f - 49, f - 42, f - 35, f - 28, f - 21, f - 14, f - 7}},
         {"no look-back before the first stored draw", drawsOn({f - 14, f}), 0, f, {f - 7}},
+        // Stored before such dates were refused: a day in the future changes nothing, a day without a draw
+        // leaves the draw day before it to the look-back.
+        {"a stored draw in the future", drawsOn({f - 7, dayNumber(2035, 1, 5)}), 0, f, {f}},
+        {"a stored Wednesday", drawsOn({dayNumber(2026, 12, 4), dayNumber(2026, 12, 16)}), 0, dayNumber(2026, 12, 18),
+         {dayNumber(2026, 12, 8), dayNumber(2026, 12, 11), dayNumber(2026, 12, 15), dayNumber(2026, 12, 18)}},
         {"into the weeks with two draws", drawsOn({dayNumber(2022, 3, 4), dayNumber(2022, 3, 11)}), 0, dayNumber(2022, 4, 6),
          {dayNumber(2022, 3, 18), dayNumber(2022, 3, 25), dayNumber(2022, 3, 29), dayNumber(2022, 4, 1),
           dayNumber(2022, 4, 5)}},

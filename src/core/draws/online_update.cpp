@@ -131,7 +131,9 @@ std::vector<DayNumber> updateDates(const std::vector<Ziehung>& stored, DayNumber
     DayNumber newest = 0;
     DayNumber oldest = 0;
     for (const Ziehung& draw : stored) {
-        if (!isCalendarDay(draw.date)) continue;
+        // A draw dated after today (stored before such dates were refused) cannot be real: it must not
+        // make the update think it is up to date.
+        if (!isCalendarDay(draw.date) || std::floor(draw.date) > today) continue;
         const DayNumber day = std::floor(draw.date);
         storedDays.insert(day);
         newest = std::max(newest, day);
@@ -152,7 +154,7 @@ DrawUpdatePlan::DrawUpdatePlan(const std::vector<Ziehung>& stored, DayNumber cho
     : dates_(updateDates(stored, chooserDate, today)) {
     DayNumber last = 0;
     for (const Ziehung& draw : stored)
-        if (isCalendarDay(draw.date)) last = std::max(last, std::floor(draw.date));
+        if (isCalendarDay(draw.date) && std::floor(draw.date) <= std::floor(today)) last = std::max(last, std::floor(draw.date));
     if (last == 0) last = std::floor(chooserDate);
     after_ = dayAfter(dates_.empty() ? last : std::max(last, dates_.back()));
 }
