@@ -107,23 +107,23 @@ void DrawUpdater::takeDraw(const HttpAnswer& answer) {
     }
     emit answered(qt(answer.statusLine));
     const DayNumber date = plan_->date();
-    if (!answer.ok()) {
-        // The day is not skipped: the update ends here and the next one asks for it again.
-        fail(qt(message(Msg::UpdateDateFailed, {formatDate(date), failureOf(answer)})));
-        return;
-    }
+    // A day that fails is never skipped: a new day ends the update, so the next one asks for it again. A
+    // gap of the look-back stays a gap and is asked again anyway, so the days after it still come, as long
+    // as the server answers at all.
+    const bool goOn = plan_->fillsGap() && answer.received;
+    auto dayFailed = [&](const std::string& why, const QString& details = {}) {
+        if (!goOn) return fail(qt(why), details);
+        report(qt(why), details);
+        plan_->next();
+        QTimer::singleShot(0, this, &DrawUpdater::requestNext);
+    };
+    if (!answer.ok()) return dayFailed(message(Msg::UpdateDateFailed, {formatDate(date), failureOf(answer)}));
     const DrawAnswer read = readDrawAnswer(answer.body, date);
-    if (read.refused()) {
-        fail(qt(read.refusal), qt(answer.body));
-        return;
-    }
+    if (read.refused()) return dayFailed(read.refusal, qt(answer.body));
     if (read.draw) {
         try {
             const std::string refusal = storeFetchedDraw(*file_, *read.draw);
-            if (!refusal.empty()) {
-                fail(qt(refusal));
-                return;
-            }
+            if (!refusal.empty()) return dayFailed(refusal);
         } catch (const std::exception& e) {
             fail(qt(e.what()));
             return;
@@ -163,9 +163,13 @@ void DrawUpdater::takeResults(const HttpAnswer& answer) {
     end();
 }
 
-void DrawUpdater::fail(const QString& message, const QString& details) {
+void DrawUpdater::report(const QString& message, const QString& details) {
     failed_ = true;
     emit failed(message, details);
+}
+
+void DrawUpdater::fail(const QString& message, const QString& details) {
+    report(message, details);
     end();
 }
 

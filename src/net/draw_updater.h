@@ -52,8 +52,9 @@ signals:
     void downloading(qint64 received, qint64 total);                  // the results file; total -1 when unknown
     void answered(const QString& statusLine);
     void stored(const std::vector<tombolix::Ziehung>& draws);  // now in the file
-    // What ended the update early: the message names the date and the cause; details is outside text
-    // (the server's answer) for whoever wants to see all of it, empty when there is none.
+    // A day that could not be stored, or what ended the update early: the message names the date and the
+    // cause; details is outside text (the server's answer) for whoever wants to see all of it, empty when
+    // there is none. The update ends after it unless the day was a gap before the newest stored draw.
     void failed(const QString& message, const QString& details);
     // Always the last signal of a started update: where the date chooser goes (after every date asked), and
     // whether every date was asked and stored or found empty.
@@ -63,6 +64,8 @@ private:
     void requestNext();
     void takeDraw(const HttpAnswer& answer);
     void takeResults(const HttpAnswer& answer);
+    // A day that could not be stored; the update goes on or ends (fail) as the day requires.
+    void report(const QString& message, const QString& details = {});
     void fail(const QString& message, const QString& details = {});
     void end();
 

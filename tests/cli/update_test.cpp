@@ -191,6 +191,15 @@ TEST_F(CliUpdate, AFailedDayIsAskedAgainByTheNextUpdate) {
     const test::CliResult third = update(server_.base(), "07.05.2015");
     EXPECT_EQ(third.code, 0) << third.err;
     EXPECT_EQ(third.out, "24.04.2015 20 21 22 23 24 5 6\n");
+
+    // A gap the server answers with an error stays a gap, asked again next time, but does not hold up the
+    // days after the newest draw: they come, and the exit code still says that not all is well.
+    replaceHistory(gap);
+    server_.set(pathOf(2015, 4, 24), {404, "Not Found", ""});
+    const test::CliResult fourth = update(server_.base(), "08.05.2015");
+    EXPECT_EQ(fourth.code, 1);
+    EXPECT_EQ(fourth.out, "08.05.2015 1 2 3 4 5 6 7\n");
+    EXPECT_NE(fourth.err.find("24.04.2015: Der Server antwortet „HTTP/1.1 404 Not Found“"), std::string::npos) << fourth.err;
 }
 
 // Across the day the game began to draw twice a week: Fridays a week apart before it, then every Tuesday

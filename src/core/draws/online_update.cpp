@@ -155,6 +155,7 @@ DrawUpdatePlan::DrawUpdatePlan(const std::vector<Ziehung>& stored, DayNumber cho
     DayNumber last = 0;
     for (const Ziehung& draw : stored)
         if (isCalendarDay(draw.date) && std::floor(draw.date) <= std::floor(today)) last = std::max(last, std::floor(draw.date));
+    newest_ = last;
     if (last == 0) last = std::floor(chooserDate);
     after_ = dayAfter(dates_.empty() ? last : std::max(last, dates_.back()));
 }

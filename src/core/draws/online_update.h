@@ -55,9 +55,12 @@ public:
     bool stopped() const { return stopped_; }
     std::size_t count() const { return dates_.size(); }
     std::size_t done() const { return next_; }
+    // The date due lies before the newest stored draw: a gap of the look-back, not a new day.
+    bool fillsGap() const { return due() && dates_[next_] < newest_; }
 
 private:
     std::vector<DayNumber> dates_;
+    DayNumber newest_ = 0;  // the newest stored draw up to today
     DayNumber after_;  // the first day after the plan
     std::size_t next_ = 0;
     bool stopped_ = false;

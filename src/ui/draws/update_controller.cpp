@@ -44,21 +44,15 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
     connect(updater_, &DrawUpdater::stored, this, [this](const std::vector<tombolix::Ziehung>& draws) {
         w_.drawText->setText(QString::fromStdString(tombolix::formatWeekdayDate(draws.back().date)) + QStringLiteral("   "));
     });
-    // The cause, and of a server's answer only its first lines in the box: the whole of it under "Details".
+    // Each day that failed is named in the status bar at once and in one box when the update has ended.
     connect(updater_, &DrawUpdater::failed, this, [this](const QString& message, const QString& details) {
         w_.notice->setText(message.section(QLatin1Char('\n'), 0, 0));
         w_.notice->setToolTip(message);
-        if (details.isEmpty()) {
-            parts_.seam.message(window_, window_->windowTitle(), message, MessageKind::Error);
-            return;
-        }
-        const tombolix::TextExcerpt excerpt = tombolix::excerptOf(details.toStdString());
-        parts_.seam.messageWithDetails(window_, window_->windowTitle(),
-                                       message + QStringLiteral("\n\n") + QString::fromStdString(excerpt.text), details,
-                                       MessageKind::Error);
+        failures_.append({message, details});
     });
     connect(updater_, &DrawUpdater::finished, this, [this](tombolix::DayNumber chooserDate, bool) {
         setRunning(false);
+        showFailures();
         showNewest(chooserDate);
         emit finished();
     });
@@ -89,9 +83,29 @@ void UpdateController::start() {
         parts_.seam.message(window_, window_->windowTitle(), *problem, MessageKind::Error);
         return;
     }
+    failures_.clear();
     setRunning(true);
     w_.requestStatus->setText(messageText(tombolix::Msg::Loading));
     w_.notice->clear();
+}
+
+// The causes, and of a server's answer only its first lines in the box: the whole of it under "Details".
+void UpdateController::showFailures() {
+    if (failures_.isEmpty()) return;
+    QStringList texts;
+    QStringList answers;
+    for (const auto& [message, details] : std::as_const(failures_)) {
+        if (details.isEmpty()) {
+            texts << message;
+            continue;
+        }
+        texts << message + QStringLiteral("\n") + QString::fromStdString(tombolix::excerptOf(details.toStdString()).text);
+        answers << details;
+    }
+    failures_.clear();
+    const QString text = texts.join(QStringLiteral("\n\n"));
+    if (answers.isEmpty()) parts_.seam.message(window_, window_->windowTitle(), text, MessageKind::Error);
+    else parts_.seam.messageWithDetails(window_, window_->windowTitle(), text, answers.join(QStringLiteral("\n\n")), MessageKind::Error);
 }
 
 void UpdateController::stop() {

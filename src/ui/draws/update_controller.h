@@ -2,7 +2,9 @@
 // The online update in the window: the three ways to start it, the stop button, the status bar while it
 // runs, and what the window shows afterwards (the newest draw, evaluated; the winnings after a win in the
 // list view). The requests and the draw file are the network module's DrawUpdater.
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -69,9 +71,11 @@ signals:
 private:
     void setRunning(bool running);
     void showNewest(tombolix::DayNumber chooserDate);
+    void showFailures();
 
     UpdateWidgets w_;
     UpdateParts parts_;
     QWidget* window_;
     tombolix::net::DrawUpdater* updater_;
+    QList<std::pair<QString, QString>> failures_;  // message, the server's answer (may be empty)
 };
