@@ -21,6 +21,7 @@ build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 run: build
+	@mkdir -p $(DEMO)
 	@$(BUILD)/src/cli/tombolix-cli demo --folder $(DEMO)
 	@mkdir -p $(DEMO)/land && cp assets/land/* $(DEMO)/land/
 	@$(BUILD)/src/ui/tombolix --folder $(DEMO)

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/convert.h"
+
 namespace tombolix::cli {
 
 void badArgument(const std::string& what) { throw std::invalid_argument(what); }
@@ -10,6 +12,14 @@ DayNumber dateArgument(const std::string& option, const std::string& text) {
     const auto date = parseDate(text);
     if (!date) badArgument("option " + option + " needs a date dd.mm.yyyy, not \"" + text + "\"");
     return *date;
+}
+
+int stopArgument(const std::optional<std::string>& text, int proposal, int highest) {
+    if (!text) return proposal;
+    const std::optional<std::int32_t> value = toInt(*text);
+    if (!value || *value < 0 || *value > highest)
+        badArgument("option --stop needs a number of hits from 0 to " + std::to_string(highest) + ", not \"" + *text + "\"");
+    return *value;
 }
 
 }  // namespace tombolix::cli

@@ -1,6 +1,7 @@
 #pragma once
 // What every command does with its arguments: a bad one ends the command with exit code 2 and a message
 // naming the option; the questions of a run through the history are all answered Yes.
+#include <optional>
 #include <string>
 
 #include "app/dates.h"
@@ -13,6 +14,10 @@ namespace tombolix::cli {
 
 // A date dd.mm.yyyy given to `option`.
 DayNumber dateArgument(const std::string& option, const std::string& text);
+
+// The stop value of a run through the history (--stop): the proposal without one, else a whole number of
+// hits from 0 to `highest`.
+int stopArgument(const std::optional<std::string>& text, int proposal, int highest);
 
 // The command line has no one to ask: it goes on wherever the window would ask.
 class AnswerYes : public AnalysisHost {

@@ -21,6 +21,7 @@
 #include "draws/draw_file.h"
 #include "draws/euro_range.h"
 #include "eval_command.h"
+#include "help_text.h"
 #include "import_command.h"
 #include "print_command.h"
 #include "program_folder.h"
@@ -39,7 +40,10 @@ namespace {
 
 const char* const kUsage =
     "Usage: tombolix-cli COMMAND [--folder DIR] [--settings FILE] [--language CODE]\n"
+    "       tombolix-cli COMMAND --help\n"
     "       tombolix-cli --version\n"
+    "       tombolix-cli folders [--folder DIR]\n"
+    "       tombolix-cli demo [--folder DIR]\n"
     "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
     "                               [--end dd.mm.yyyy] [--euromax 8|10|12]\n"
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
@@ -200,7 +204,7 @@ const char* const kUsage =
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
     "                    best result code, class counts and end date as JSON;\n"
     "                    eval: draw date, results, best code and class counts as JSON\n"
-    "  --help            this text\n"
+    "  --help            this text; after a command, that command's part of it\n"
     "\n"
     "Exit codes: 0 success; 1 a file or folder could not be read or written, or the run\n"
     "failed (import: a line was refused or the file holds no draw; update: a day\n"
@@ -237,6 +241,7 @@ struct Arguments {
     bool cartOptions = false;
     std::optional<std::string> today;   // update and script
     std::optional<std::string> templateFile;  // script
+    bool help = false;                  // the usage, or a command's part of it
 };
 
 class UsageError : public std::runtime_error {
@@ -285,14 +290,14 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--glueck") a.cart.games.glueck = true, a.cartOptions = true;
         else if (arg == "--level") a.cart.level = value(), a.cartOptions = true;
         else if (arg == "--rows") a.cart.rows = value(), a.cartOptions = true;
-        else if (arg == "--help" || arg == "-h") a.command = "help";
+        else if (arg == "--help" || arg == "-h") a.help = true;
         else if (arg == "--version") a.command = "version";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
         else if (a.command.empty()) a.command = arg;
         else a.operands.push_back(arg);
     }
+    if (a.help) return a;
     if (a.command.empty()) throw UsageError("no command given");
-    if (a.command == "help") return a;
     const bool analyse = a.command == "analyse";
     const bool import = a.command == "import";
     if (import && (a.start || a.end || a.euroMax))
@@ -397,7 +402,10 @@ void clearStaleTemporaries(const std::string& folder) {
 }
 
 int makeDemo(const Arguments& a, std::ostream& out) {
-    std::filesystem::create_directories(a.folder);
+    // Like every other command, demo works in a program folder that is there: a typing error in the name
+    // makes no new folder somewhere.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(a.folder, ec)) throw FileProblem("program folder " + a.folder + " not found");
     const DrawFile file(a.folder);
     const auto draws = makeDemoHistory(today());
     // One complete file in one step: an interrupted run leaves no short history behind.
@@ -428,6 +436,17 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
         const std::string& shippedFolder) {
     try {
         const Arguments a = parse(args, defaultFolder);
+        if (a.help) {
+            if (a.command.empty()) {
+                out << kUsage;
+                return 0;
+            }
+            const std::string command = a.command == "analyse" && !a.operands.empty() ? "analyse " + a.operands.front() : a.command;
+            const std::string help = commandHelp(kUsage, command);
+            if (help.empty()) throw UsageError("unknown command " + command);
+            out << help;
+            return 0;
+        }
         if (a.command == "version") {
             out << "tombolix-cli " << kVersion << "\n";
             return 0;
@@ -445,10 +464,6 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
         struct Restore {
             ~Restore() { setCurrentMessages(nullptr); }
         } restore;
-        if (a.command == "help") {
-            out << kUsage;
-            return 0;
-        }
         if (a.command == "draws") return a.csv ? writeDrawsCsv(a.folder, out, err) : listDraws(a, out, err);
         if (a.command == "import" || a.command == "demo" || a.command == "update") clearStaleTemporaries(a.folder);
         if (a.command == "import") {

@@ -6,6 +6,7 @@
 #include "app/file_access.h"
 #include "app/text_codec.h"
 #include "arguments.h"
+#include "draws/euro_range.h"
 #include "handover/click_script.h"
 #include "handover/click_script_files.h"
 #include "calc_command.h"
@@ -44,7 +45,11 @@ int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostre
     const std::vector<std::string> tips = readInput("--slate", *request.slate, readTextLines);
     const std::filesystem::path folder = std::filesystem::absolute(request.folder);
     CachedHistory history{DrawFile(request.folder)};
-    const std::filesystem::path tipFile = handoverTipFile(folder, picker, euroMaxOf(std::nullopt, today, history));
+    const int euroMax = euroMaxOf(std::nullopt, today, history);
+    // The tip file is named after the draw a week on: it needs a day a file name can hold.
+    if (!isCalendarDay(followingDrawDate(picker, euroMax)))
+        badArgument("option --date " + request.date.value_or(formatDate(picker)) + ": the draw after it has no date");
+    const std::filesystem::path tipFile = handoverTipFile(folder, picker, euroMax);
     out << clickScriptBytes(templateBytes, tips, handoverFlagsOn(today), tipFile.string());
     return 0;
 }

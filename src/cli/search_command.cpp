@@ -26,10 +26,14 @@ int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& er
     // The stop value is read first, as the window converts the input box's answer before anything else.
     TipSearchInput input;
     input.combined = request.combined;
-    input.stopValue = stopValueFromAnswer(request.stop, tipSearchProposal(request.combined));
+    // Five main hits, and both Euro numbers with the combined count.
+    input.stopValue = stopArgument(request.stop, tipSearchProposal(request.combined), request.combined ? 7 : 5);
     const DayNumber now = today();
     input.start = dateOf("--start", request.start, kFirstDrawDay);
     input.end = dateOf("--end", request.end, now);
+    if (input.end < input.start)
+        badArgument("--end " + request.end.value_or(formatDate(now)) + " lies before --start " +
+                    request.start.value_or(formatDate(kFirstDrawDay)));
 
     const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
     try {

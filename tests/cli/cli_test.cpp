@@ -117,9 +117,67 @@ TEST_F(CliTest, HelpNamesTheCommands) {
     EXPECT_NE(r.out.find("--folder"), std::string::npos);
 }
 
+// Each command answers --help with its own part of the usage: its synopsis, what it does, and every option
+// its synopsis names, described.
+TEST_F(CliTest, EachCommandAnswersHelpWithItsOwnPart) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"folders"}, {"draws"}, {"demo"}, {"stats"}, {"calc"}, {"eval"}, {"print"}, {"analyse", "params"},
+        {"analyse", "database"}, {"search"}, {"winnings"}, {"import"}, {"update"}, {"cart"}, {"script"}};
+    const std::string whole = run({"--help"}).out;
+    for (std::vector<std::string> command : commands) {
+        std::string name = command[0] + (command.size() > 1 ? " " + command[1] : "");
+        SCOPED_TRACE(name);
+        command.push_back("--help");
+        const Result r = run(command);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out.rfind("Usage: tombolix-cli " + name, 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("\n  " + name), std::string::npos) << "its description: " << r.out;
+        EXPECT_LT(r.out.size(), whole.size() / 2) << "only its own part";
+        const std::string synopsis = r.out.substr(0, r.out.find("\n\n"));
+        for (std::size_t at = synopsis.find("--"); at != std::string::npos; at = synopsis.find("--", at + 2)) {
+            const std::string flag = synopsis.substr(at, synopsis.find_first_of(" ]|\n", at) - at);
+            EXPECT_NE(r.out.find(flag, r.out.find("\nOptions:\n")), std::string::npos) << flag << " is described";
+        }
+        EXPECT_NE(r.out.find("Exit codes"), std::string::npos);
+    }
+    const Result unknown = run({"frobnicate", "--help"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_NE(unknown.err.find("unknown command frobnicate"), std::string::npos) << unknown.err;
+}
+
+// Values out of range end a command before any work, naming the option (exit 2).
+TEST_F(CliTest, RangesAndDatesAreCheckedBeforeAnyWork) {
+    const std::string slate = file("tips.vlt", "1\r\n2\r\n3\r\n4\r\n5\r\n\r\n\r\n1\r\n2\r\n");
+    const std::string script = file("vorlage.vks", "[TIPPDATEI]\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string errorPart;
+    };
+    const std::vector<Case> cases = {
+        {{"search", "--slate", slate, "--start", "08.06.2015", "--end", "01.06.2015"}, "--end 01.06.2015 lies before --start"},
+        {{"search", "--slate", slate, "--stop", "99999999999"}, "option --stop needs a number of hits from 0 to 5"},
+        {{"search", "--slate", slate, "--stop", "8", "--combined"}, "from 0 to 7"},
+        {{"analyse", "database", "--from", "05.06.2015", "--stop", "-3"}, "option --stop"},
+        {{"script", "--template", script, "--slate", slate, "--date", "31.12.9999"}, "option --date 31.12.9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorPart);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
     const fs::path demo = folder_ / "demo";
+    // A folder that is not there is not made, as no other command makes one.
     Result r = run({"demo", "--folder", demo.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("not found"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(demo));
+    fs::create_directories(demo);
+    r = run({"demo", "--folder", demo.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     const auto draws = DrawFile(demo).read().draws;
     ASSERT_GT(draws.size(), 700u);
