@@ -14,7 +14,7 @@ namespace tombolix::cli {
 int analyseDatabase(const AnalyseDatabaseRequest& request, std::ostream& out, std::ostream& err) {
     if (!request.from) badArgument("analyse database needs the first draw: --from dd.mm.yyyy");
     DatabaseAnalysisInput input;
-    input.stopValue = stopArgument(request.stop, kDatabaseStopProposal, 5);
+    input.stopValue = stopArgument(request.stop, kDatabaseStopProposal);
     input.chosenDate = dateArgument("--from", *request.from);
     input.chartStart = request.start ? dateArgument("--start", *request.start)
                                      : restoreWindowState(loadSettings(request.settings, err), today()).state.startDate;

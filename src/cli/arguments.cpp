@@ -14,11 +14,11 @@ DayNumber dateArgument(const std::string& option, const std::string& text) {
     return *date;
 }
 
-int stopArgument(const std::optional<std::string>& text, int proposal, int highest) {
+int stopArgument(const std::optional<std::string>& text, int proposal) {
     if (!text) return proposal;
     const std::optional<std::int32_t> value = toInt(*text);
-    if (!value || *value < 0 || *value > highest)
-        badArgument("option --stop needs a number of hits from 0 to " + std::to_string(highest) + ", not \"" + *text + "\"");
+    if (!value) badArgument("option --stop: " + notAnIntegerMessage(*text));
+    if (*value < 0) badArgument("option --stop needs a number of hits from 0 on, not " + *text);
     return *value;
 }
 

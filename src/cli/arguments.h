@@ -16,8 +16,8 @@ namespace tombolix::cli {
 DayNumber dateArgument(const std::string& option, const std::string& text);
 
 // The stop value of a run through the history (--stop): the proposal without one, else a whole number of
-// hits from 0 to `highest`.
-int stopArgument(const std::optional<std::string>& text, int proposal, int highest);
+// hits from 0 on (a value above the most hits there can be asks nothing).
+int stopArgument(const std::optional<std::string>& text, int proposal);
 
 // The command line has no one to ask: it goes on wherever the window would ask.
 class AnswerYes : public AnalysisHost {

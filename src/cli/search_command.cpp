@@ -26,8 +26,7 @@ int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& er
     // The stop value is read first, as the window converts the input box's answer before anything else.
     TipSearchInput input;
     input.combined = request.combined;
-    // Five main hits, and both Euro numbers with the combined count.
-    input.stopValue = stopArgument(request.stop, tipSearchProposal(request.combined), request.combined ? 7 : 5);
+    input.stopValue = stopArgument(request.stop, tipSearchProposal(request.combined));
     const DayNumber now = today();
     input.start = dateOf("--start", request.start, kFirstDrawDay);
     input.end = dateOf("--end", request.end, now);

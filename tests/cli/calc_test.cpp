@@ -115,6 +115,9 @@ TEST(CliCalc, FileProblemsExitWithOne) {
         {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", kHistory}, "ist ein Ordner"},
         {{"calc", "--folder", empty.string(), "--settings", noSettings}, "no draw file"},
         {{"calc", "--folder", (empty / "missing").string(), "--settings", noSettings}, "program folder not found"},
+        // A locked row with nothing in it: the row and its field are named, not just an empty number.
+        {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", kHistory + "/tipps.vlt", "--lock", "3"},
+         "Tippreihe 3 ist gesperrt, aber ihr Feld 1 hält keine Zahl: '' ist keine gültige ganze Zahl."},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;

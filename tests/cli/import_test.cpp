@@ -215,6 +215,7 @@ TEST_F(ImportTest, CsvOfTheDrawsImportsIntoAnEmptyFolderAsTheSameHistory) {
 
     // The whole demo history, through the command line both ways.
     const fs::path demo = root_ / "demo";
+    fs::create_directories(demo);
     ASSERT_EQ(run({"demo", "--folder", demo.string()}).code, 0);
     const fs::path exported = write("history.csv", run({"draws", "--csv", "--folder", demo.string()}).out);
     const fs::path empty = root_ / "empty";

@@ -261,17 +261,19 @@ TEST_F(LanguageFilesTest, MissingOrUnreadableFilesAreNotUsed) {
     EXPECT_EQ(cursor.next({"Main", "C1"}), own(1));
 }
 
-TEST_F(LanguageFilesTest, ShortMessageFileGivesEmptyMessages) {
+// A message file older than the program (fewer lines than it has messages) keeps the built-in texts of
+// the messages it lacks, instead of blanking them; its own lines, empty ones too, stand as they are.
+TEST_F(LanguageFilesTest, ShortMessageFileKeepsTheBuiltInTextsItLacks) {
     write("meldungen.txt.en", "zero\r\n\r\nNo guarantee\r\n");
     const LanguageFiles files = loadLanguageFiles(folder_, "en");
     ASSERT_TRUE(files.messageLines);
     const std::size_t tableSize = MessageTable::defaults().size();
-    const std::vector<std::string> table = fitLines(*files.messageLines, tableSize);
+    const std::vector<std::string> table = withDefaultsAfter(*files.messageLines);
     ASSERT_EQ(table.size(), tableSize);
     EXPECT_EQ(table[0], "zero");
     EXPECT_EQ(table[1], "");
     EXPECT_EQ(table[2], "No guarantee");
-    for (std::size_t i = 3; i < tableSize; ++i) EXPECT_EQ(table[i], "") << i;
+    for (std::size_t i = 3; i < tableSize; ++i) EXPECT_EQ(table[i], MessageTable::defaults()[i]) << i;
     EXPECT_EQ(fitLines({"a", "b", "c"}, 2), (std::vector<std::string>{"a", "b"}));
 }
 

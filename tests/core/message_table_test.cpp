@@ -38,10 +38,10 @@ protected:
 };
 
 TEST_F(MessageTableTest, DefaultTexts) {
-    ASSERT_EQ(table_.size(), 223u);
-    EXPECT_EQ(MessageTable::defaults().size(), 223u);
+    ASSERT_EQ(table_.size(), 228u);
+    EXPECT_EQ(MessageTable::defaults().size(), 228u);
     // The program's own texts close the table without a gap.
-    EXPECT_EQ(static_cast<std::size_t>(Msg::HttpSecureFailed), table_.size() - 1);
+    EXPECT_EQ(static_cast<std::size_t>(Msg::TipFileCancel), table_.size() - 1);
     EXPECT_EQ(table_.text(2), "Keine Gewähr für die Richtigkeit der Zahlen!");
     EXPECT_EQ(table_.text(7), "Ziehungen : ");
     EXPECT_EQ(table_.text(12), "Ein Treffer am  ");
@@ -63,7 +63,7 @@ TEST_F(MessageTableTest, DefaultTexts) {
 }
 
 TEST_F(MessageTableTest, BeyondTheEndIsEmpty) {
-    EXPECT_EQ(table_.text(223), "");
+    EXPECT_EQ(table_.text(228), "");
     EXPECT_EQ(table_.text(1000000), "");
     table_.replace({});
     EXPECT_EQ(table_.size(), 0u);
@@ -72,13 +72,13 @@ TEST_F(MessageTableTest, BeyondTheEndIsEmpty) {
 
 TEST_F(MessageTableTest, ShortMessageFileKeepsIndexes) {
     table_.load(writeFile("meldungen.txt.en", "zero\r\n\r\nNo guarantee\r\n"));
-    EXPECT_EQ(table_.size(), 3u);
+    EXPECT_EQ(table_.size(), MessageTable::defaults().size());
     EXPECT_EQ(table_.text(0), "zero");
-    EXPECT_EQ(table_.text(1), "");
+    EXPECT_EQ(table_.text(1), "");  // an empty line of the file stays empty
     EXPECT_EQ(table_.text(2), "No guarantee");
-    EXPECT_EQ(table_.text(3), "");
-    EXPECT_EQ(table_.text(20), "");  // not the German default
-    EXPECT_EQ(table_.text(68), "");
+    // What a file older than the program lacks keeps the built-in text instead of going blank.
+    EXPECT_EQ(table_.text(20), "Stoppen");
+    EXPECT_EQ(table_.text(Msg::ServerMissing), MessageTable::defaults()[static_cast<std::size_t>(Msg::ServerMissing)]);
 }
 
 TEST_F(MessageTableTest, RepeatedTextsAreSeparateMessages) {
@@ -92,7 +92,7 @@ TEST_F(MessageTableTest, RepeatedTextsAreSeparateMessages) {
 
     table_.resetToDefaults();
     EXPECT_EQ(table_.text(10), table_.text(58));
-    EXPECT_EQ(table_.size(), 223u);
+    EXPECT_EQ(table_.size(), 228u);
 }
 
 TEST_F(MessageTableTest, MessageFileInCodePage) {

@@ -452,7 +452,9 @@ TEST(CalculateRowsTest, LockedRowThatIsNotANumberThrowsWhenItsTurnComes) {
             calculateRows(e.context, slate);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& error) {
-            EXPECT_EQ(error.what(), "'" + bad + "' ist keine gültige ganze Zahl.");
+            // The row and its field are named before the conversion's own words.
+            EXPECT_EQ(error.what(), "Tippreihe 3 ist gesperrt, aber ihr Feld 3 hält keine Zahl: '" + bad +
+                                        "' ist keine gültige ganze Zahl. Bitte die Reihe ausfüllen oder entsperren.");
         }
         EXPECT_EQ(e.host.written.size(), 2u) << "the rows before it are written";
     }

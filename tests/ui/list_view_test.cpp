@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "app/random.h"
@@ -26,6 +28,7 @@ private slots:
     void calculationFromTheListAppendsItsRows();
     void deleteAllEmptiesTheList();
     void selectionStaysInStep();
+    void aLongListScrollsAsOneTable();
     void listEditOpensTheKeptFileAndReloadsIt();
 
 private:
@@ -156,6 +159,39 @@ void ListViewTest::selectionStaysInStep() {
     QTest::mouseDClick(tips->viewport(), Qt::LeftButton, {}, tips->visualRect(tips->model()->index(1, 0)).center());
     QCOMPARE(p->seam.texts("external").last(), file);
     QVERIFY(QFile::exists(file));
+}
+
+// With many lines, the results stand beside their tips however the list is moved: a click, Ctrl+End, the
+// wheel, the scroll bar of either list.
+void ListViewTest::aLongListScrollsAsOneTable() {
+    p->seam.questionAnswers << false;
+    click("Listenansicht");
+    std::vector<std::string> lines;
+    for (int i = 0; i < 2000; ++i) lines.push_back(std::to_string(i % 45 + 1) + "\t46\t47\t48\t49\t\t\t" + std::to_string(i % 9 + 1) + "\t10");
+    list().tips().append(lines);
+    list().evaluate();
+    auto* tips = p->find<QListView>("Gewinnzahlen");
+    auto* results = p->find<QListView>("Gewinne");
+    QCoreApplication::processEvents();
+    auto inStep = [&] {
+        return tips->verticalScrollBar()->value() == results->verticalScrollBar()->value() &&
+               tips->currentIndex().row() == results->currentIndex().row();
+    };
+    QTest::mouseClick(tips->viewport(), Qt::LeftButton, {}, tips->visualRect(tips->model()->index(0, 0)).center());
+    QTest::keyClick(tips, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(tips->currentIndex().row(), 1999);
+    QVERIFY(inStep());
+    QVERIFY(results->verticalScrollBar()->value() > 0);
+    QTest::keyClick(results, Qt::Key_PageUp);
+    QVERIFY(inStep());
+    QWheelEvent wheel(QPointF(5, 5), tips->viewport()->mapToGlobal(QPointF(5, 5)), {}, {0, 360}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(tips->viewport(), &wheel);
+    QCOMPARE(results->verticalScrollBar()->value(), tips->verticalScrollBar()->value());
+    results->verticalScrollBar()->setValue(1000);
+    QCOMPARE(tips->verticalScrollBar()->value(), 1000);
+    // The line at the top of each list is the same line.
+    QCOMPARE(tips->indexAt(QPoint(5, 5)).row(), results->indexAt(QPoint(5, 5)).row());
 }
 
 void ListViewTest::listEditOpensTheKeptFileAndReloadsIt() {

@@ -90,9 +90,27 @@ void TipFileTest::listIsSavedAndLoadedLineByLine() {
     click("SpeedButton15");
     QCOMPARE(read(file), QByteArray("1\t7\t12\t33\t40\t\t\t4\t9\r\n2\t3\t4\t5\t6\t1\t2\r\n"));
 
-    // A slate-form file in the list view: commas become tabs, and the list is evaluated.
+    // A file loaded over a kept list asks first: cancelled, the list stays; added, it grows.
     write(p->folder() + "Tipps/schein.vlt", "1,7,12,33,40,4,9\r\n1,2,3,4,5,6,8\r\n");
+    const std::vector<std::string> kept = w().listView().lines();
+    for (const int answer : {2, -1}) {
+        p->seam.fileAnswers.enqueue(p->folder() + "Tipps/schein.vlt");
+        p->seam.choiceAnswers << answer;
+        click("SpeedButton16");
+        QCOMPARE(w().listView().lines(), kept);
+    }
+    QVERIFY2(p->seam.texts("choice").last().startsWith(
+                 QStringLiteral("Die Tippliste hält schon 2 Tipps. Was soll mit den 2 Tipps der Datei „schein.vlt“ geschehen?")),
+             qPrintable(p->seam.texts("choice").last()));
     p->seam.fileAnswers.enqueue(p->folder() + "Tipps/schein.vlt");
+    p->seam.choiceAnswers << 1;
+    click("SpeedButton16");
+    QCOMPARE(w().listView().lines().size(), std::size_t(4));
+    QCOMPARE(w().listView().lines().front(), kept.front());
+
+    // Replaced: a slate-form file in the list view, commas become tabs, and the list is evaluated.
+    p->seam.fileAnswers.enqueue(p->folder() + "Tipps/schein.vlt");
+    p->seam.choiceAnswers << 0;
     click("SpeedButton16");
     QCOMPARE(w().listView().lines(), (std::vector<std::string>{"1\t7\t12\t33\t40\t4\t9", "1\t2\t3\t4\t5\t6\t8"}));
     QCOMPARE(w().listView().results().text(0), QStringLiteral("5+2"));

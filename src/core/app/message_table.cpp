@@ -40,7 +40,14 @@ void MessageTable::replace(std::vector<std::string> lines) {
 }
 
 void MessageTable::load(const std::filesystem::path& messageFile) {
-    replace(readTextLines(messageFile));
+    replace(withDefaultsAfter(readTextLines(messageFile)));
+}
+
+std::vector<std::string> withDefaultsAfter(std::vector<std::string> lines) {
+    const std::vector<std::string>& all = MessageTable::defaults();
+    // A file written before the program had its newer messages: each of those keeps the built-in text.
+    if (lines.size() < all.size()) lines.insert(lines.end(), all.begin() + static_cast<std::ptrdiff_t>(lines.size()), all.end());
+    return lines;
 }
 
 void MessageTable::resetToDefaults() {
@@ -279,6 +286,11 @@ const std::vector<std::string>& MessageTable::defaults() {
         "ist schreibgeschützt und wird nicht ersetzt",  // 220
         "keine gültige HTTP-Antwort (%1)",  // 221
         "sichere Verbindung fehlgeschlagen: %1",  // 222
+        "Tippreihe %1 ist gesperrt, aber ihr Feld %2 hält keine Zahl: %3 Bitte die Reihe ausfüllen oder entsperren.",  // 223
+        "Die Tippliste hält schon %1 Tipps. Was soll mit den %2 Tipps der Datei „%3“ geschehen?",  // 224
+        "Liste ersetzen",  // 225
+        "An die Liste anhängen",  // 226
+        "Abbrechen",  // 227
     };
     return lines;
 }

@@ -241,11 +241,16 @@ enum class Msg : std::size_t {
     ReadOnlyFile = 220,  // "ist schreibgeschützt und wird nicht ersetzt"
     HttpMalformed = 221,  // "keine gültige HTTP-Antwort (%1)"
     HttpSecureFailed = 222,  // "sichere Verbindung fehlgeschlagen: %1"
+    LockedRowNotANumber = 223,  // "Tippreihe %1 ist gesperrt, aber ihr Feld %2 hält keine Zahl: %3 Bitte die Reihe ausfüllen oder entsperren."
+    TipFileIntoListQuestion = 224,  // "Die Tippliste hält schon %1 Tipps. Was soll mit den %2 Tipps der Datei „%3“ geschehen?"
+    TipFileReplaceList = 225,  // "Liste ersetzen"
+    TipFileAppendToList = 226,  // "An die Liste anhängen"
+    TipFileCancel = 227,  // "Abbrechen"
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (223 lines).
+    // Holds the built-in German texts (228 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.
@@ -255,7 +260,8 @@ public:
 
     // Replaces the whole table; every line is cut at 4096 characters.
     void replace(std::vector<std::string> lines);
-    // Replaces the table with the lines of a message file (any encoding readTextLines accepts).
+    // Replaces the table with the lines of a message file (any encoding readTextLines accepts); the lines a
+    // file older than the program lacks keep the built-in texts.
     // Throws std::runtime_error if the file cannot be read; the table stays as it was then.
     void load(const std::filesystem::path& messageFile);
     void resetToDefaults();
@@ -265,6 +271,9 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// A message file's lines, followed by the built-in texts of the messages it does not have yet.
+std::vector<std::string> withDefaultsAfter(std::vector<std::string> lines);
 
 // The table the program's texts come from wherever they are made: the window's table while a window runs
 // (so the language chosen there reaches texts made in the core too), the built-in German one otherwise.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/convert.h"
+#include "app/message_table.h"
 #include "calc/engine.h"
 
 namespace tombolix {
@@ -166,7 +167,9 @@ RowPhaseResult calculateRows(EngineContext& context, const std::array<SlateRowIn
         if (input.locked) {
             for (std::size_t i = 0; i < 7; ++i) {
                 const auto value = toInt(input.texts[i]);
-                if (!value) throw std::runtime_error(notAnIntegerMessage(input.texts[i]));
+                if (!value)
+                    throw std::runtime_error(message(Msg::LockedRowNotANumber, {std::to_string(r), std::to_string(i + 1),
+                                                                                 notAnIntegerMessage(input.texts[i])}));
                 values[i] = *value;
             }
         } else {

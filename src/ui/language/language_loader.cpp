@@ -52,7 +52,8 @@ void LanguageLoader::DateiLaden1Click(const QString& code, const std::vector<QWi
         for (RadioGroup* group : optionGroups)
             if (group) group->setItems(options);
     }
-    if (files_.messageLines) messages_.replace(*files_.messageLines);
+    // A message file older than the program keeps the built-in texts of the messages it lacks.
+    if (files_.messageLines) messages_.replace(tombolix::withDefaultsAfter(*files_.messageLines));
 }
 
 void LanguageLoader::translateNewWindow(QWidget& window) const {

@@ -1,7 +1,9 @@
 #include "slate/list_view_controller.h"
 
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QListView>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -41,11 +43,13 @@ ListViewController::ListViewController(const ListViewWidgets& widgets, SlateCont
         list->setItemDelegate(new TabStopDelegate(list));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
-    // A click in either list selects the line beside it in the other.
-    connect(w_.tipList, &QListView::pressed, this, [this](const QModelIndex& i) { selectBeside(i, w_.results); });
-    connect(w_.tipList, &QListView::clicked, this, [this](const QModelIndex& i) { selectBeside(i, w_.results); });
-    connect(w_.results, &QListView::pressed, this, [this](const QModelIndex& i) { selectBeside(i, w_.tipList); });
-    connect(w_.results, &QListView::clicked, this, [this](const QModelIndex& i) { selectBeside(i, w_.tipList); });
+    // The two lists read as one table: they scroll together (wheel, keys, scroll bar), and the current line of
+    // either, by click or key, is the current line of the other.
+    for (auto [from, to] : {std::pair{w_.tipList, w_.results}, std::pair{w_.results, w_.tipList}}) {
+        connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to->verticalScrollBar(), &QScrollBar::setValue);
+        connect(from->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, to](const QModelIndex& current) { selectBeside(current, to); });
+    }
     connect(w_.showList, &QPushButton::clicked, this, &ListViewController::showWithQuestions);
     connect(w_.showSlate, &QPushButton::clicked, this, &ListViewController::showSlate);
     connect(w_.listEdit, &QToolButton::clicked, this, &ListViewController::editList);
@@ -64,7 +68,7 @@ const std::vector<std::string>& ListViewController::lines() const { return tips_
 
 void ListViewController::selectBeside(const QModelIndex& index, QListView* other) {
     if (!index.isValid() || index.row() >= other->model()->rowCount()) return;
-    other->setCurrentIndex(other->model()->index(index.row(), 0));
+    if (other->currentIndex().row() != index.row()) other->setCurrentIndex(other->model()->index(index.row(), 0));
 }
 
 int ListViewController::evaluate() {

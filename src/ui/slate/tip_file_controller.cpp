@@ -74,13 +74,33 @@ void TipFileController::load() {
     loadFile(file);
 }
 
+// A kept list is never written over unasked: the file's tips replace it or join it, or nothing happens.
+bool TipFileController::takeIntoList(const QString& file, const std::vector<std::string>& fileLines) {
+    TipListModel& list = listView_.tips();
+    if (!list.lines().empty()) {
+        const int choice = seam_.choose(window_, window_->windowTitle(),
+                                        messageText(tombolix::Msg::TipFileIntoListQuestion, static_cast<int>(list.lines().size()),
+                                                    static_cast<int>(fileLines.size()), QFileInfo(file).fileName()),
+                                        {messageText(tombolix::Msg::TipFileReplaceList), messageText(tombolix::Msg::TipFileAppendToList),
+                                         messageText(tombolix::Msg::TipFileCancel)});
+        if (choice == 1) {
+            list.append(fileLines);
+            listView_.evaluate();
+            return true;
+        }
+        if (choice != 0) return false;
+    }
+    list.setLines(fileLines);
+    listView_.evaluate();
+    return true;
+}
+
 void TipFileController::loadFile(const QString& file) {
     if (!file.isEmpty()) {
         try {
             const std::vector<std::string> lines = tombolix::readTextLines(toPath(file));
             if (listView_.isShown()) {
-                listView_.tips().setLines(tombolix::listLinesFromTipFile(lines));
-                listView_.evaluate();
+                if (!takeIntoList(file, tombolix::listLinesFromTipFile(lines))) return;
             } else {
                 slate_.deleteAll();  // asks; the rows get their lines either way
                 const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(lines, eurozahlMax_);

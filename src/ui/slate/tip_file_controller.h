@@ -3,6 +3,8 @@
 // filled row, the list view's list line by line; loading fills the rows or replaces the list.
 #include <QObject>
 #include <QString>
+#include <string>
+#include <vector>
 
 class CurrentDrawController;
 class ListViewController;
@@ -34,6 +36,8 @@ public slots:
 
 private:
     void showError(const std::exception& e);
+    // Replaces the list with the file's lines or adds them, as the user chooses; false when cancelled.
+    bool takeIntoList(const QString& file, const std::vector<std::string>& fileLines);
 
     TipFileWidgets w_;
     SlateController& slate_;
