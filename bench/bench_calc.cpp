@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "history_scan_options.h"
+#include "peak_memory.h"
 #include "app/message_table.h"
 #include "app/random.h"
 #include "calc/headless_run.h"
@@ -165,28 +166,13 @@ BENCHMARK(historyScanFixed)->Unit(benchmark::kMillisecond);
 
 // ---- 3. Peak memory against the budget ----
 
-// VmHWM of this process in KiB, 0 when unknown.
-long peakKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
+using bench::peakKiB;
+using bench::resetPeak;
 
 long maxRssKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-// Starts the high-water mark afresh at the current size, so an earlier benchmark's peak does not hide
-// this one's. False where the kernel does not allow it.
-bool resetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
 }
 
 // Pairs, triples and quadruples (argument 2, 3, 4) over a history of 100 000 draws, as the chart counts them.

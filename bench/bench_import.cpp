@@ -13,6 +13,7 @@
 #include "draws/draw_file.h"
 #include "draws/draw_import.h"
 #include "draws/published_results.h"
+#include "peak_memory.h"
 
 namespace {
 
@@ -21,22 +22,8 @@ using namespace tombolix;
 
 const DayNumber kToday = dayNumber(2026, 12, 11);
 
-// VmHWM of this process in KiB, 0 when unknown.
-long peakKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
-// Starts the high-water mark afresh at the current size; false where the kernel does not allow it.
-bool resetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
-}
+using bench::peakKiB;
+using bench::resetPeak;
 
 struct Folder {
     Folder() : path(fs::temp_directory_path() / ("tombolix-bench-import-" + std::to_string(::getpid()))) {
