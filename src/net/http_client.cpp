@@ -48,13 +48,7 @@ HttpClient::HttpClient(QObject* parent) : QObject(parent), silence_(new QTimer(t
     silence_->setSingleShot(true);
     overall_->setSingleShot(true);
     // A timer's failure names how much of the body had come, when any had.
-    auto cutSoFar = [this] {
-        if (!reader_ || !reader_->headRead()) return std::string();
-        const std::size_t got = reader_->body().size();
-        return ", " + (reader_->declaredLength()
-                           ? text(Msg::HttpCutOff, {std::to_string(got), std::to_string(*reader_->declaredLength())})
-                           : text(Msg::HttpCutOffUnknownLength, {std::to_string(got)}));
-    };
+    auto cutSoFar = [this] { return reader_ && reader_->headRead() ? ", " + reader_->shortfall() : std::string(); };
     connect(silence_, &QTimer::timeout, this, [this, cutSoFar] { fail(text(Msg::TimedOut) + cutSoFar()); });
     connect(overall_, &QTimer::timeout, this, [this, cutSoFar] {
         fail(text(Msg::HttpTooSlow, {std::to_string(limits_.overallMs / 1000)}) + cutSoFar());

@@ -15,6 +15,7 @@
 #include "draws/draw_csv.h"
 #include "draws/draw_file.h"
 #include "draws/draw_import.h"
+#include "draws/published_results.h"
 
 namespace tombolix {
 namespace {
@@ -530,6 +531,19 @@ TEST_F(DrawImportTest, UnreadableDrawFileIsNotWrittenOver) {
     fs::create_directories(dir_ / DrawFile::kFileName);  // a folder where the draw file belongs
     EXPECT_THROW(importDraws(DrawFile(dir_), "23.03.2012;1;2;3;4;5;1;2\n", kToday), DrawFileError);
     EXPECT_TRUE(fs::is_directory(dir_ / DrawFile::kFileName));
+}
+
+// A results file with more refused lines than are listed: the report counts all of them.
+TEST_F(DrawImportTest, PublishedResultsCountEveryRefusedLine) {
+    const DayNumber today = dayNumber(2026, 12, 11);
+    std::string table = writeDrawTable(makeDemoHistory(dayNumber(2012, 4, 6)));
+    for (int i = 0; i < 25; ++i) table += "kein Datum;1;2;3;4;5;1;2\n";
+    const PublishedResultsOutcome outcome = updateFromPublishedResults(DrawFile(dir_), table, today);
+    EXPECT_EQ(outcome.added.size(), 3u);
+    EXPECT_EQ(outcome.refusedLines, 25u);
+    const std::vector<std::string> report = publishedResultsReport(outcome);
+    EXPECT_EQ(report.front(), "Ergebnisdatei: 3 übernommen, 0 schon vorhanden, 25 abgewiesen");
+    EXPECT_EQ(report.back(), "… +15");
 }
 
 }  // namespace

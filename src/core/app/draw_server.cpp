@@ -15,11 +15,16 @@ std::string lower(std::string_view text) {
     return out;
 }
 
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 DrawServerAddress drawServerAddress(std::string_view server, std::string_view pathAndQuery) {
-    while (!server.empty() && std::isspace(static_cast<unsigned char>(server.front()))) server.remove_prefix(1);
-    while (!server.empty() && std::isspace(static_cast<unsigned char>(server.back()))) server.remove_suffix(1);
+    server = trimmed(server);
     const std::string hint = message(Msg::ServerFieldHint);
     if (server.empty()) return {{}, message(Msg::ServerMissing, {hint})};
 
@@ -42,8 +47,7 @@ DrawServerAddress drawServerAddress(std::string_view server, std::string_view pa
 }
 
 DrawServerAddress resultsFileAddress(std::string_view url) {
-    while (!url.empty() && std::isspace(static_cast<unsigned char>(url.front()))) url.remove_prefix(1);
-    while (!url.empty() && std::isspace(static_cast<unsigned char>(url.back()))) url.remove_suffix(1);
+    url = trimmed(url);
     const std::string hint = message(Msg::ResultsFieldHint);
     if (url.empty()) return {{}, message(Msg::ServerMissing, {hint})};
     if (const auto fragment = url.find('#'); fragment != std::string_view::npos) url = url.substr(0, fragment);

@@ -16,9 +16,6 @@ struct HttpAnswer {
 
     // Complete and successful: the only answer whose body may be taken as data.
     bool ok() const { return received && status >= 200 && status < 300; }
-    // Why the answer cannot be used: the failure, or the status line of a complete answer that is no
-    // success. Empty when ok().
-    std::string failure() const { return ok() ? std::string() : statusLine; }
 };
 
 }  // namespace tombolix

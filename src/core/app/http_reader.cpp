@@ -223,15 +223,18 @@ void HttpAnswerReader::readChunks() {
     if (state_ != State::Failed) pending_.erase(0, pos);
 }
 
+std::string HttpAnswerReader::shortfall() const {
+    if (declared_) return message(Msg::HttpCutOff, {std::to_string(body_.size()), std::to_string(*declared_)});
+    return message(Msg::HttpCutOffUnknownLength, {std::to_string(body_.size())});
+}
+
 HttpAnswerReader::State HttpAnswerReader::connectionClosed() {
     if (state_ == State::Complete || state_ == State::Failed) return state_;
     if (state_ == State::Body && toTheEnd_) {
         state_ = State::Complete;
         return state_;
     }
-    if (state_ == State::Head) fail(message(Msg::HttpCutOffUnknownLength, {"0"}));
-    else if (declared_) fail(message(Msg::HttpCutOff, {std::to_string(body_.size()), std::to_string(*declared_)}));
-    else fail(message(Msg::HttpCutOffUnknownLength, {std::to_string(body_.size())}));
+    fail(shortfall());  // in the head no body has come: "… nach 0 Bytes …"
     return state_;
 }
 

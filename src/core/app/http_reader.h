@@ -31,6 +31,10 @@ public:
     const std::string& failure() const { return failure_; }
     bool tooLarge() const { return tooLarge_; }
 
+    // How much of the body came before the answer ended: "abgebrochen nach N von M Bytes", or without a
+    // declared length "Verbindung nach N Bytes abgebrochen".
+    std::string shortfall() const;
+
     bool headRead() const { return status_ != 0; }
     int status() const { return status_; }
     const std::string& version() const { return version_; }  // "HTTP/1.1"

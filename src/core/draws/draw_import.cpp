@@ -15,12 +15,6 @@ namespace {
 
 std::int64_t dayKey(DayNumber day) { return static_cast<std::int64_t>(std::floor(day)); }
 
-bool sameNumbers(const Ziehung& a, const Ziehung& b) {
-    const bool sameEuros = (a.euro(0) == b.euro(0) && a.euro(1) == b.euro(1)) ||
-                           (a.euro(0) == b.euro(1) && a.euro(1) == b.euro(0));
-    return sameEuros && a.mainMask() == b.mainMask();
-}
-
 }  // namespace
 
 std::string DrawImportResult::summary() const {
@@ -52,7 +46,7 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
         const std::int64_t key = dayKey(line.draw.date);
         if (const auto s = storedOn.find(key); s != storedOn.end()) {
             const Ziehung& kept = stored[s->second];
-            if (sameNumbers(kept, line.draw)) {
+            if (sameDraw(kept, line.draw)) {
                 ++result.present;
             } else {
                 ++result.refused;
@@ -67,7 +61,7 @@ DrawImportResult mergeDrawTable(const std::vector<Ziehung>& stored, const DrawTa
         if (isFirst) {
             ++result.taken;
             added.push_back(line.draw);
-        } else if (const TableDraw& earlier = table.draws[first->second]; sameNumbers(earlier.draw, line.draw)) {
+        } else if (const TableDraw& earlier = table.draws[first->second]; sameDraw(earlier.draw, line.draw)) {
             ++result.present;
         } else {
             ++result.refused;

@@ -89,7 +89,8 @@ std::optional<LineOutcome> readLine(std::string_view line, DayNumber date) {
     return outcome;
 }
 
-bool sameNumbers(const Ziehung& a, const Ziehung& b) {
+// Two lines of one answer name one draw only with the Euro numbers in the same order.
+bool sameLine(const Ziehung& a, const Ziehung& b) {
     return a.mainMask() == b.mainMask() && a.euro(0) == b.euro(0) && a.euro(1) == b.euro(1);
 }
 
@@ -108,7 +109,7 @@ DrawAnswer readDrawAnswer(std::string_view body, DayNumber date) {
         const std::optional<LineOutcome> outcome = readLine(line, date);
         if (!outcome) return {std::nullopt, message(Msg::UpdateUnreadable, {day})};
         if (!outcome->draw) return {std::nullopt, message(Msg::UpdateDrawRefused, {day, outcome->problem})};
-        if (answer.draw && !sameNumbers(*answer.draw, *outcome->draw))
+        if (answer.draw && !sameLine(*answer.draw, *outcome->draw))
             return {std::nullopt, message(Msg::UpdateAmbiguous, {day, numbersText(*answer.draw), numbersText(*outcome->draw)})};
         if (!answer.draw) answer.draw = outcome->draw;
     }
@@ -125,38 +126,53 @@ DayNumber dayAfter(DayNumber day) {
 
 }  // namespace
 
-std::vector<DayNumber> updateDates(const std::vector<Ziehung>& stored, DayNumber chooserDate, DayNumber today) {
-    today = std::floor(today);
-    std::set<DayNumber> storedDays;
-    DayNumber newest = 0;
+namespace {
+
+// The days of the stored draws up to today. A draw dated after today (stored before such dates were
+// refused) cannot be real: it must not make the update think it is up to date.
+struct StoredDays {
+    std::set<DayNumber> days;
+    DayNumber newest = 0;  // 0: none
     DayNumber oldest = 0;
+};
+
+StoredDays storedDaysUpTo(const std::vector<Ziehung>& stored, DayNumber today) {
+    StoredDays s;
     for (const Ziehung& draw : stored) {
-        // A draw dated after today (stored before such dates were refused) cannot be real: it must not
-        // make the update think it is up to date.
         if (!isCalendarDay(draw.date) || std::floor(draw.date) > today) continue;
         const DayNumber day = std::floor(draw.date);
-        storedDays.insert(day);
-        newest = std::max(newest, day);
-        oldest = oldest == 0 ? day : std::min(oldest, day);
+        s.days.insert(day);
+        s.newest = std::max(s.newest, day);
+        s.oldest = s.oldest == 0 ? day : std::min(s.oldest, day);
     }
+    return s;
+}
+
+std::vector<DayNumber> datesAfter(const StoredDays& stored, DayNumber chooserDate, DayNumber today) {
     std::vector<DayNumber> dates;
-    if (newest > 0) {
-        const DayNumber from = std::max({oldest, kFirstDrawDay, newest - kUpdateLookBackDays});
-        for (DayNumber day = from; day < newest && day <= today; ++day)
-            if (isDrawDay(day) && !storedDays.contains(day)) dates.push_back(day);
+    if (stored.newest > 0) {
+        const DayNumber from = std::max({stored.oldest, kFirstDrawDay, stored.newest - kUpdateLookBackDays});
+        for (DayNumber day = from; day < stored.newest && day <= today; ++day)
+            if (isDrawDay(day) && !stored.days.contains(day)) dates.push_back(day);
     }
-    const DayNumber start = newest > 0 ? newest : std::floor(chooserDate);
+    const DayNumber start = stored.newest > 0 ? stored.newest : std::floor(chooserDate);
     for (DayNumber day = dayAfter(start); day <= today; day = dayAfter(day)) dates.push_back(day);
     return dates;
 }
 
-DrawUpdatePlan::DrawUpdatePlan(const std::vector<Ziehung>& stored, DayNumber chooserDate, DayNumber today)
-    : dates_(updateDates(stored, chooserDate, today)) {
-    DayNumber last = 0;
-    for (const Ziehung& draw : stored)
-        if (isCalendarDay(draw.date) && std::floor(draw.date) <= std::floor(today)) last = std::max(last, std::floor(draw.date));
-    newest_ = last;
-    if (last == 0) last = std::floor(chooserDate);
+}  // namespace
+
+std::vector<DayNumber> updateDates(const std::vector<Ziehung>& stored, DayNumber chooserDate, DayNumber today) {
+    today = std::floor(today);
+    return datesAfter(storedDaysUpTo(stored, today), chooserDate, today);
+}
+
+DrawUpdatePlan::DrawUpdatePlan(const std::vector<Ziehung>& stored, DayNumber chooserDate, DayNumber today) {
+    today = std::floor(today);
+    const StoredDays days = storedDaysUpTo(stored, today);
+    dates_ = datesAfter(days, chooserDate, today);
+    newest_ = days.newest;
+    const DayNumber last = days.newest > 0 ? days.newest : std::floor(chooserDate);
     after_ = dayAfter(dates_.empty() ? last : std::max(last, dates_.back()));
 }
 
@@ -168,10 +184,7 @@ std::string storeFetchedDraw(const DrawFile& file, const Ziehung& draw) {
         const auto sameDay = std::find_if(content.draws.begin(), content.draws.end(),
                                           [&](const Ziehung& stored) { return stored.date == draw.date; });
         if (sameDay != content.draws.end()) {
-            if (!sameNumbers(*sameDay, draw) && sameDay->mainMask() == draw.mainMask() &&
-                sameDay->euro(0) == draw.euro(1) && sameDay->euro(1) == draw.euro(0))
-                return std::nullopt;  // the Euro numbers in the other order: the same draw
-            if (!sameNumbers(*sameDay, draw))
+            if (!sameDraw(*sameDay, draw))
                 refusal = message(Msg::UpdateStoredOtherwise, {formatDate(draw.date), numbersText(*sameDay), numbersText(draw)});
             return std::nullopt;
         }

@@ -61,7 +61,7 @@ public:
 private:
     std::vector<DayNumber> dates_;
     DayNumber newest_ = 0;  // the newest stored draw up to today
-    DayNumber after_;  // the first day after the plan
+    DayNumber after_ = 0;  // the first day after the plan
     std::size_t next_ = 0;
     bool stopped_ = false;
 };

@@ -19,6 +19,7 @@ PublishedResultsOutcome updateFromPublishedResults(const DrawFile& file, std::st
     const DrawTable table = readDrawTable(bytes, today);
     PublishedResultsOutcome outcome;
     outcome.refused = table.refused;
+    outcome.refusedLines = table.refused.size() + table.unlisted;
     if (table.draws.empty()) {
         outcome.noDraw = true;
         return outcome;
@@ -49,17 +50,17 @@ std::vector<std::string> publishedResultsReport(const PublishedResultsOutcome& o
     } else if (!outcome.disagreements.empty()) {
         lines.push_back(message(Msg::ResultsDisagree));
     } else {
-        const std::size_t refused = outcome.refused.size();
         lines.push_back(message(Msg::ResultsStored, {message(Msg::ImportSummary, {std::to_string(outcome.added.size()),
                                                                                    std::to_string(outcome.present),
-                                                                                   std::to_string(refused)})}));
+                                                                                   std::to_string(outcome.refusedLines)})}));
     }
-    auto name = [&](const std::vector<LineProblem>& problems) {
+    // The first few by name, the rest as a count: `all` may be more than the problems listed.
+    auto name = [&](const std::vector<LineProblem>& problems, std::size_t all) {
         for (std::size_t i = 0; i < problems.size() && i < kNamedProblems; ++i) lines.push_back(problems[i].text);
-        if (problems.size() > kNamedProblems) lines.push_back("… +" + std::to_string(problems.size() - kNamedProblems));
+        if (all > kNamedProblems) lines.push_back("… +" + std::to_string(all - kNamedProblems));
     };
-    name(outcome.disagreements);
-    name(outcome.refused);
+    name(outcome.disagreements, outcome.disagreements.size());
+    name(outcome.refused, outcome.refusedLines);
     return lines;
 }
 

@@ -15,7 +15,8 @@ namespace tombolix {
 struct PublishedResultsOutcome {
     std::vector<Ziehung> added;  // stored now, by date
     std::size_t present = 0;     // stored already with the same numbers
-    std::vector<LineProblem> refused;        // lines that gave no draw; the others are still taken
+    std::vector<LineProblem> refused;        // the first lines that gave no draw; the others are still taken
+    std::size_t refusedLines = 0;            // all of them, listed or not
     std::vector<LineProblem> disagreements;  // draws that differ from a stored one or from an earlier line
     bool noDraw = false;                     // the file holds no readable draw at all: nothing stored
     bool complete() const { return refused.empty() && disagreements.empty() && !noDraw; }

@@ -14,6 +14,12 @@ constexpr std::size_t kPaddingOffset = 29;
 
 }  // namespace
 
+bool sameDraw(const Ziehung& a, const Ziehung& b) {
+    const bool sameEuros = (a.euro(0) == b.euro(0) && a.euro(1) == b.euro(1)) ||
+                           (a.euro(0) == b.euro(1) && a.euro(1) == b.euro(0));
+    return sameEuros && a.mainMask() == b.mainMask();
+}
+
 std::uint64_t Ziehung::mainMask() const {
     std::uint64_t mask = 0;
     for (int i = 0; i < 5; ++i) {

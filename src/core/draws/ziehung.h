@@ -30,4 +30,7 @@ struct Ziehung {
     friend bool operator==(const Ziehung&, const Ziehung&) = default;
 };
 
+// The same draw: the same main numbers and the same two Euro numbers, each in any order.
+bool sameDraw(const Ziehung& a, const Ziehung& b);
+
 }  // namespace tombolix
