@@ -13,7 +13,7 @@
 #include "eval_command.h"
 #include "eval/parameter_analysis.h"
 #include "program_folder.h"
-#include "slate/tip_file.h"
+#include "eval/slate_evaluation.h"
 
 namespace tombolix::cli {
 
@@ -47,7 +47,7 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
     input.jobs = jobs;
     if (request.slate) {
         try {
-            input.slate = loadSlateTipFile(*request.slate, euroMax);
+            input.slate = loadTipFileOntoSlate(*request.slate, euroMax);
         } catch (const std::exception& e) {
             throw FileProblem(std::string("--slate: ") + e.what());
         }
@@ -55,7 +55,7 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
     if (request.list) {
         // A line that is no tip fails inside the analysis, with its message, as in the window.
         input.listView = true;
-        input.list = readListLines("--list", *request.list, false);
+        input.list = readTipList("--list", *request.list);
     }
     Berechnungsoptionen options = optionsFromSettings(store, now, start, from, euroMax, err);
 

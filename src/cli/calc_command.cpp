@@ -14,6 +14,7 @@
 #include "calc/headless_run.h"
 #include "draws/euro_range.h"
 #include "eval/list_evaluation.h"
+#include "eval/slate_evaluation.h"
 #include "eval_command.h"
 #include "json_output.h"
 #include "arguments.h"
@@ -198,14 +199,14 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     input.pickerDate = end;
     if (request.slate) {
         try {
-            input.slate = loadSlateTipFile(*request.slate, euroMax);
+            input.slate = loadTipFileOntoSlate(*request.slate, euroMax);
         } catch (const std::exception& e) {
             throw FileProblem(std::string("--slate: ") + e.what());
         }
     }
     std::vector<std::string> listLines;
     if (request.list) {
-        listLines = readListLines("--list", *request.list, false);
+        listLines = readTipList("--list", *request.list);
         try {
             input.listTips = listTipsForRun(listLines);
         } catch (const std::runtime_error& e) {

@@ -14,7 +14,7 @@
 #include "handover/cart.h"
 #include "handover/ticket_number.h"
 #include "program_folder.h"
-#include "slate/tip_file.h"
+#include "eval_command.h"
 
 namespace tombolix::cli {
 
@@ -54,19 +54,14 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
     CartPlan plan;
     int tips = 0;
     if (request.slate) {
-        // Loaded as the window loads a tip file onto the slate, with the highest Euro number it offers.
-        CachedHistory history{DrawFile(request.folder)};
-        const int euroMax = euroMaxOf(std::nullopt, today(), history);
-        const SlateFieldTexts slate = readOptionFile("--slate", *request.slate, [euroMax](const std::string& file) {
-            return loadSlateTipFile(file, euroMax);
-        });
+        const SlateTexts slate = readSlate("--slate", *request.slate, windowEuroMax(request.folder, today()));
         plan = slateCartPlan(slate);
         // The slate view's cost counts the row-count spin box, as it was stored.
         const SpinControl& rowCount = spinControl(static_cast<int>(Spin::Rows));
         const auto stored = store.readInt(upDownName(rowCount.number));
         tips = stored.ok() ? std::clamp<int>(stored.value, rowCount.minimum, rowCount.maximum) : rowCount.position;
     } else {
-        const std::vector<std::string> entries = readOptionFile("--list", *request.list, readTextLines);
+        const std::vector<std::string> entries = readTipList("--list", *request.list);
         plan = listCartPlan(entries);
         tips = static_cast<int>(entries.size());
     }

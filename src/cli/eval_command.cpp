@@ -5,19 +5,56 @@
 #include <stdexcept>
 
 #include "app/dates.h"
-#include "app/text_codec.h"
+#include "calc/history_source.h"
 #include "draws/draw_selection.h"
 #include "eval/list_evaluation.h"
+#include "eval/slate_evaluation.h"
 #include "json_output.h"
 #include "arguments.h"
+#include "calc_command.h"
 #include "program_folder.h"
+#include "slate/tip_file.h"
 
 namespace tombolix::cli {
 
-std::vector<std::string> readListLines(const std::string& option, const std::string& file, bool slateForm) {
-    std::vector<std::string> lines = readOptionFile(option, file, [](const std::string& path) { return readTextLines(path); });
-    return slateForm ? listLinesFromTipFile(std::move(lines)) : lines;
+std::vector<std::string> readTipList(const std::string& option, const std::string& file) {
+    return readOptionFile(option, file, [](const std::string& path) { return loadTipListFile(path); });
 }
+
+int windowEuroMax(const std::string& folder, DayNumber today) {
+    CachedHistory history{DrawFile(folder)};
+    return euroMaxOf(std::nullopt, today, history);
+}
+
+SlateTexts readSlate(const std::string& option, const std::string& file, int euroMax) {
+    return readOptionFile(option, file, [euroMax](const std::string& path) { return loadTipFileOntoSlate(path, euroMax); });
+}
+
+namespace {
+
+EvaluatedTipFile evaluateSlate(const SlateTexts& slate, const AktuelleZiehung& draw) {
+    const SlateEvaluation evaluation = Komplettcheck(slate, draw, true);
+    EvaluatedTipFile result{.draw = draw, .codes = {}, .counts = evaluation.counts, .bestCode = evaluation.bestCode};
+    std::size_t rows = 0;
+    for (std::size_t r = 0; r < slate.size(); ++r)
+        if (std::any_of(slate[r].begin(), slate[r].end(), [](const std::string& text) { return !text.empty(); }))
+            rows = r + 1;
+    for (std::size_t r = 0; r < rows; ++r)
+        result.codes.push_back(evaluation.rows[r].complete ? std::optional(evaluation.rows[r].code) : std::nullopt);
+    return result;
+}
+
+EvaluatedTipFile evaluateListLines(const std::vector<std::string>& lines, const AktuelleZiehung& draw) {
+    std::vector<ListTip> tips;
+    tips.reserve(lines.size());
+    for (const std::string& line : lines) tips.push_back(parseListTip(line));
+    const ListEvaluation evaluation = evaluateList(tips, draw);
+    EvaluatedTipFile result{.draw = draw, .codes = {}, .counts = evaluation.counts, .bestCode = evaluation.bestCode};
+    result.codes.assign(evaluation.codes.begin(), evaluation.codes.end());
+    return result;
+}
+
+}  // namespace
 
 EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std::string& folder,
                                           const std::optional<std::string>& slate,
@@ -30,31 +67,31 @@ EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std:
 
     const std::vector<Ziehung> draws = readDrawFileOf(folder, err).draws;
     if (draws.empty()) throw FileProblem("the draw file holds no draw to evaluate against");
-    EvaluatedTipFile result;
-    result.draw = day ? selectByDate(draws, *day, AktuelleZiehung{}).draw
-                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
-
-    const std::vector<std::string> lines = slate ? readListLines("--slate", *slate, true) : readListLines("--list", *list, false);
-    std::vector<ListTip> tips;
-    tips.reserve(lines.size());
-    for (const std::string& line : lines) tips.push_back(parseListTip(line));
-    result.evaluation = evaluateList(tips, result.draw);
-    return result;
+    const AktuelleZiehung draw = day ? selectByDate(draws, *day, AktuelleZiehung{}).draw
+                                     : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
+    return slate ? evaluateSlate(readSlate("--slate", *slate, windowEuroMax(folder, today())), draw)
+                 : evaluateListLines(readTipList("--list", *list), draw);
 }
 
 int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream& err) {
-    const auto [draw, evaluation] =
+    const EvaluatedTipFile evaluated =
         evaluateRequestedTipFile("eval", request.folder, request.slate, request.list, request.date, err);
 
     if (request.json) {
-        out << "{\"draw_date\":" << jsonString(formatDate(draw.date)) << ",\"results\":";
-        jsonList(out, evaluation.codes, [&](int code) { out << jsonString(listResultText(code)); });
-        out << ",\"best_code\":" << evaluation.bestCode << ",\"klassenzaehler\":";
-        jsonList(out, evaluation.counts.cells, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
+        out << "{\"draw_date\":" << jsonString(formatDate(evaluated.draw.date)) << ",\"results\":";
+        jsonList(out, evaluated.codes, [&](const std::optional<int>& code) {
+            if (code)
+                out << jsonString(listResultText(*code));
+            else
+                out << "null";
+        });
+        out << ",\"best_code\":" << evaluated.bestCode << ",\"klassenzaehler\":";
+        jsonList(out, evaluated.counts.cells, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
         out << "}\n";
     } else {
-        for (const std::uint16_t code : evaluation.codes) out << listResultText(code) << '\n';
-        out << "best: " << evaluation.bestCode << '\n';
+        // A slate row that is not evaluated shows no result in the window either.
+        for (const std::optional<int>& code : evaluated.codes) out << (code ? listResultText(*code) : "-") << '\n';
+        out << "best: " << evaluated.bestCode << '\n';
     }
     return 0;
 }

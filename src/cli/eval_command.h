@@ -1,20 +1,20 @@
 #pragma once
-// The "eval" command: a tip file evaluated as the list view evaluates its list, against the draw that
-// "select by date" gives for a date.
+// The "eval" command: a tip file evaluated against the draw that "select by date" gives for a date, as the
+// window evaluates it: a slate-form file put onto the slate, a list-form file taken into the list view.
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "draws/current_draw.h"
-#include "eval/list_evaluation.h"
+#include "eval/slate_evaluation.h"
 
 namespace tombolix::cli {
 
 struct EvalRequest {
     std::string folder;
-    std::optional<std::string> slate;  // a slate-form tip file (commas)
-    std::optional<std::string> list;   // a list-form tip file (tabs)
+    std::optional<std::string> slate;  // a tip file loaded onto the slate
+    std::optional<std::string> list;   // a tip file taken into the list view
     std::optional<std::string> date;   // dd.mm.yyyy; without it the last draw of the file
     bool json = false;
 };
@@ -24,18 +24,27 @@ struct EvalRequest {
 int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream& err);
 
 // The tip file of a request (exactly one of slate and list) against the draw its date selects, or the last
-// draw without one, as the list view evaluates it. command names the command in an argument error.
+// draw without one. command names the command in an argument error.
 struct EvaluatedTipFile {
     AktuelleZiehung draw;
-    ListEvaluation evaluation;
+    // The Bewertungscode of every list line; for the slate, of every row up to the last one holding a text,
+    // none for a row the slate evaluation leaves out (not five numbers).
+    std::vector<std::optional<int>> codes;
+    Klassenzaehler counts;  // the list counts every line, the slate its complete rows
+    int bestCode = 0;
 };
 EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std::string& folder,
                                           const std::optional<std::string>& slate,
                                           const std::optional<std::string>& list,
                                           const std::optional<std::string>& date, std::ostream& err);
 
-// The lines of a tip file as the list holds them: a list-form file as it is, a slate-form file with its
-// commas turned into tabs. Throws FileProblem, named after the option, when the file cannot be read.
-std::vector<std::string> readListLines(const std::string& option, const std::string& file, bool slateForm);
+// A tip file as the list view takes it in (loadTipListFile). Throws FileProblem, named after the option,
+// when the file cannot be read.
+std::vector<std::string> readTipList(const std::string& option, const std::string& file);
+// A tip file as the window puts it onto the slate (loadTipFileOntoSlate) when it offers Euro numbers up to
+// euroMax. Throws FileProblem as readTipList does.
+SlateTexts readSlate(const std::string& option, const std::string& file, int euroMax);
+// The highest Euro number the window offers for the folder's draws today.
+int windowEuroMax(const std::string& folder, DayNumber today);
 
 }  // namespace tombolix::cli

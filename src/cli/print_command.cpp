@@ -13,7 +13,7 @@
 #include "print/printout.h"
 #include "arguments.h"
 #include "program_folder.h"
-#include "slate/tip_file.h"
+#include "eval_command.h"
 
 namespace tombolix::cli {
 
@@ -39,20 +39,11 @@ int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err)
     const AktuelleZiehung draw = currentDraw(request, date, err);
     const MessageTable& messages = currentMessages();
     // The highest Euro number the window offers: the slate's fields and the heading's date follow it.
-    CachedHistory history{DrawFile(request.folder)};
-    const int euroMax = euroMaxOf(std::nullopt, today(), history);
+    const int euroMax = windowEuroMax(request.folder, today());
     std::vector<std::string> lines;
     try {
-        if (request.slate) {
-            // Loaded as the window loads a tip file onto the slate.
-            const SlateTexts slate = readOptionFile("--slate", *request.slate, [euroMax](const std::string& file) {
-                return loadSlateTipFile(file, euroMax);
-            });
-            lines = printoutLines(slate, draw, messages, euroMax);
-        } else {
-            const std::vector<std::string> entries = readOptionFile("--list", *request.list, readTextLines);
-            lines = printoutLines(entries, draw, messages, euroMax);
-        }
+        lines = request.slate ? printoutLines(readSlate("--slate", *request.slate, euroMax), draw, messages, euroMax)
+                              : printoutLines(readTipList("--list", *request.list), draw, messages, euroMax);
     } catch (const TipConversionError& e) {
         throw FileProblem(request.slate ? "--slate " + *request.slate + ", row " + std::to_string(e.tip()) + ": " + e.what()
                                         : "--list " + *request.list + ", line " + std::to_string(e.tip()) + ": " + e.what());

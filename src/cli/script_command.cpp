@@ -10,6 +10,8 @@
 #include "handover/click_script.h"
 #include "handover/click_script_files.h"
 #include "calc_command.h"
+#include "eval_command.h"
+#include "slate/tip_file.h"
 #include "program_folder.h"
 
 namespace tombolix::cli {
@@ -42,14 +44,19 @@ int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostre
 
     const std::string templateBytes =
         readInput("--template", *request.templateFile, [](const std::string& f) { return readRegularFile(f); });
-    const std::vector<std::string> tips = readInput("--slate", *request.slate, readTextLines);
+    const int euroMax = windowEuroMax(request.folder, today);
+    // The tips pass through the slate as in the window: loaded onto it, then written as the hand-over's
+    // tip file, whose lines the script takes.
+    const std::vector<std::string> tips = slateTipFileLines(readSlate("--slate", *request.slate, euroMax));
     const std::filesystem::path folder = std::filesystem::absolute(request.folder);
-    CachedHistory history{DrawFile(request.folder)};
-    const int euroMax = euroMaxOf(std::nullopt, today, history);
     // The tip file is named after the draw a week on: it needs a day a file name can hold.
     if (!isCalendarDay(followingDrawDate(picker, euroMax)))
         badArgument("option --date " + request.date.value_or(formatDate(picker)) + ": the draw after it has no date");
     const std::filesystem::path tipFile = handoverTipFile(folder, picker, euroMax);
+    readInput("--folder", folder.string(), [&](const std::string&) {
+        checkScriptablePath(tipFile.string());
+        return 0;
+    });
     out << clickScriptBytes(templateBytes, tips, handoverFlagsOn(today), tipFile.string());
     return 0;
 }

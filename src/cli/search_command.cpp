@@ -8,7 +8,7 @@
 #include "eval/tip_search.h"
 #include "arguments.h"
 #include "program_folder.h"
-#include "slate/tip_file.h"
+#include "eval/slate_evaluation.h"
 
 namespace tombolix::cli {
 
@@ -36,7 +36,7 @@ int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& er
 
     const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
     try {
-        input.rows = loadSlateTipFile(*request.slate, eurozahlMaxFor(now, draws));
+        input.rows = loadTipFileOntoSlate(*request.slate, eurozahlMaxFor(now, draws));
     } catch (const std::exception& e) {
         throw FileProblem(std::string("--slate: ") + e.what());
     }

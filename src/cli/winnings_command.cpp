@@ -20,8 +20,9 @@ std::string readQuoteAnswerFile(const std::string& option, const std::string& fi
 
 int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteAnswer, std::ostream& out,
                  std::ostream& err) {
-    const auto [draw, evaluation] =
+    const EvaluatedTipFile evaluated =
         evaluateRequestedTipFile("winnings", request.folder, request.slate, request.list, request.date, err);
+    const AktuelleZiehung& draw = evaluated.draw;
 
     // Quotes that cannot be read print nothing, as a tip file that cannot.
     std::optional<QuoteResponse> response;
@@ -31,7 +32,7 @@ int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteA
     }
 
     auto report = [&](const std::string& stop) { err << stop << '\n'; };
-    WinningsSheet sheet = openWinningsSheet(evaluation.counts, draw.date, report);
+    WinningsSheet sheet = openWinningsSheet(evaluated.counts, draw.date, report);
     if (response) {
         out << stakeCaption(response->stake) << '\n';
         writeQuotes(sheet, *response, [&](const std::optional<std::string>& stop) {

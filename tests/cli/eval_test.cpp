@@ -69,6 +69,51 @@ TEST_F(CliEvalTest, PrintsOneResultPerLineAndTheBestCode) {
     }
 }
 
+// A slate-form file goes onto the slate as the window loads it: line n into row n (an empty line leaves
+// its row empty, lines after the twelfth are not read), every field normalised (51 and Euro 11 cleared),
+// each complete row sorted and evaluated; a row without five numbers shows no result and counts nowhere.
+TEST_F(CliEvalTest, ASlateFileIsEvaluatedAsTheWindowPutsItOnTheSlate) {
+    std::string text = "\r\n"                       // row 1 empty
+                       "27,20,17,15,1,8,7\r\n"       // every number of 10.05.2013, unsorted
+                       "51,15,17,20,27,8,7\r\n"      // 51 is cleared: no result
+                       "1,15,17,20,27,11,7\r\n"      // Euro 11 is cleared, which leaves five main hits
+                       "3,12,7\r\n";                 // 3 and 12, the 7 in the second Euro field
+    for (int row = 6; row <= 12; ++row) text += "1,2,3,4,5,6,9\r\n";
+    text += "1,15,17,20,27,8,7\r\n";               // a thirteenth line
+    const std::string slate = file("schein.vlt", text);
+
+    const Result plain = run("eval", {"--slate", slate});
+    EXPECT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(plain.out, "-\n5+2\n-\n5\n-\n1\n1\n1\n1\n1\n1\n1\nbest: 511\n");
+    const Result json = run("eval", {"--slate", slate, "--json"});
+    EXPECT_EQ(json.code, 0) << json.err;
+    EXPECT_EQ(json.out,
+              "{\"draw_date\":\"10.05.2013\",\"results\":[null,\"5+2\",null,\"5\",null,\"1\",\"1\",\"1\",\"1\",\"1\","
+              "\"1\",\"1\"],\"best_code\":511,"
+              "\"klassenzaehler\":[[0,0,0],[7,0,0],[0,0,0],[0,0,0],[0,0,0],[1,0,1],[0,0,0]]}\n");
+
+    // The winnings count the same rows: the two winning ones, in classes 3 and 1 (the last two lines).
+    const Result winnings = run("winnings", {"--slate", slate});
+    EXPECT_EQ(winnings.code, 0) << winnings.err;
+    std::vector<int> counts;
+    std::istringstream lines(winnings.out);
+    for (std::string line; std::getline(lines, line) && line.rfind("Summe", 0) != 0;)
+        counts.push_back(std::stoi(line.substr(line.find('\t') + 1)));
+    EXPECT_EQ(counts, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1})) << winnings.out;
+}
+
+// The list view takes a tip file in with its commas turned into tabs; --list reads it the same way.
+TEST_F(CliEvalTest, AListFileIsReadAsTheListViewTakesItIn) {
+    const std::string commas = file("komma.vlt", "1,15,17,20,27,8,7\r\n3,12,25,40,49,7,5\r\n\r\n");
+    const std::string tabs = file("tabs.txt", "1\t15\t17\t20\t27\t8\t7\r\n3\t12\t25\t40\t49\t7\t5\r\n\r\n");
+    for (const std::string& list : {commas, tabs}) {
+        SCOPED_TRACE(list);
+        const Result r = run("eval", {"--list", list});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "5+2\n0+1\n0\nbest: 511\n");
+    }
+}
+
 TEST_F(CliEvalTest, JsonNamesTheDrawTheResultsAndTheClassCounts) {
     const std::string list = file("liste.txt",
                                   "1\t15\t17\t20\t27\t\t\t8\t7\n"

@@ -62,13 +62,14 @@ protected:
 };
 
 TEST_F(CliPrintTest, SlateFilePrintsAsTheSlateView) {
-    // Row 2 is empty and keeps its number free; "07" is loaded as the slate loads it.
+    // Row 2 is empty and keeps its number free; "07" is loaded as the slate loads it, and the evaluation
+    // that ends the load puts the row's numbers in order.
     const std::string slate = file("tipps.vlt", "3,17,22,38,49,2,10\r\n\r\n07,1,12,33,40,4,9\r\n");
     const Result r = print({"--slate", slate});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, heading("19.06.2015") +
                          " 1. Tipp:  3   17   22   38   49   Eurozahl:  2   10\r\n"
-                         " 3. Tipp:  7    1   12   33   40   Eurozahl:  4    9\r\n");
+                         " 3. Tipp:  1    7   12   33   40   Eurozahl:  4    9\r\n");
     EXPECT_EQ(r.err, "");
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/text_codec.h"
 #include "draws/draw_file.h"
 #include "folder_test.h"
 #include "run_cli.h"
@@ -61,6 +62,43 @@ TEST_F(CliScriptTest, PrintsTheFilledScriptAndWritesNoFile) {
         EXPECT_EQ(r.out, c.expected);
     }
     EXPECT_FALSE(std::filesystem::exists(folder_ / "Tipps"));
+}
+
+// The tips reach the script only through the slate, as in the window: an empty line leaves its row empty
+// and the hand-over's tip file closes the gap; what is no number in range never reaches the script.
+TEST_F(CliScriptTest, TheTipsPassThroughTheSlate) {
+    const std::string slate = file("roh.vlt",
+                                   "\r\n"
+                                   "40,3,25,12,49,5,2\r\n"
+                                   "3 ;$(touch x),12,17,40,44,5,7\r\n"
+                                   "[[Z4_11]Z1_1],2,3,4,5,6,99\r\n"
+                                   "1,7,12,33,40,4,9\r\n");
+    const std::string rows = file("r.vks", "[Z1_1] [Z2_1] [Z5_1] [S1_1] [S2_1]|[Z1_2] [Z2_2] [S2_2]|[Z1_3] [Z2_3] [S2_3]|[Z1_4]\r\n");
+    const CliResult r = script({"--template", rows, "--slate", slate, "--date", "05.06.2015", "--today", "07.06.2015"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "3 12 49 5 2|1 7 9|  |\r\n");
+}
+
+// The script names the tip file in Windows-1252: a folder name with a line break (which would start a
+// new script line) or a character the code page lacks is refused; Umlauts read back as the real path.
+TEST_F(CliScriptTest, AFolderTheScriptCannotNameIsRefused) {
+    const std::string pathTemplate = file("p.vks", "[TIPPDATEI]");
+    for (const std::string name : {"a\r\nSTART evil.exe", "\xE6\x95\xB0", "J\xC3\xBCrgen"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder = folder_ / name;
+        std::filesystem::create_directories(folder);
+        const CliResult r = tombolix::test::runCli({"script", "--folder", folder.string(), "--template", pathTemplate,
+                                                    "--slate", slate_, "--date", "05.06.2015", "--today", "07.06.2015"},
+                                                   folder.string());
+        if (name[0] == 'J') {
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_EQ(tombolix::cp1252ToUtf8(r.out), (folder / "Tipps" / "20150612.vlt").string() + "\r\n");
+        } else {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find("Das Click-Script kann die Tippdatei"), std::string::npos) << r.err;
+        }
+    }
 }
 
 TEST_F(CliScriptTest, ThePickerDefaultsToTheLastDrawElseToday) {

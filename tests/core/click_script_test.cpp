@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/settings_store.h"
+#include "app/text_codec.h"
 #include "handover/click_script.h"
 #include "handover/click_script_files.h"
 #include "handover/click_script_update.h"
@@ -174,8 +175,40 @@ TEST(ClickScript, BytesAreWindows1252WithCrLfAfterEveryLine) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(clickScriptBytes(c.templateBytes, tips, {}, "/t.vlt"), c.expected);
     }
-    // A value the code page lacks becomes '?', as everything the program writes for other programs.
-    EXPECT_EQ(clickScriptBytes("[TIPPDATEI]", {}, {}, "/\xE2\x82\xAC/\xE2\x9C\x93"), "/\x80/?\r\n");
+}
+
+// The script names the tip file in Windows-1252: a path that holds a character the code page lacks, or a
+// line break that would start a new script line, is refused; any other path reads back as itself.
+TEST(ClickScript, TheTipFilePathIsNamedExactlyOrRefused) {
+    const struct {
+        const char* name;
+        std::string path;
+        std::string causePart;  // empty: accepted
+    } cases[] = {
+        {"plain", "/home/anna/Tipps/20150612.vlt", ""},
+        {"Umlauts and the euro sign", "/home/J\xC3\xBCrgen/\xE2\x82\xAC/Tipps/20150612.vlt", ""},
+        {"CR LF and a command", "/home/a\r\nSTART evil.exe\r\n/Tipps/20150612.vlt", "Zeilenumbruch"},
+        {"LF alone", "/home/a\nb/Tipps/20150612.vlt", "Zeilenumbruch"},
+        {"tab", "/home/a\tb/Tipps/20150612.vlt", "Steuerzeichen"},
+        {"C1 control", "/home/a\xC2\x85" "b/Tipps/20150612.vlt", "Steuerzeichen"},
+        {"CJK", "/home/\xE6\x95\xB0/Tipps/20150612.vlt", "\xE6\x95\xB0"},
+        {"check mark", "/home/\xE2\x9C\x93/Tipps/20150612.vlt", "Windows-1252"},
+        {"no UTF-8", "/home/\xFF/Tipps/20150612.vlt", "UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.causePart.empty()) {
+            const std::string bytes = clickScriptBytes("[TIPPDATEI]", {}, {}, c.path);
+            EXPECT_EQ(cp1252ToUtf8(bytes), c.path + "\r\n");
+            continue;
+        }
+        try {
+            clickScriptBytes("[TIPPDATEI]", {}, {}, c.path);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.causePart), std::string::npos) << e.what();
+        }
+    }
 }
 
 class HandoverFolderTest : public ::testing::Test {

@@ -186,11 +186,16 @@ TEST_F(CrashSafetyTest, SettingsNumberListsAndTipListsAreWholeOrNotAtAll) {
     const std::string tips0 = contentOf(dir_ / kTipListTextFile);
     saveTips(1);
     const std::string tips1 = contentOf(dir_ / kTipListTextFile);
+    // As a pair: once the next start has finished a save killed midway, both files hold the same list.
     killRepeatedly(saveTips, [&] {
         for (const char* name : {kTipListTextFile, kTipListTipFile}) {
             const std::string now = contentOf(dir_ / name);
             EXPECT_TRUE(now == tips0 || now == tips1) << name << ": " << now.size() << " bytes";
         }
+        finishTipListSave(dir_);
+        const std::string text = contentOf(dir_ / kTipListTextFile);
+        EXPECT_TRUE(text == tips0 || text == tips1) << text.size() << " bytes";
+        EXPECT_EQ(contentOf(dir_ / kTipListTipFile), text);
     });
 }
 

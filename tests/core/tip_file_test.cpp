@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <unistd.h>
 
 #include "slate/tip_file.h"
 
@@ -42,6 +46,57 @@ TEST(TipFile, LoadingFillsEveryRowAndNormalisesTheFields) {
     for (std::size_t r = 3; r < 12; ++r) EXPECT_EQ(eight[r], (std::array<std::string, 7>{})) << r;
     std::filesystem::remove(file);
     EXPECT_THROW(tombolix::loadSlateTipFile(file, 10), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TipListPairTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tombolix-tiplist-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void write(const char* name, const std::string& bytes) const { std::ofstream(dir_ / name, std::ios::binary) << bytes; }
+    fs::path dir_;
+};
+
+// A save killed after the first file leaves the pending file: finishing it brings the second file in line.
+TEST_F(TipListPairTest, AKilledSaveIsFinishedAndTheFilesAgree) {
+    write(tombolix::kTipListTextFile, "1,2,3,4,5,6,7\r\n");
+    write(tombolix::kTipListTipFile, "old\r\n");
+    write(tombolix::kTipListPendingFile, "1,2,3,4,5,6,7\r\n");
+    EXPECT_TRUE(tombolix::finishTipListSave(dir_));
+    EXPECT_EQ(contentOf(dir_ / tombolix::kTipListTipFile), "1,2,3,4,5,6,7\r\n");
+    EXPECT_EQ(contentOf(dir_ / tombolix::kTipListTextFile), "1,2,3,4,5,6,7\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / tombolix::kTipListPendingFile));
+    EXPECT_FALSE(tombolix::finishTipListSave(dir_));  // nothing left to finish
+}
+
+// A first file that cannot be replaced changes nothing and leaves nothing to finish.
+TEST_F(TipListPairTest, AListThatCannotBeWrittenLeavesBothFilesAsTheyWere) {
+    fs::create_directories(dir_ / tombolix::kTipListTextFile);
+    write(tombolix::kTipListTipFile, "old\r\n");
+    EXPECT_THROW(tombolix::saveTipList(dir_, {"1,2,3,4,5,6,7"}), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(dir_ / tombolix::kTipListTextFile));
+    EXPECT_EQ(contentOf(dir_ / tombolix::kTipListTipFile), "old\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / tombolix::kTipListPendingFile));
+
+    fs::remove(dir_ / tombolix::kTipListTextFile);
+    tombolix::saveTipList(dir_, {"1,2,3,4,5,6,7"});
+    EXPECT_EQ(contentOf(dir_ / tombolix::kTipListTextFile), "1,2,3,4,5,6,7\r\n");
+    EXPECT_EQ(contentOf(dir_ / tombolix::kTipListTipFile), "1,2,3,4,5,6,7\r\n");
 }
 
 }  // namespace

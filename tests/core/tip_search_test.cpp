@@ -159,7 +159,7 @@ TEST(TipSearchTest, NoOrStopEndsAtOnceLeavingThatDrawCurrent) {
     ASSERT_TRUE(r.lastDraw);
     EXPECT_EQ(r.lastDraw->date, kDay2);
     EXPECT_EQ(r.rows[0].text, "5");
-    EXPECT_EQ(r.rows[2].text, "0");  // row 3 was not reached for this draw: still the first draw's text
+    EXPECT_EQ(r.rows[2].text, "5 + Z");  // row 3 too shows the draw of the question, not the one before
 
     ScriptedHost stopper;
     stopper.stopAtProgress = 2;  // the stop button before the second draw

@@ -291,6 +291,17 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Liste ersetzen",  // 225
         "An die Liste anhängen",  // 226
         "Abbrechen",  // 227
+        "Das Click-Script kann die Tippdatei „%1“ nicht nennen: %2",  // 228
+        "ihr Pfad enthält einen Zeilenumbruch oder ein anderes Steuerzeichen.",  // 229
+        "das Zeichen „%1“ gibt es in Windows-1252, der Zeichentabelle des Click-Scripts, nicht.",  // 230
+        "ihr Pfad ist kein gültiger UTF-8-Text.",  // 231
+        "Die Tippliste mit %1 Tipps konnte nicht gespeichert werden: %2",  // 232
+        "Was soll geschehen? Ohne Speichern geht die Liste verloren.",  // 233
+        "Erneut versuchen",  // 234
+        "Woanders speichern …",  // 235
+        "Ohne Speichern beenden",  // 236
+        "Das Datum %1 liegt vor dem %2, dem ersten möglichen Tag; es bleibt beim %3.",  // 237
+        "Datenbank-Analyse: die Ziehungen vom %1 bis %2 als Tipp geprüft; die letzte steht in Reihe 1.",  // 238
     };
     return lines;
 }

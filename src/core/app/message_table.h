@@ -246,11 +246,22 @@ enum class Msg : std::size_t {
     TipFileReplaceList = 225,  // "Liste ersetzen"
     TipFileAppendToList = 226,  // "An die Liste anhängen"
     TipFileCancel = 227,  // "Abbrechen"
+    ScriptPathRefused = 228,  // "Das Click-Script kann die Tippdatei „%1“ nicht nennen: %2"
+    PathHasControlCharacter = 229,  // "ihr Pfad enthält einen Zeilenumbruch oder ein anderes Steuerzeichen."
+    PathCharacterNotInScript = 230,  // "das Zeichen „%1“ gibt es in Windows-1252, der Zeichentabelle des Click-Scripts, nicht."
+    PathNotText = 231,  // "ihr Pfad ist kein gültiger UTF-8-Text."
+    CloseListNotSaved = 232,  // "Die Tippliste mit %1 Tipps konnte nicht gespeichert werden: %2"
+    CloseListQuestion = 233,  // "Was soll geschehen? Ohne Speichern geht die Liste verloren."
+    CloseRetry = 234,  // "Erneut versuchen"
+    CloseSaveElsewhere = 235,  // "Woanders speichern …"
+    CloseWithoutSaving = 236,  // "Ohne Speichern beenden"
+    DateBeforeFirst = 237,  // "Das Datum %1 liegt vor dem %2, dem ersten möglichen Tag; es bleibt beim %3."
+    DatabaseAnalysisTested = 238,  // "Datenbank-Analyse: die Ziehungen vom %1 bis %2 als Tipp geprüft; die letzte steht in Reihe 1."
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (228 lines).
+    // Holds the built-in German texts (239 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.

@@ -138,9 +138,4 @@ std::vector<std::string> slateListLines(const SlateFieldTexts& slate) {
     return lines;
 }
 
-std::vector<std::string> listLinesFromTipFile(std::vector<std::string> lines) {
-    for (std::string& line : lines) std::replace(line.begin(), line.end(), ',', '\t');
-    return lines;
-}
-
 }  // namespace tombolix

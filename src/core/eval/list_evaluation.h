@@ -47,10 +47,6 @@ ListEvaluation evaluateList(const std::vector<ListTip>& tips, const AktuelleZieh
 // The result text shown beside a line: main hits, then "+2" when both Euro numbers hit, "+1" when one does.
 std::string listResultText(int code);
 
-// Lines of a tip file taken into the list: every comma becomes a tab, so slate-form lines ("3,12,25,40,49,2,5")
-// read as list lines.
-std::vector<std::string> listLinesFromTipFile(std::vector<std::string> lines);
-
 // The line a slate row becomes in the list: m1\tm2\tm3\tm4\tm5\t\t\te1\te2.
 std::string slateRowListLine(const std::array<std::string, 7>& row);
 // The lines the slate adds to the list (at the end of a run started in the list view, or when copied):

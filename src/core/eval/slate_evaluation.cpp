@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/convert.h"
+#include "slate/tip_file.h"
 
 namespace tombolix {
 
@@ -51,6 +52,18 @@ SlateEvaluation Komplettcheck(const SlateTexts& slate, const AktuelleZiehung& dr
         result.bestCode = std::max(result.bestCode, row.code);
     }
     return result;
+}
+
+SlateTexts withEvaluatedFields(SlateTexts slate, const SlateEvaluation& evaluation) {
+    for (std::size_t r = 0; r < slate.size(); ++r)
+        if (evaluation.rows[r].complete) slate[r] = evaluation.rows[r].fields;
+    return slate;
+}
+
+SlateTexts loadTipFileOntoSlate(const std::filesystem::path& file, int euroMax) {
+    const SlateTexts slate = loadSlateTipFile(file, euroMax);
+    // The order of a row's numbers does not depend on the draw.
+    return withEvaluatedFields(slate, Komplettcheck(slate, AktuelleZiehung{}, true));
 }
 
 }  // namespace tombolix

@@ -1,6 +1,7 @@
 #pragma once
 // Evaluation of the whole tip slate against the current draw; the screen applies the result.
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -31,5 +32,15 @@ struct SlateEvaluation {
 
 // With active == false nothing is evaluated (ran false, counts all zero, bestCode 0).
 SlateEvaluation Komplettcheck(const SlateTexts& slate, const AktuelleZiehung& draw, bool active);
+
+// The slate's texts as an evaluation leaves them on the screen: each complete row with its main numbers
+// in ascending order, every other text as it was.
+SlateTexts withEvaluatedFields(SlateTexts slate, const SlateEvaluation& evaluation);
+
+// A tip file put onto the slate as the window does it: each line into its row with the field normalisation
+// (slateFromTipLines, Euro numbers 1 … euroMax), then the evaluation that ends every load, which sorts
+// each complete row. Every command that takes a tip file as the slate reads it this way.
+// Throws std::runtime_error when the file cannot be read.
+SlateTexts loadTipFileOntoSlate(const std::filesystem::path& file, int euroMax);
 
 }  // namespace tombolix

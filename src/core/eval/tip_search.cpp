@@ -51,21 +51,23 @@ TipSearchResult runTipSearch(const TipSearchInput& input, const std::vector<Zieh
         }
         const AktuelleZiehung draw = AktuelleZiehung::from(draws[d], static_cast<int>(d));
         result.lastDraw = draw;
+        // Every row against this draw first: a question shows, and a No leaves, all twelve rows as this
+        // draw gives them, never a row still showing the draw before.
+        std::array<int, 12> counts{};
         for (int row = 1; row <= 12; ++row) {
             const auto& fields = input.rows[static_cast<std::size_t>(row - 1)];
             const TipTexts tip{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
             const Trefferbild hits = Zettelcheck(tip, draw);
-            RowHitsText& shown = result.rows[static_cast<std::size_t>(row - 1)];
-            shown = rowHitsText(row, hits);
-            const int count = hits.mainHits + (input.combined ? hits.euroHits() : 0);
-            if (count >= input.stopValue) {
-                result.questions.push_back({draw.date, row, shown.text});
-                if (input.beforeQuestion) input.beforeQuestion(draw, result.rows);
-                if (!host.confirm(tipSearchQuestion(draw.date, messages), caption)) {
-                    // The rows after this one keep what the previous draw gave them.
-                    result.stopped = true;
-                    return result;
-                }
+            result.rows[static_cast<std::size_t>(row - 1)] = rowHitsText(row, hits);
+            counts[static_cast<std::size_t>(row - 1)] = hits.mainHits + (input.combined ? hits.euroHits() : 0);
+        }
+        for (int row = 1; row <= 12; ++row) {
+            if (counts[static_cast<std::size_t>(row - 1)] < input.stopValue) continue;
+            result.questions.push_back({draw.date, row, result.rows[static_cast<std::size_t>(row - 1)].text});
+            if (input.beforeQuestion) input.beforeQuestion(draw, result.rows);
+            if (!host.confirm(tipSearchQuestion(draw.date, messages), caption)) {
+                result.stopped = true;
+                return result;
             }
         }
     }

@@ -49,7 +49,7 @@ struct TipSearchInput {
     DayNumber end = 0;      // DateTimePicker1, included (whole days)
     bool combined = false;  // CheckBox31: the Euro hits count towards the stop value
     int stopValue = 5;
-    // Before each question: the draw asked about and every row as the window shows it at that moment.
+    // Before each question: the draw asked about and every row's result for it.
     std::function<void(const AktuelleZiehung& draw, const std::array<RowHitsText, 12>& rows)> beforeQuestion;
 };
 
@@ -70,8 +70,7 @@ struct TipSearchResult {
     // The last draw examined, which becomes the current draw; empty when no draw lies in the range,
     // and then nothing changes (rows included).
     std::optional<AktuelleZiehung> lastDraw;
-    // Each row against lastDraw; after a No, the rows below the question's row still show what the
-    // draw before gave them, as the window had them at that moment.
+    // Each row against lastDraw, after a No too.
     std::array<RowHitsText, 12> rows;
     std::vector<SearchQuestion> questions;  // in the order they were asked
     bool stopped = false;  // ended by a No or by the progress callback

@@ -1,5 +1,8 @@
 #include "handover/click_script.h"
 
+#include <stdexcept>
+
+#include "app/message_table.h"
 #include "app/text_codec.h"
 
 namespace tombolix {
@@ -68,8 +71,25 @@ std::string fillClickScript(std::string text, const std::vector<std::string>& ti
     return replaceAll(text, "[TIPPDATEI]", tipFile);
 }
 
+void checkScriptablePath(const std::string& path) {
+    auto refuse = [&path](const std::string& cause) {
+        throw std::runtime_error(message(Msg::ScriptPathRefused, {path, cause}));
+    };
+    if (!isValidUtf8(path)) refuse(message(Msg::PathNotText));
+    for (std::size_t at = 0; at < path.size();) {
+        const auto lead = static_cast<unsigned char>(path[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string character = path.substr(at, length);
+        const bool c1Control = lead == 0xC2 && static_cast<unsigned char>(path[at + 1]) < 0xA0;
+        if (lead < 0x20 || lead == 0x7F || c1Control) refuse(message(Msg::PathHasControlCharacter));
+        if (cp1252ToUtf8(utf8ToCp1252(character)) != character) refuse(message(Msg::PathCharacterNotInScript, {character}));
+        at += length;
+    }
+}
+
 std::string clickScriptBytes(std::string_view templateBytes, const std::vector<std::string>& tipLines,
                              const HandoverFlags& flags, const std::string& tipFile) {
+    checkScriptablePath(tipFile);
     const std::vector<std::string> lines = splitLines(decodeText(templateBytes));
     if (lines.empty()) return {};
     std::string text;

@@ -38,8 +38,15 @@ std::array<std::string, 7> clickScriptTipFields(const std::string& line);
 std::string fillClickScript(std::string text, const std::vector<std::string>& tipLines, const HandoverFlags& flags,
                             const std::string& tipFile);
 
+// The tip file's path as a script can name it: well-formed UTF-8 without line breaks or other control
+// characters, every character one that Windows-1252 holds, so that the script (Windows-1252 text, read as
+// such) names exactly this file and its line stays one line. Throws std::runtime_error naming the path and
+// the cause otherwise.
+void checkScriptablePath(const std::string& path);
+
 // The bytes of the click script: the template's bytes (byte-order mark: UTF-8 or UTF-16, else
 // Windows-1252) as lines joined by CR LF, filled, then as Windows-1252 with CR LF after every line.
+// A tip file path the script cannot name is refused (checkScriptablePath) before anything is filled.
 std::string clickScriptBytes(std::string_view templateBytes, const std::vector<std::string>& tipLines,
                              const HandoverFlags& flags, const std::string& tipFile);
 

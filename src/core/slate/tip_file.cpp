@@ -1,5 +1,10 @@
 #include "slate/tip_file.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/atomic_file.h"
+#include "app/file_access.h"
 #include "app/folder_lock.h"
 #include "app/text_codec.h"
 #include "slate/slate_rules.h"
@@ -43,9 +48,53 @@ SlateFieldTexts slateFromTipLines(const std::vector<std::string>& lines, int eur
     return slate;
 }
 
+std::vector<std::string> loadTipListFile(const std::filesystem::path& file) {
+    return listLinesFromTipFile(readTextLines(file));
+}
+
+std::vector<std::string> listLinesFromTipFile(std::vector<std::string> lines) {
+    for (std::string& line : lines) std::replace(line.begin(), line.end(), ',', '\t');
+    return lines;
+}
+
+namespace {
+
+void replaceOrThrow(const std::filesystem::path& file, const std::string& bytes) {
+    std::string error;
+    if (!replaceFileAtomically(file, bytes, &error)) throw std::runtime_error(error);
+}
+
+// Both files from the pending one's bytes, then the pending file goes. The caller holds the lock.
+void writePairFromPending(const std::filesystem::path& folder, const std::string& bytes) {
+    for (const char* name : {kTipListTextFile, kTipListTipFile}) replaceOrThrow(folder / name, bytes);
+    std::filesystem::remove(folder / kTipListPendingFile);
+    syncFolder(folder);
+}
+
+}  // namespace
+
 void saveTipList(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
     const FolderLock lock(folder);
-    for (const char* name : {kTipListTextFile, kTipListTipFile}) writeAnsiLines(folder / name, lines);
+    const std::string bytes = encodeAnsiLines(lines);
+    replaceOrThrow(folder / kTipListPendingFile, bytes);
+    std::string error;
+    if (!replaceFileAtomically(folder / kTipListTextFile, bytes, &error)) {
+        // Nothing was changed (a folder or a read-only file in the way, a full disk): nothing to finish later.
+        std::error_code ignored;
+        std::filesystem::remove(folder / kTipListPendingFile, ignored);
+        throw std::runtime_error(error);
+    }
+    replaceOrThrow(folder / kTipListTipFile, bytes);
+    std::filesystem::remove(folder / kTipListPendingFile);
+    syncFolder(folder);
+}
+
+bool finishTipListSave(const std::filesystem::path& folder) {
+    const FolderLock lock(folder);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / kTipListPendingFile, ec))) return false;
+    writePairFromPending(folder, readRegularFile(folder / kTipListPendingFile));
+    return true;
 }
 
 void saveTipListText(const std::filesystem::path& folder, const std::vector<std::string>& lines) {

@@ -23,11 +23,26 @@ SlateFieldTexts loadSlateTipFile(const std::filesystem::path& file, int euroMax)
 // The same rules for lines already read.
 SlateFieldTexts slateFromTipLines(const std::vector<std::string>& lines, int euroMax);
 
+// A tip file taken into the list view's tip list: its lines with every comma turned into a tab, so that
+// slate-form lines ("3,12,25,40,49,2,5") read as list lines and list-form lines stay as they are.
+// Throws std::runtime_error when the file cannot be read.
+std::vector<std::string> loadTipListFile(const std::filesystem::path& file);
+// The same for lines already read.
+std::vector<std::string> listLinesFromTipFile(std::vector<std::string> lines);
+
 // The tip list kept at close: the same lines as "gewinnzahlen.txt" and "gewinnzahlen.vlt" in the program
-// folder, each replaced atomically, both under the folder's lock. Throws std::runtime_error.
+// folder, under the folder's lock, as a pair: the lines first go whole into "gewinnzahlen.neu", then each
+// file is replaced atomically, then the pending file goes. A save killed midway is finished by
+// finishTipListSave, so the two files never disagree for good. Throws std::runtime_error; when the first
+// file could not be replaced, both stay as they were.
 inline constexpr const char* kTipListTextFile = "gewinnzahlen.txt";
 inline constexpr const char* kTipListTipFile = "gewinnzahlen.vlt";
+inline constexpr const char* kTipListPendingFile = "gewinnzahlen.neu";
 void saveTipList(const std::filesystem::path& folder, const std::vector<std::string>& lines);
+// Completes a save of the pair that was killed midway (a pending file is left), under the folder's lock.
+// Runs before the kept list is read. False when there was nothing to finish. Throws std::runtime_error
+// (FolderLockError included) when the pair cannot be written; the pending file then stays.
+bool finishTipListSave(const std::filesystem::path& folder);
 // Only "gewinnzahlen.txt", for the user to edit it.
 void saveTipListText(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 
