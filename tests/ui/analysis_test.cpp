@@ -34,6 +34,7 @@ private slots:
     void parameterAnalysisWithABadSeedRestoresTheNumberChoice();
     void stoppedParameterAnalysisWritesNoReport();
     void databaseAnalysisEndedEarlyWritesNoReport();
+    void databaseAnalysisLeavesTheChooserOnItsDrawAndTheListAlone();
 
 private:
     MainWindow& w() { return p->window(); }
@@ -76,6 +77,8 @@ void AnalysisTest::searchAsksAtTheStopValueAndNoEndsIt() {
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 12));
     QCOMPARE(w().slate().hitsLabel(1)->text(), QStringLiteral("5 + S1 + S2"));
     QVERIFY(SlateController::isRed(w().slate().hitsLabel(1)));
+    // The rows below the question's row show that draw too, not the one before (1 7 12: three hits).
+    QCOMPARE(w().slate().hitsLabel(3)->text(), QStringLiteral("1"));
 
     // Yes goes on to the end: the last draw is current, every row shows its result for it.
     p->seam.inputAnswers << QStringLiteral("3");
@@ -194,6 +197,26 @@ void AnalysisTest::databaseAnalysisEndedEarlyWritesNoReport() {
     click("BitBtn19");
     QVERIFY(report().startsWith(QStringLiteral("Treffer von Ziehungen in der Datenbank\r\n")));
     QCOMPARE(p->seam.texts("external").last(), p->folder() + "Test.txt");
+}
+
+// The date chooser follows the draw the analysis leaves current (the proposed tip-file name and the
+// statistics' end date follow the chooser), the status bar names the draws tested, and a tip list shown
+// in the list view is no slate row: it stays.
+void AnalysisTest::databaseAnalysisLeavesTheChooserOnItsDrawAndTheListAlone() {
+    p->seam.questionAnswers << false;
+    click("Listenansicht");
+    const std::vector<std::string> list{"1\t7\t12\t33\t40\t\t\t4\t9", "2\t3\t4\t5\t6\t1\t2"};
+    w().listView().tips().append(list);
+    p->find<DatePicker>("DateTimePicker1")->setDate(QDate(2015, 6, 5));
+    p->seam.questionAnswers << true;
+    p->seam.inputAnswers << QStringLiteral("5");
+    click("BitBtn19");
+    QVERIFY(report().startsWith(QStringLiteral("Treffer von Ziehungen in der Datenbank\r\n")));
+    QCOMPARE(p->find<DatePicker>("DateTimePicker1")->day(), w().currentDraw().draw().date);
+    QCOMPARE(w().statusText(1), QStringLiteral("Datenbank-Analyse: die Ziehungen vom 05.06.2015 bis 12.06.2015 als "
+                                               "Tipp geprüft; die letzte steht in Reihe 1."));
+    QCOMPARE(w().listView().lines(), list);
+    p->savePicture(QStringLiteral("database-analysis-list-view"));
 }
 
 QTEST_MAIN(AnalysisTest)

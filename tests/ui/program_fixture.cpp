@@ -68,6 +68,18 @@ MainWindow& ProgramFixture::start(tombolix::DayNumber today) {
     return *window_;
 }
 
+void ProgramFixture::savePicture(const QString& name) {
+    const QString out = QDir::currentPath() + QStringLiteral("/pictures");
+    QDir().mkpath(out);
+    QTest::qWait(20);
+    if (!window_->grab().save(out + QStringLiteral("/%1.png").arg(name))) qWarning("picture %s not saved", qPrintable(name));
+    const QSize size = window_->size();
+    window_->resize(800, 560);
+    QTest::qWait(20);
+    if (!window_->grab().save(out + QStringLiteral("/%1-small.png").arg(name))) qWarning("picture %s not saved", qPrintable(name));
+    window_->resize(size);
+}
+
 void ProgramFixture::close() {
     if (window_) window_->close();
     window_.reset();

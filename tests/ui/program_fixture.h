@@ -39,6 +39,8 @@ public:
     MainWindow& restart();
 
     MainWindow& window() { return *window_; }
+    // The window as it stands, into pictures/NAME.png below the test's folder, at its size and at 800×560.
+    void savePicture(const QString& name);
     ScriptedSeam seam;
 
     // A control of the main window: the pages first (the dialogs reuse some names), then the rest.

@@ -1,8 +1,10 @@
 // Tip files and the text printout in the real main window, in both views.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,6 +27,8 @@ private slots:
     void printoutOfALoadedListEntry();
     void printoutWithATipThatIsNoNumberWritesNothing();
     void printDialogPrintsTheSameTipsIntoAPdf();
+    void theWindowAndTheCommandLineReadOneFileAlike();
+    void aListThatCannotBeKeptAtCloseIsNeverDroppedUnasked();
 
 private:
     MainWindow& w() { return p->window(); }
@@ -45,6 +49,25 @@ private:
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+
+    // The command line on the window's folder: its standard output, empty when it failed.
+    QByteArray cli(const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral(TOMBOLIX_CLI_PROGRAM),
+                      arguments + QStringList{QStringLiteral("--folder"), p->folder()});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            qWarning("%s", process.readAllStandardError().constData());
+            return {};
+        }
+        return process.readAllStandardOutput();
+    }
+    // A row's hits text in the command line's form: "5 + S1 + S2" is "5+2", no result "-".
+    QString resultOf(int row) {
+        const QString hits = w().slate().hitsLabel(row)->text();
+        if (hits.isEmpty()) return QStringLiteral("-");
+        const int euro = static_cast<int>(hits.count(QStringLiteral(" + S")));
+        return hits.section(QLatin1Char(' '), 0, 0) + (euro ? QStringLiteral("+%1").arg(euro) : QString());
     }
 
     std::unique_ptr<ProgramFixture> p;
@@ -175,3 +198,69 @@ void TipFileTest::printDialogPrintsTheSameTipsIntoAPdf() {
 
 QTEST_MAIN(TipFileTest)
 #include "tip_file_test.moc"
+
+// One file, loaded by the window and read by the command line: the same rows, results and printout. The
+// file has a gap, unsorted numbers, a number out of range, an Euro number above ten and a thirteenth line.
+void TipFileTest::theWindowAndTheCommandLineReadOneFileAlike() {
+    for (int r = 1; r <= 12; ++r) setRow(r, {"1", "2", "3", "4", QString::number(10 + r), "1", "2"});
+    w().slate().evaluate();  // every row shows a cross sum now
+    QByteArray text = "\r\n40,33,12,7,1,4,9\r\n51,7,12,33,40,4,9\r\n1,7,12,33,40,11,9\r\n3,12,7\r\n";
+    for (int r = 6; r <= 13; ++r) text += "1,2,3,4,5,6,10\r\n";
+    const QString file = p->folder() + "Tipps/schief.vlt";
+    QDir().mkpath(p->folder() + "Tipps");
+    write(file, text);
+    p->seam.fileAnswers.enqueue(file);
+    p->seam.questionAnswers.enqueue(true);
+    click("SpeedButton16");
+
+    QStringList window;
+    for (int r = 1; r <= 12; ++r) window << resultOf(r);
+    window << QStringLiteral("best: 511");
+    const QByteArray commandLine = cli({QStringLiteral("eval"), QStringLiteral("--slate"), file});
+    QCOMPARE(QString::fromUtf8(commandLine).trimmed().split(QLatin1Char('\n')), window);
+    QCOMPARE(row(2), (QStringList{"1", "7", "12", "33", "40", "4", "9"}));
+    // The rows that hold no tip now show no cross sum from before.
+    for (const int r : {1, 3, 5}) QCOMPARE(w().slate().crossSumLabel(r)->text(), QString());
+
+    // The printout: rows without a gap in their fields, so that the window prints them.
+    const QString printable = p->folder() + "Tipps/druck.vlt";
+    write(printable, "\r\n40,33,12,7,1,4,9\r\n07,2,3,4,5,6,10\r\n");
+    p->seam.fileAnswers.enqueue(printable);
+    p->seam.questionAnswers.enqueue(true);
+    click("SpeedButton16");
+    click("BitBtn7");
+    QCOMPARE(cli({QStringLiteral("print"), QStringLiteral("--slate"), printable}), read(p->folder() + "Tipp.txt"));
+}
+
+// The kept list cannot be written (its file's name is taken by a folder): closing asks, and each answer
+// does what it says; the list is never dropped unasked.
+void TipFileTest::aListThatCannotBeKeptAtCloseIsNeverDroppedUnasked() {
+    p->seam.questionAnswers << false;
+    click("Listenansicht");
+    const std::vector<std::string> lines{"1\t7\t12\t33\t40\t\t\t4\t9", "2\t3\t4\t5\t6\t1\t2"};
+    w().listView().tips().append(lines);
+    QVERIFY(QDir().mkpath(p->folder() + "gewinnzahlen.txt"));
+
+    p->seam.choiceAnswers << 3;  // cancel: the window stays
+    QVERIFY(!w().close());
+    QVERIFY(w().isVisible());
+    const QString asked = p->seam.texts("choice").last();
+    QVERIFY2(asked.startsWith(QStringLiteral("Die Tippliste mit 2 Tipps konnte nicht gespeichert werden: ")), qPrintable(asked));
+    p->savePicture(QStringLiteral("close-list-not-saved"));
+
+    // Tried again (still in the way), then saved elsewhere: the window closes with the list in that file.
+    const QString elsewhere = p->folder() + "Tipps/gerettet.vlt";
+    p->seam.choiceAnswers << 0 << 1;
+    p->seam.fileAnswers.enqueue(elsewhere);
+    QVERIFY(w().close());
+    QCOMPARE(p->seam.count("choice"), 3);
+    QCOMPARE(read(elsewhere), QByteArray("1\t7\t12\t33\t40\t\t\t4\t9\r\n2\t3\t4\t5\t6\t1\t2\r\n"));
+
+    // Without saving: the window closes and writes no list anywhere.
+    p->start();
+    w().listView().tips().append(lines);
+    p->seam.choiceAnswers << 2;
+    QVERIFY(w().close());
+    QVERIFY(QFileInfo(p->folder() + "gewinnzahlen.txt").isDir());
+    QVERIFY(!QFileInfo::exists(p->folder() + "gewinnzahlen.vlt"));
+}

@@ -87,6 +87,7 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     // Temporary files of writes killed midway (a crash, a power cut) go before anything is read.
     try {
         tombolix::removeStaleTemporaries(toPath(folder_));
+        tombolix::finishTipListSave(toPath(folder_));
     } catch (const std::exception&) {
         // A folder that cannot be locked is reported by the first write that needs it.
     }
@@ -210,6 +211,9 @@ void MainWindow::setStatusText(int panel, const QString& text) { panels_[panel]-
 // Each controller gets the widgets it works on and the parts it calls, not the window.
 void MainWindow::buildControllers() {
     const TipOverviewPage& tips = tipOverview_;
+    // A typed date before the first draw day is refused where the user looks, and in the status bar.
+    for (DatePicker* picker : {chartPage_.startDate, databasePage_.drawDate})
+        connect(picker, &DatePicker::refused, this, [this](const QString& text) { setStatusText(1, text); });
     currentDraw_ = new CurrentDrawController({.picker = databasePage_.drawDate,
                                               .show = databasePage_.showDraw,
                                               .previous = tips.previousDraw,
@@ -496,7 +500,7 @@ std::vector<QWidget*> MainWindow::textWindows() {
     return windows;
 }
 
-void MainWindow::storeSettings() {
+bool MainWindow::storeSettings() {
     // What could not be written is said before the window goes: the old files stay as they were.
     QStringList unsaved;
     try {
@@ -505,16 +509,15 @@ void MainWindow::storeSettings() {
             state_.height = height();
             state_.width = width();
         }
-        if (!listView_->tips().empty() &&
-            (state_.listView || seam_.question(this, messageText(tombolix::Msg::SaveListCaption),
-                                               messageText(tombolix::Msg::SaveListQuestion)))) {
-            try {
-                listView_->saveKeptList();
-            } catch (const std::exception& e) {
-                // A list that cannot be written must not cost the settings as well.
-                unsaved << QString::fromStdString(e.what());
-            }
-        }
+    } catch (const std::exception& e) {
+        unsaved << QString::fromStdString(e.what());
+    }
+    if (!listView_->tips().empty() &&
+        (state_.listView || seam_.question(this, messageText(tombolix::Msg::SaveListCaption),
+                                           messageText(tombolix::Msg::SaveListQuestion))) &&
+        !saveKeptListOrAsk())
+        return false;
+    try {
         tombolix::storeWindowState(*store_, state_, windowState() == Qt::WindowNoState);
         if (!store_->save() && !store_->saveError().empty()) unsaved << QString::fromStdString(store_->saveError());
     } catch (const std::exception& e) {
@@ -524,6 +527,30 @@ void MainWindow::storeSettings() {
     if (!unsaved.isEmpty())
         seam_.message(this, windowTitle(), messageText(tombolix::Msg::CloseNotSaved) + QStringLiteral("\n\n") + unsaved.join(QStringLiteral("\n")),
                       MessageKind::Error);
+    return true;
+}
+
+bool MainWindow::saveKeptListOrAsk() {
+    enum Choice { Retry, SaveElsewhere, WithoutSaving };
+    for (;;) {
+        QString reason;
+        try {
+            listView_->saveKeptList();
+            return true;
+        } catch (const std::exception& e) {
+            reason = QString::fromStdString(e.what());
+        }
+        // A list that cannot be written is never dropped unasked.
+        const int choice = seam_.choose(
+            this, windowTitle(),
+            messageText(tombolix::Msg::CloseListNotSaved, static_cast<int>(listView_->tips().lines().size()), reason) +
+                QStringLiteral("\n\n") + messageText(tombolix::Msg::CloseListQuestion),
+            {messageText(tombolix::Msg::CloseRetry), messageText(tombolix::Msg::CloseSaveElsewhere),
+             messageText(tombolix::Msg::CloseWithoutSaving), messageText(tombolix::Msg::TipFileCancel)});
+        if (choice == WithoutSaving) return true;
+        if (choice == SaveElsewhere && tipFiles_->saveListElsewhere()) return true;
+        if (choice != Retry && choice != SaveElsewhere) return false;  // cancelled: the window stays open
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -534,7 +561,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    storeSettings();
+    if (!storeSettings()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

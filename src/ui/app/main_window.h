@@ -115,7 +115,11 @@ private:
     void clearHint();
     void formCreate();
     void migrateDrawFile();
-    void storeSettings();
+    // False when the user cancelled the close (the tip list could not be saved and they chose to stay).
+    bool storeSettings();
+    // Saves the kept tip list; when that fails, asks: try again, save elsewhere, close without it, or cancel.
+    // False for cancel.
+    bool saveKeptListOrAsk();
     void scalePages(double factor);
     void openWinnings();
     void offerHistory();

@@ -42,6 +42,11 @@ void CurrentDrawController::present(const tombolix::AktuelleZiehung& draw) {
     w_.drawTextTop->setText(w_.drawText->text());
 }
 
+void CurrentDrawController::presentAndPick(const tombolix::AktuelleZiehung& draw) {
+    present(draw);
+    setPickerDate(draw.date);
+}
+
 void CurrentDrawController::setPickerDate(tombolix::DayNumber day) {
     if (!w_.picker->setDay(day)) w_.picker->setDay(tombolix::kFirstDrawDay);
 }

@@ -41,6 +41,9 @@ public:
     // Makes a draw found by a walk through the history current and shows it as a step does; the date
     // chooser and the slate are left alone.
     void present(const tombolix::AktuelleZiehung& draw);
+    // The same, and the date chooser moves to its date, so that what follows the chooser (the proposed
+    // tip-file names, the statistics' end date) follows the draw; nothing is evaluated.
+    void presentAndPick(const tombolix::AktuelleZiehung& draw);
 
 public slots:
     void selectByDate();   // SpeedButton5

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/message_table.h"
+#include "app/message_text.h"
 #include "app/modal_seam.h"
 #include "app/random.h"
 #include "calc/history_source.h"
@@ -126,6 +127,7 @@ void AnalysisController::analyseDatabase() {
     std::vector<tombolix::Ziehung> draws;
     if (!parts_.draws.read(draws)) return;
     input.chosenDate = parts_.currentDraw.picker()->day();
+    const tombolix::DayNumber firstTip = parts_.currentDraw.draw().date;  // the draw just selected
     input.chartStart = w_.chartStart->day();
 
     tombolix::DatabaseAnalysisResult result;
@@ -136,14 +138,19 @@ void AnalysisController::analyseDatabase() {
         result = tombolix::runDatabaseAnalysis(input, draws, parts_.messages, host);
         w_.progress->end();
     }
-    // Row 1 holds the last draw taken as a tip; the other unlocked rows are empty.
+    // Row 1 holds the last draw taken as a tip; the other unlocked rows are empty. A tip list shown in the
+    // list view is no row and stays.
     if (result.lastTip) {
-        parts_.slate.clearUnlocked();
+        parts_.slate.clearUnlockedRows();
         const tombolix::AktuelleZiehung& tip = *result.lastTip;
         for (int i = 0; i < 5; ++i) parts_.slate.field(1, i)->setText(QString::number(tip.main(i)));
         for (int i = 0; i < 2; ++i) parts_.slate.field(1, 5 + i)->setText(QString::number(tip.euro(i)));
+        if (w_.statusPanel)
+            w_.statusPanel->setText(messageText(tombolix::Msg::DatabaseAnalysisTested,
+                                                QString::fromStdString(tombolix::formatDate(firstTip)),
+                                                QString::fromStdString(tombolix::formatDate(tip.date))));
     }
-    if (result.current) parts_.currentDraw.present(*result.current);
+    if (result.current) parts_.currentDraw.presentAndPick(*result.current);
     if (result.completed) openReport(result.report);
 }
 

@@ -48,6 +48,8 @@ void ClickScriptController::handOver() {
     // The slate's rows, also while the list view is shown: the form filler fills at most twelve rows.
     const std::filesystem::path tipFile = tombolix::handoverTipFile(folder, w_.picker->day(), parts_.slate.eurozahlMax());
     try {
+        // A path the script could not name stops the hand-over before anything is written.
+        tombolix::checkScriptablePath(tipFile.string());
         tombolix::writeHandoverTipFile(folder, tipFile, tombolix::slateTipFileLines(parts_.slate.texts()));
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));

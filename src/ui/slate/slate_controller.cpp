@@ -180,6 +180,10 @@ void SlateController::clearUnlocked() {
         clearList_();
         return;
     }
+    clearUnlockedRows();
+}
+
+void SlateController::clearUnlockedRows() {
     for (int r = 1; r <= tombolix::kSlateRows; ++r)
         if (!isLocked(r)) clearRow(w_.rows[static_cast<std::size_t>(r - 1)]);
 }

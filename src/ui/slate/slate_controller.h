@@ -69,6 +69,8 @@ public:
     void editRow(int row);
     // Empties the unlocked rows (or the tip lists in the list view) without asking.
     void clearUnlocked();
+    // Empties the unlocked rows, also while the list view is shown: the list stays.
+    void clearUnlockedRows();
     // While a run writes the rows, the user cannot edit them: the fields are read-only and the row-edit
     // buttons disabled.
     void setEditable(bool editable);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -67,6 +68,22 @@ QString TipFileController::save() {
     return file;
 }
 
+bool TipFileController::saveListElsewhere() {
+    QDir().mkpath(tipFolder());
+    QString file = seam_.saveFileName(window_, messageText(tombolix::Msg::TipSaveCaption),
+                                      tipFolder() + QLatin1String(tombolix::kTipListTipFile),
+                                      messageText(tombolix::Msg::TipFileFilter));
+    if (file.isEmpty()) return false;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlt");
+    try {
+        tombolix::writeAnsiLines(toPath(file), listView_.lines());
+    } catch (const std::exception& e) {
+        showError(e);
+        return false;
+    }
+    return true;
+}
+
 void TipFileController::load() {
     const QString proposed = lastSaved_.isEmpty() ? tipFolder() : lastSaved_;
     const QString file = seam_.openFileName(window_, messageText(tombolix::Msg::TipLoadCaption), proposed,
@@ -104,10 +121,14 @@ void TipFileController::loadFile(const QString& file) {
             } else {
                 slate_.deleteAll();  // asks; the rows get their lines either way
                 const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(lines, eurozahlMax_);
-                for (int r = 1; r <= 12; ++r)
+                for (int r = 1; r <= 12; ++r) {
                     for (int i = 0; i < 7; ++i)
                         slate_.field(r, i)->setText(
                             QString::fromStdString(rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(i)]));
+                    // Every row holds the file's line now: a cross sum of what stood there before would
+                    // belong to no tip (the evaluation gives complete rows their new one).
+                    slate_.crossSumLabel(r)->clear();
+                }
             }
         } catch (const std::exception& e) {
             showError(e);

@@ -31,6 +31,9 @@ public slots:
     // Returns the file written, empty when the user cancelled or the file could not be written.
     QString save();
     void load();
+    // The tip list into a file the user chooses (at close, when the kept list cannot be written); false
+    // when cancelled or not written (the reason is shown).
+    bool saveListElsewhere();
     // Shows this tip file as the load button does (in the list when the list view is shown).
     void loadFile(const QString& file);
 
