@@ -216,6 +216,7 @@ void AnalysisTest::databaseAnalysisLeavesTheChooserOnItsDrawAndTheListAlone() {
     QCOMPARE(w().statusText(1), QStringLiteral("Datenbank-Analyse: die Ziehungen vom 05.06.2015 bis 12.06.2015 als "
                                                "Tipp geprüft; die letzte steht in Reihe 1."));
     QCOMPARE(w().listView().lines(), list);
+    QCOMPARE(w().listView().results().text(0), QStringLiteral("0"));  // against 19.06.2015, the draw shown
     p->savePicture(QStringLiteral("database-analysis-list-view"));
 }
 

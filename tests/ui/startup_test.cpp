@@ -326,11 +326,12 @@ void StartupTest::unwritableTipListStillStoresTheSettings() {
     p.start();
     p.window().listView().tips().append({"1\t2\t3\t4\t5\t\t\t1\t2"});
     p.find<UpDown>("UpDown7")->setPosition(77);
+    p.seam.choiceAnswers << 2;  // close without saving the list
     p.close();
     QCOMPARE(p.storedSettings().readInt("UpDown7").value, 77);
-    // The list that could not be written is not lost without a word.
-    const QString closing = p.seam.texts("message").value(p.seam.count("message") - 1);
-    QVERIFY2(closing.startsWith(QStringLiteral("Beim Beenden konnte nicht alles gespeichert werden")), qPrintable(closing));
+    // The list that could not be written is not lost without a word: the question names the reason.
+    const QString closing = p.seam.texts("choice").value(p.seam.count("choice") - 1);
+    QVERIFY2(closing.startsWith(QStringLiteral("Die Tippliste mit 1 Tipps konnte nicht gespeichert werden")), qPrintable(closing));
     QVERIFY2(closing.contains(QStringLiteral("gewinnzahlen.txt: ist ein Ordner")), qPrintable(closing));
 }
 

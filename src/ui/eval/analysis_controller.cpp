@@ -150,7 +150,11 @@ void AnalysisController::analyseDatabase() {
                                                 QString::fromStdString(tombolix::formatDate(firstTip)),
                                                 QString::fromStdString(tombolix::formatDate(tip.date))));
     }
-    if (result.current) parts_.currentDraw.presentAndPick(*result.current);
+    if (result.current) {
+        parts_.currentDraw.presentAndPick(*result.current);
+        // The list's results stand beside the draw shown, never beside the one before the analysis.
+        if (parts_.listView.isShown()) parts_.listView.evaluate();
+    }
     if (result.completed) openReport(result.report);
 }
 
