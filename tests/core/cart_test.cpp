@@ -1,6 +1,11 @@
-// The shopping-cart hand-over without a window: tip texts, the carts of slate and list, the address, the
-// additional games and their cost, the stored settings.
+// The shopping-cart hand-over without a window: tip texts, the carts of slate and list, the address and its
+// encoding, the additional games and their cost, the stored settings.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "app/settings_store.h"
 #include "handover/cart.h"
@@ -11,6 +16,38 @@ namespace {
 using Rows = std::array<std::array<std::string, 7>, 12>;
 
 const std::array<std::string, 7> kRow1 = {"3", "17", "22", "38", "49", "2", "10"};
+
+// Undoes one layer of percent-encoding; a "%" without two hex digits after it fails the test.
+std::string decoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            ADD_FAILURE() << "stray % in " << text;
+            return out;
+        }
+        out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+        i += 2;
+    }
+    return out;
+}
+
+// A query's name=value pairs as a reader of the address splits them, the values decoded once.
+std::vector<std::pair<std::string, std::string>> queryPairs(std::string_view query) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t from = 0; from <= query.size();) {
+        const std::size_t amp = std::min(query.find('&', from), query.size());
+        const std::string_view pair = query.substr(from, amp - from);
+        const std::size_t eq = std::min(pair.find('='), pair.size());
+        pairs.emplace_back(std::string(pair.substr(0, eq)), decoded(pair.substr(std::min(eq + 1, pair.size()))));
+        from = amp + 1;
+    }
+    return pairs;
+}
 
 std::string slots(const CartSlots& cart) {
     std::string text;
@@ -110,6 +147,53 @@ TEST(CartTest, AddressFollowsThePortalTemplate) {
     EXPECT_NE(address.find("%26kasten8%3D%26laufzeit"), std::string::npos);
     EXPECT_NE(address.find("mc%3DABCDEFGHIJKLMNOPQ%26"), std::string::npos);
     EXPECT_EQ(address.find('['), std::string::npos);
+}
+
+// Whatever the values hold, the forwarding's address reads back as its five values, and the portal's address
+// in its "diurl" as its twenty, each value as it was given; nothing ends the address early.
+TEST(CartTest, AddressEncodesEveryValueForTheAddressItLandsIn) {
+    const std::string nasty[] = {"&x=1", "#top", "a b", "100%", "?q=/", "+", "ü", "%2F", "[KASTEN1]", "$ref$"};
+    for (const std::string& v : nasty) {
+        SCOPED_TRACE(v);
+        CartSettings settings = defaultCartSettings();
+        settings.partnerNumber = "1" + v;
+        settings.siteNumber = v + "2";
+        settings.partnerCode = "c" + v;
+        CartSlots tips;
+        tips.fill(std::string(kEmptyCartTip));
+        tips[0] = "3,17" + v + ",22,38,49%2F2,10";  // the "%2F" is the gap, a "/" of the portal's address
+        tips[7] = v;
+        const CartOrder order{.ticket = "01" + v, .games = {.spiel77 = true}, .tips = tips};
+        const std::string address = cartAddress(settings, order);
+        EXPECT_EQ(address.find_first_of("# \"<>\\^`{|}"), std::string::npos) << address;
+        EXPECT_TRUE(std::all_of(address.begin(), address.end(), [](char c) { return c > 0x20 && c < 0x7F; }));
+
+        const std::string prefix = "http://partners.webmasterplan.example/click.asp?";
+        ASSERT_TRUE(address.starts_with(prefix)) << address;
+        const auto outer = queryPairs(std::string_view(address).substr(prefix.size()));
+        ASSERT_EQ(outer.size(), 5u) << address;
+        EXPECT_EQ(outer[0], (std::pair<std::string, std::string>{"ref", settings.partnerNumber}));
+        EXPECT_EQ(outer[1], (std::pair<std::string, std::string>{"site", settings.siteNumber}));
+        EXPECT_EQ(outer[4].first, "diurl");
+
+        const std::string portal = outer[4].second;
+        const std::string portalPrefix = "https://www.lottohelden.example/eurojackpot/in-den-warenkorb-legen?";
+        ASSERT_TRUE(portal.starts_with(portalPrefix)) << portal;
+        const auto inner = queryPairs(std::string_view(portal).substr(portalPrefix.size()));
+        ASSERT_EQ(inner.size(), 20u) << portal;
+        EXPECT_EQ(inner[0], (std::pair<std::string, std::string>{"spielscheinnummer", order.ticket}));
+        EXPECT_EQ(inner[1].second, "1");
+        // A tip text's "%2F" is the gap: "/" in the portal's address.
+        auto gapsAsSlash = [](std::string tip) {
+            for (std::size_t at; (at = tip.find("%2F")) != std::string::npos;) tip.replace(at, 3, "/");
+            return tip;
+        };
+        EXPECT_EQ(inner[4], (std::pair<std::string, std::string>{"kasten1", gapsAsSlash(tips[0])}));
+        EXPECT_EQ(inner[5].second, ",,,,/,");
+        EXPECT_EQ(inner[11], (std::pair<std::string, std::string>{"kasten8", gapsAsSlash(v)}));
+        EXPECT_EQ(inner[16], (std::pair<std::string, std::string>{"mc", settings.partnerCode}));
+        EXPECT_EQ(inner[19], (std::pair<std::string, std::string>{"ref", "$ref$"}));
+    }
 }
 
 TEST(CartTest, SettingsFallBackToTheirDefaults) {

@@ -6,22 +6,51 @@ namespace tombolix {
 
 namespace {
 
-constexpr std::string_view kRedirectPath = "/click.asp?ref=";
-// The portal's address, already encoded as the forwarding's "diurl" value; the host goes between the two.
-constexpr std::string_view kPortalScheme = "https%3A%2F%2F";
-constexpr std::string_view kPortalPath =
-    "%2Feurojackpot%2Fin-den-warenkorb-legen%3Fspielscheinnummer%3D[SCHEINNR]%26spiel77_teilnahme%3D[SPIEL77]"
-    "%26super6_teilnahme%3D[SUPER6]%26gs_teilnahme%3D[GLUECK]%26kasten1%3D[KASTEN1]%26kasten2%3D[KASTEN2]"
-    "%26kasten3%3D[KASTEN3]%26kasten4%3D[KASTEN4]%26kasten5%3D[KASTEN5]%26kasten6%3D[KASTEN6]"
-    "%26kasten7%3D[KASTEN7]%26kasten8%3D[KASTEN8]%26laufzeit%3D1%26is_dauerspiel%3D0%26dauerspiel_name%3D0"
-    "%26name%3D0%26mc%3D";
-// "%24ref%24" is the forwarding's own placeholder: it puts the partner number there.
-constexpr std::string_view kPortalTail = "%26redirect_warenkorb%3D1%26jackpot-knacker%3D0%26ref%3D%24ref%24";
+// The portal's address as the browser reaches it after the forwarding; each part ends where a value follows.
+constexpr std::string_view kPortalPath = "/eurojackpot/in-den-warenkorb-legen?spielscheinnummer=";
+constexpr std::array<std::string_view, 8> kSlotNames = {"&kasten1=", "&kasten2=", "&kasten3=", "&kasten4=",
+                                                        "&kasten5=", "&kasten6=", "&kasten7=", "&kasten8="};
+constexpr std::string_view kPortalFixed = "&laufzeit=1&is_dauerspiel=0&dauerspiel_name=0&name=0&mc=";
+// "$ref$" is the forwarding's own placeholder: it puts the partner number there.
+constexpr std::string_view kPortalTail = "&redirect_warenkorb=1&jackpot-knacker=0&ref=$ref$";
 
-// The first occurrence only, as the portal's template has each placeholder once.
-void replaceFirst(std::string& text, std::string_view placeholder, std::string_view value) {
-    const std::size_t at = text.find(placeholder);
-    if (at != std::string::npos) text.replace(at, placeholder.size(), value);
+// The gap between main and Euro numbers as a tip text writes it: "/" already encoded for the "diurl".
+constexpr std::string_view kTipGap = "%2F";
+
+bool unreserved(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+// Every byte but the unreserved ones and those in `keep` as "%XX".
+std::string percentEncoded(std::string_view text, std::string_view keep = {}) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (unreserved(c) || keep.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+// A tip text as a value of the portal's address: its gap "/" between the pieces, the "," between numbers kept,
+// everything else encoded.
+std::string portalTipValue(std::string_view tip) {
+    std::string value;
+    for (std::size_t from = 0;;) {
+        const std::size_t gap = tip.find(kTipGap, from);
+        value += percentEncoded(tip.substr(from, gap == std::string_view::npos ? gap : gap - from), ",");
+        if (gap == std::string_view::npos) return value;
+        value += '/';
+        from = gap + kTipGap.size();
+    }
 }
 
 std::string flag(bool on) { return on ? "1" : "0"; }
@@ -74,17 +103,17 @@ CartPlan listCartPlan(const std::vector<std::string>& entries) {
 }
 
 std::string cartAddress(const CartSettings& settings, const CartOrder& order) {
-    std::string address = std::string(settings.redirectHttps ? "https://" : "http://") + settings.redirectHost +
-                          std::string(kRedirectPath) + settings.partnerNumber + "&site=" + settings.siteNumber +
-                          "&type=text&tnb=60&diurl=" + std::string(kPortalScheme) + settings.portalHost +
-                          std::string(kPortalPath) + settings.partnerCode + std::string(kPortalTail);
-    replaceFirst(address, "[SCHEINNR]", order.ticket);
-    replaceFirst(address, "[SPIEL77]", flag(order.games.spiel77));
-    replaceFirst(address, "[SUPER6]", flag(order.games.super6));
-    replaceFirst(address, "[GLUECK]", flag(order.games.glueck));
-    for (std::size_t k = 0; k < kCartSlots; ++k)
-        replaceFirst(address, "[KASTEN" + std::to_string(k + 1) + "]", order.tips[k]);
-    return address;
+    // The portal's address with its values encoded for its own query ...
+    std::string portal = "https://" + settings.portalHost + std::string(kPortalPath) + percentEncoded(order.ticket) +
+                         "&spiel77_teilnahme=" + percentEncoded(flag(order.games.spiel77)) +
+                         "&super6_teilnahme=" + percentEncoded(flag(order.games.super6)) +
+                         "&gs_teilnahme=" + percentEncoded(flag(order.games.glueck));
+    for (std::size_t k = 0; k < kCartSlots; ++k) portal += std::string(kSlotNames[k]) + portalTipValue(order.tips[k]);
+    portal += std::string(kPortalFixed) + percentEncoded(settings.partnerCode) + std::string(kPortalTail);
+    // ... then as a whole the forwarding's "diurl", its own values encoded once.
+    return std::string(settings.redirectHttps ? "https://" : "http://") + settings.redirectHost +
+           "/click.asp?ref=" + percentEncoded(settings.partnerNumber) + "&site=" + percentEncoded(settings.siteNumber) +
+           "&type=text&tnb=60&diurl=" + percentEncoded(portal, ",");
 }
 
 }  // namespace tombolix

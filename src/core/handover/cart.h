@@ -50,8 +50,11 @@ struct CartOrder {
     CartSlots tips;
 };
 
-// The cart's address. The template's placeholders are filled in as they stand: the tip texts are already
-// encoded for the portal's address, which itself is the forwarding's "diurl".
+// The cart's address: the forwarding's, whose "diurl" value is the portal's address. Every value is
+// percent-encoded for the address it belongs to: partner and site number once, for the forwarding's query;
+// ticket number, game flags, tip texts and partner code for the portal's query and then again, with the whole
+// portal address, for the "diurl". Digits, letters, "-._~" come out as they are, and so do a tip text's ","
+// and its "%2F" (the gap, a "/" of the portal's address). The hosts go in as they are.
 std::string cartAddress(const CartSettings& settings, const CartOrder& order);
 
 }  // namespace tombolix
