@@ -291,6 +291,12 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Liste ersetzen",  // 225
         "An die Liste anhängen",  // 226
         "Abbrechen",  // 227
+        "Tippreihe %1 ist kein gültiger Tipp: %2. Es wird kein Warenkorb geöffnet.",  // 228
+        "Zeile %1 der Tippliste ist kein gültiger Tipp: %2. Es wird kein Warenkorb geöffnet.",  // 229
+        "Weitere ungültige Zeilen: %1.",  // 230
+        "keine fünf Zahlen und zwei Eurozahlen, durch Tabulatoren getrennt",  // 231
+        "%1 ist %2, erlaubt sind 1 bis %3",  // 232
+        "Die Einstellung %1 „%2“ ist kein Rechnername. Es wird kein Warenkorb geöffnet.",  // 233
     };
     return lines;
 }

@@ -246,11 +246,18 @@ enum class Msg : std::size_t {
     TipFileReplaceList = 225,  // "Liste ersetzen"
     TipFileAppendToList = 226,  // "An die Liste anhängen"
     TipFileCancel = 227,  // "Abbrechen"
+    // A hand-over to the shopping cart refused before anything opens: the tip or setting and what is wrong.
+    CartRowRefused = 228,  // "Tippreihe %1 ist kein gültiger Tipp: %2. Es wird kein Warenkorb geöffnet."
+    CartLineRefused = 229,  // "Zeile %1 der Tippliste ist kein gültiger Tipp: %2. Es wird kein Warenkorb geöffnet."
+    CartFurtherLinesRefused = 230,  // "Weitere ungültige Zeilen: %1."
+    CartLineNotATip = 231,  // "keine fünf Zahlen und zwei Eurozahlen, durch Tabulatoren getrennt"
+    CartEuroRange = 232,  // "%1 ist %2, erlaubt sind 1 bis %3"
+    CartHostInvalid = 233,  // "Die Einstellung %1 „%2“ ist kein Rechnername. Es wird kein Warenkorb geöffnet."
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (228 lines).
+    // Holds the built-in German texts (234 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.
