@@ -51,15 +51,18 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
 
     const FileSettingsStore store = loadSettings(request.settings, err);
     const CartSettings settings = loadCartSettings(store);
+    if (const auto problem = cartSettingsProblem(settings)) throw FileProblem(*problem);
+    // The highest Euro number the window offers: the tip file is loaded with it, and the tips are checked by it.
+    CachedHistory history{DrawFile(request.folder)};
+    const int euroMax = euroMaxOf(std::nullopt, today(), history);
     CartPlan plan;
     int tips = 0;
     if (request.slate) {
-        // Loaded as the window loads a tip file onto the slate, with the highest Euro number it offers.
-        CachedHistory history{DrawFile(request.folder)};
-        const int euroMax = euroMaxOf(std::nullopt, today(), history);
+        // Loaded as the window loads a tip file onto the slate.
         const SlateFieldTexts slate = readOptionFile("--slate", *request.slate, [euroMax](const std::string& file) {
             return loadSlateTipFile(file, euroMax);
         });
+        if (const auto problem = slateCartProblem(slate, euroMax)) throw FileProblem("--slate: " + *problem);
         plan = slateCartPlan(slate);
         // The slate view's cost counts the row-count spin box, as it was stored.
         const SpinControl& rowCount = spinControl(static_cast<int>(Spin::Rows));
@@ -67,6 +70,7 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         tips = stored.ok() ? std::clamp<int>(stored.value, rowCount.minimum, rowCount.maximum) : rowCount.position;
     } else {
         const std::vector<std::string> entries = readOptionFile("--list", *request.list, readTextLines);
+        if (const auto problem = listCartProblem(entries, euroMax)) throw FileProblem("--list: " + *problem);
         plan = listCartPlan(entries);
         tips = static_cast<int>(entries.size());
     }
