@@ -51,10 +51,14 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
 
     const FileSettingsStore store = loadSettings(request.settings, err);
     const CartSettings settings = loadCartSettings(store);
+    if (const auto problem = cartSettingsProblem(settings)) throw FileProblem(*problem);
+    // The highest Euro number the window offers: the tip file is loaded with it, and the tips are checked by it.
+    const int euroMax = windowEuroMax(request.folder, today());
     CartPlan plan;
     int tips = 0;
     if (request.slate) {
-        const SlateTexts slate = readSlate("--slate", *request.slate, windowEuroMax(request.folder, today()));
+        const SlateTexts slate = readSlate("--slate", *request.slate, euroMax);
+        if (const auto problem = slateCartProblem(slate, euroMax)) throw FileProblem("--slate: " + *problem);
         plan = slateCartPlan(slate);
         // The slate view's cost counts the row-count spin box, as it was stored.
         const SpinControl& rowCount = spinControl(static_cast<int>(Spin::Rows));
@@ -62,6 +66,7 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         tips = stored.ok() ? std::clamp<int>(stored.value, rowCount.minimum, rowCount.maximum) : rowCount.position;
     } else {
         const std::vector<std::string> entries = readTipList("--list", *request.list);
+        if (const auto problem = listCartProblem(entries, euroMax)) throw FileProblem("--list: " + *problem);
         plan = listCartPlan(entries);
         tips = static_cast<int>(entries.size());
     }

@@ -21,8 +21,10 @@ struct CartRequest {
 };
 
 // Prints each cart's address on its own line and the cost on err. Bad input throws std::invalid_argument
-// (exit code 2), a tip file that cannot be read FileProblem (exit code 1). An address too long for the portal
-// is named on err instead of printed, and gives exit code 1.
+// (exit code 2); a tip file that cannot be read, a tip that is no valid tip (slateCartProblem,
+// listCartProblem: checked by the highest Euro number the window offers) and a host setting that is no host
+// name throw FileProblem (exit code 1) before anything is printed. An address too long for the portal is named
+// on err instead of printed, and gives exit code 1.
 int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace tombolix::cli

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "app/random.h"
+#include "app/dates.h"
 #include "app/settings_store.h"
+#include "draws/draw_file.h"
 #include "folder_test.h"
 #include "handover/cart.h"
 #include "handover/ticket_number.h"
@@ -78,7 +80,7 @@ TEST_F(CliCartTest, ListTicketsComeFromTheSeedCheckedAgainstTheSiblingFile) {
     }
     file("Zahlen08.dat", bytes);
     std::string entries;
-    for (int i = 1; i <= 17; ++i) entries += std::to_string(i) + "\t2\t3\t4\t5\t\t\t1\t2\n";
+    for (int i = 1; i <= 17; ++i) entries += std::to_string(i) + "\t20\t30\t40\t50\t\t\t1\t2\n";
     const std::string list = file("liste.txt", entries);
 
     struct Case {
@@ -126,8 +128,68 @@ TEST_F(CliCartTest, StoredSettingsNameTheHosts) {
     EXPECT_NE(r.out.find("kasten8%3D,,,,%2F,%26laufzeit"), std::string::npos);
 }
 
+// A tip that is no valid tip, or a host that is no host name, is named on the error output before anything
+// else: no cost, no address, exit code 1.
+TEST_F(CliCartTest, RefusesTipsAndHostsBeforePrintingAnything) {
+    const std::string good = "3\t17\t22\t38\t49\t\t\t2\t10\n";
+    FileSettingsStore store(folder_ / "host.conf");
+    store.writeText("CartPortalHost", "p.example/x?y=1#z");
+    ASSERT_TRUE(store.save());
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string refused = ". Es wird kein Warenkorb geöffnet.\n";
+    const Case cases[] = {
+        {{"--list", file("amp.txt", good + good + "3\t17\t22&x=1\t38\t49\t\t\t2\t10\n")},
+         "--list: Zeile 3 der Tippliste ist kein gültiger Tipp: Zahl 3 „22&x=1“ ist keine Zahl" + refused},
+        {{"--list", file("hoch.txt", "51\t17\t22\t38\t49\t\t\t2\t10\n" + good + "x\n")},
+         "--list: Zeile 1 der Tippliste ist kein gültiger Tipp: Zahl 1 ist 51, erlaubt sind 1 bis 50. Es wird kein "
+         "Warenkorb geöffnet. Weitere ungültige Zeilen: 1.\n"},
+        // No draw file: the Euro numbers 1 to 10 the folder's history has always had.
+        {{"--list", file("euro.txt", "3\t17\t22\t38\t49\t11\t2\n")},
+         "--list: Zeile 1 der Tippliste ist kein gültiger Tipp: Eurozahl 1 ist 11, erlaubt sind 1 bis 10" + refused},
+        {{"--slate", file("doppelt.vlt", "1,2,3,4,5,1,2\r\n7,8,7,9,10,1,2\r\n")},
+         "--slate: Tippreihe 2 ist kein gültiger Tipp: Zahl 7 kommt zweimal vor" + refused},
+        {{"--list", file("gut.txt", good), "--settings", (folder_ / "host.conf").string()},
+         "Die Einstellung CartPortalHost „p.example/x?y=1#z“ ist kein Rechnername" + refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--ticket", "0123456"});
+        const Result r = cart(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "tombolix-cli: " + c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// Once the folder's history holds a draw with Euro number 12, the list's Euro numbers may go up to 12.
+TEST_F(CliCartTest, ListEuroNumbersFollowTheHistory) {
+    const DrawFile draws(folder_);
+    draws.createEmpty();
+    Ziehung z;
+    z.date = dayNumber(2022, 3, 25);
+    for (int i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(i + 1);
+    z.numbers[6] = 11;
+    z.numbers[7] = 12;
+    draws.append({z});
+    const std::string list = file("liste.txt", "3\t17\t22\t38\t49\t11\t12\n");
+    const Result r = cart({"--list", list, "--ticket", "0123456"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    CartSlots tips;
+    tips.fill(std::string(kEmptyCartTip));
+    tips[0] = "3,17,22,38,49,11,12";  // a tip file's line: seven numbers, no gap
+    EXPECT_EQ(lines(r.out), std::vector<std::string>{address("0123456", {}, tips)});
+}
+
 TEST_F(CliCartTest, RefusesBadArgumentsAndLongAddresses) {
     const std::string slate = file("tipps.vlt", "1,2,3,4,5,1,2\r\n");
+    // Good tips, but a partner code that makes the address too long.
+    FileSettingsStore store(folder_ / "lang.conf");
+    store.writeText("CartPartnerCode", std::string(2100, 'A'));
+    ASSERT_TRUE(store.save());
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -142,7 +204,9 @@ TEST_F(CliCartTest, RefusesBadArgumentsAndLongAddresses) {
         {{"--slate", slate, "--rows", "x"}, 2, "--rows needs a whole number"},
         {{"--slate", slate, "--set", "UpDown8=3"}, 2, "--set and --lock belong to calc only"},
         {{"--slate", (folder_ / "missing.vlt").string()}, 1, "--slate"},
-        {{"--list", file("lang.txt", std::string(2100, '1') + "\n1\t2\n")}, 1, "cart 1: the address would be"},
+        {{"--list", file("lang.txt", "1\t2\t3\t4\t5\t\t\t1\t2\n"), "--settings", (folder_ / "lang.conf").string()},
+         1,
+         "cart 1: the address would be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);

@@ -34,6 +34,8 @@ private slots:
     void dialogWithSiblingFile();
     void slateRowsOneToNineGiveTwoCarts();
     void listOfSeventeenGivesThreeCarts();
+    void tipsThatAreNoTipsOpenNothing();
+    void hostThatIsNoHostNameOpensNothing();
     void closeBoxKeepsTheTicketTakenLast();
     void windowClosesDuringThePause();
 
@@ -247,12 +249,86 @@ void CartTest::listOfSeventeenGivesThreeCarts() {
     QCOMPARE(cart->takenTicket(), tickets[3]);
     QCOMPARE(status()->text(), QString::fromUtf8(CartController::kCheckText));
 
-    // A cart whose address would be too long is refused with a message and not opened.
-    w().listView().tips().setLines({std::string(2100, '1')});
+    // A cart whose address would be too long is refused with a message and not opened: good tips, but a
+    // partner code far too long.
+    p->close();
+    p->writeSettings([](tombolix::SettingsStore& s) { s.writeText("CartPartnerCode", std::string(2100, 'A')); });
+    p->start();
+    cart = w().findChild<CartController*>();
+    w().listView().tips().setLines({entries[0]});
+    w().listView().setShown(true);
     p->seam.dialogHandlers << take;
     handOver();
+    QCOMPARE(p->seam.count(QStringLiteral("dialog")), 2);
     QCOMPARE(opened().size(), 3);
     QCOMPARE(p->seam.count(QStringLiteral("message")), 1);
+    QVERIFY(p->seam.texts(QStringLiteral("message"))[0].contains(QStringLiteral("Zeichen lang")));
+}
+
+// A list line or slate row that is no valid tip refuses the hand-over before the dialog, naming the line or
+// row: nothing opens.
+void CartTest::tipsThatAreNoTipsOpenNothing() {
+    QCOMPARE(w().slate().eurozahlMax(), 10);  // a history of 2015
+    const std::string good = "3\t17\t22\t38\t49\t\t\t2\t10";
+    struct Case {
+        std::vector<std::string> lines;
+        int line;      // the one named
+        QString what;  // the start of what is wrong with it
+    };
+    const Case cases[] = {
+        {{good, "3\t17\t22&x=1\t38\t49\t\t\t2\t10"}, 2, "Zahl 3 „22&x=1“ ist keine Zahl"},
+        {{good, good, "3\t17\t22\t38\t49#\t\t\t2\t10"}, 3, "Zahl 5 „49#“ ist keine Zahl"},
+        {{"3 17 22 38 49 2 10"}, 1, "keine fünf Zahlen"},
+        {{good, "3\t17\t22\t38\t99999999999\t\t\t2\t10"}, 2, "Zahl 5 ist 99999999999"},
+        {{"3\t17\t22\t38\t49\t\t\t2\t11"}, 1, "Eurozahl 2 ist 11, erlaubt sind 1 bis 10"},
+    };
+    w().listView().setShown(true);
+    for (const Case& c : cases) {
+        w().listView().tips().setLines(c.lines);
+        p->seam.shown.clear();
+        handOver();
+        QCOMPARE(p->seam.count(QStringLiteral("message")), 1);
+        const QString text = p->seam.texts(QStringLiteral("message"))[0];
+        const QString named = QStringLiteral("Zeile %1 der Tippliste ist kein gültiger Tipp: ").arg(c.line);
+        QVERIFY2(text.startsWith(named + c.what), qPrintable(text));
+        QCOMPARE(p->seam.shown[0].caption, QStringLiteral("Warenkorb"));
+        QCOMPARE(p->seam.count(QStringLiteral("dialog")), 0);
+    }
+
+    // The slate keeps its fields in range itself, but not apart: a number twice in a row.
+    w().listView().setShown(false);
+    setRow(1, {"3", "17", "22", "38", "49", "2", "10"});
+    setRow(4, {"5", "", "", "5", "", "", ""});
+    p->seam.shown.clear();
+    handOver();
+    QCOMPARE(p->seam.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Tippreihe 4 ist kein gültiger Tipp: Zahl 5 kommt zweimal vor. Es wird kein "
+                                        "Warenkorb geöffnet.")});
+    QCOMPARE(p->seam.count(QStringLiteral("dialog")), 0);
+    QTest::qWait(30);
+    QVERIFY(opened().isEmpty());
+    QVERIFY(!cart->isPending());
+
+    // Put right, the partial row goes as it stands.
+    setRow(4, {"5", "", "", "6", "", "", ""});
+    p->seam.dialogHandlers << take;
+    handOver();
+    QCOMPARE(opened().size(), 1);
+    QVERIFY(opened()[0].contains(QStringLiteral("kasten4%3D5,,,6,%2F,%26kasten5")));
+}
+
+// A host setting that is no host name refuses the hand-over with a message naming the setting.
+void CartTest::hostThatIsNoHostNameOpensNothing() {
+    p->close();
+    p->writeSettings([](tombolix::SettingsStore& s) { s.writeText("CartRedirectHost", "r.example/?x="); });
+    p->start();
+    setRow(1, {"3", "17", "22", "38", "49", "2", "10"});
+    handOver();
+    QCOMPARE(p->seam.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Die Einstellung CartRedirectHost „r.example/?x=“ ist kein Rechnername. Es "
+                                        "wird kein Warenkorb geöffnet.")});
+    QCOMPARE(p->seam.count(QStringLiteral("dialog")), 0);
+    QVERIFY(opened().isEmpty());
 }
 
 void CartTest::closeBoxKeepsTheTicketTakenLast() {

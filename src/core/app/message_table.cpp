@@ -302,6 +302,12 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Ohne Speichern beenden",  // 236
         "Das Datum %1 liegt vor dem %2, dem ersten möglichen Tag; es bleibt beim %3.",  // 237
         "Datenbank-Analyse: die Ziehungen vom %1 bis %2 als Tipp geprüft; die letzte steht in Reihe 1.",  // 238
+        "Tippreihe %1 ist kein gültiger Tipp: %2. Es wird kein Warenkorb geöffnet.",  // 239
+        "Zeile %1 der Tippliste ist kein gültiger Tipp: %2. Es wird kein Warenkorb geöffnet.",  // 240
+        "Weitere ungültige Zeilen: %1.",  // 241
+        "keine fünf Zahlen und zwei Eurozahlen, durch Tabulatoren getrennt",  // 242
+        "%1 ist %2, erlaubt sind 1 bis %3",  // 243
+        "Die Einstellung %1 „%2“ ist kein Rechnername. Es wird kein Warenkorb geöffnet.",  // 244
     };
     return lines;
 }

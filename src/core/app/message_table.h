@@ -257,11 +257,18 @@ enum class Msg : std::size_t {
     CloseWithoutSaving = 236,  // "Ohne Speichern beenden"
     DateBeforeFirst = 237,  // "Das Datum %1 liegt vor dem %2, dem ersten möglichen Tag; es bleibt beim %3."
     DatabaseAnalysisTested = 238,  // "Datenbank-Analyse: die Ziehungen vom %1 bis %2 als Tipp geprüft; die letzte steht in Reihe 1."
+    // A hand-over to the shopping cart refused before anything opens: the tip or setting and what is wrong.
+    CartRowRefused = 239,  // "Tippreihe %1 ist kein gültiger Tipp: %2. Es wird kein Warenkorb geöffnet."
+    CartLineRefused = 240,  // "Zeile %1 der Tippliste ist kein gültiger Tipp: %2. Es wird kein Warenkorb geöffnet."
+    CartFurtherLinesRefused = 241,  // "Weitere ungültige Zeilen: %1."
+    CartLineNotATip = 242,  // "keine fünf Zahlen und zwei Eurozahlen, durch Tabulatoren getrennt"
+    CartEuroRange = 243,  // "%1 ist %2, erlaubt sind 1 bis %3"
+    CartHostInvalid = 244,  // "Die Einstellung %1 „%2“ ist kein Rechnername. Es wird kein Warenkorb geöffnet."
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (239 lines).
+    // Holds the built-in German texts (245 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.

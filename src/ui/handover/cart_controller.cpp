@@ -44,11 +44,22 @@ void CartController::handOver() {
     if (!dialog_) return;
 
     cartSettings_ = tombolix::loadCartSettings(settings_);
+    const bool list = listView_.isShown();
+    // Every tip and both hosts are checked before the dialog: a refused hand-over opens nothing.
+    std::optional<std::string> problem = tombolix::cartSettingsProblem(cartSettings_);
+    if (!problem)
+        problem = list ? tombolix::listCartProblem(listView_.lines(), slate_.eurozahlMax())
+                       : tombolix::slateCartProblem(slate_.texts(), slate_.eurozahlMax());
+    if (problem) {
+        seam_.message(window_, messageText(tombolix::Msg::CartCaption), QString::fromStdString(*problem),
+                      MessageKind::Warning);
+        return;
+    }
+
     const std::filesystem::path sibling =
         tombolix::siblingDrawPath(cartSettings_, std::filesystem::path(folder_.toStdString()));
     std::error_code error;
     const bool siblingFound = std::filesystem::is_regular_file(sibling, error);
-    const bool list = listView_.isShown();
     const int tips = list ? static_cast<int>(listView_.lines().size()) : (w_.rowCount ? w_.rowCount->position() : 0);
 
     CartDialog& dialog = *dialog_;

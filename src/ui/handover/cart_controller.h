@@ -57,7 +57,8 @@ public:
 
 public slots:
     // The dialog, then the first cart; the others follow after their pauses. A new hand-over drops the carts
-    // of one still pending.
+    // of one still pending. A tip that is no valid tip (by the slate's highest Euro number) or a host setting
+    // that is no host name refuses the hand-over with a message before the dialog: nothing opens.
     void handOver();
 
 private:
