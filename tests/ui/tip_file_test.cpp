@@ -221,6 +221,7 @@ void TipFileTest::theWindowAndTheCommandLineReadOneFileAlike() {
     QCOMPARE(row(2), (QStringList{"1", "7", "12", "33", "40", "4", "9"}));
     // The rows that hold no tip now show no cross sum from before.
     for (const int r : {1, 3, 5}) QCOMPARE(w().slate().crossSumLabel(r)->text(), QString());
+    p->savePicture(QStringLiteral("tip-file-loaded-onto-the-slate"));
 
     // The printout: rows without a gap in their fields, so that the window prints them.
     const QString printable = p->folder() + "Tipps/druck.vlt";
