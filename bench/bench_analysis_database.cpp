@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "draws/draw_file.h"
-#include "eval/database_analysis.h"
+#include "core/draws/draw_file.h"
+#include "core/eval/database_analysis.h"
 
 namespace {
 

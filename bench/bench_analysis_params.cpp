@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "history_scan_options.h"
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "app/random.h"
-#include "calc/history_source.h"
-#include "calc/options.h"
-#include "draws/draw_file.h"
-#include "eval/parameter_analysis.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/calc/history_source.h"
+#include "core/calc/options.h"
+#include "core/draws/draw_file.h"
+#include "core/eval/parameter_analysis.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 
 #include "history_scan_options.h"
 #include "peak_memory.h"
-#include "app/message_table.h"
-#include "app/random.h"
-#include "calc/headless_run.h"
-#include "calc/history_source.h"
-#include "calc/options.h"
-#include "draws/draw_file.h"
-#include "stats/statistics.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/calc/headless_run.h"
+#include "core/calc/history_source.h"
+#include "core/calc/options.h"
+#include "core/draws/draw_file.h"
+#include "core/stats/statistics.h"
 
 namespace {
 

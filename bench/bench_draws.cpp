@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/random.h"
-#include "draws/draw_file.h"
+#include "core/base/random.h"
+#include "core/draws/draw_file.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/dates.h"
-#include "draws/draw_csv.h"
-#include "draws/draw_file.h"
-#include "draws/draw_import.h"
-#include "draws/published_results.h"
+#include "core/base/dates.h"
+#include "core/draws/draw_csv.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/draw_import.h"
+#include "core/draws/published_results.h"
 #include "peak_memory.h"
 
 namespace {

@@ -15,14 +15,14 @@
 
 #include <QToolButton>
 
-#include "app/main_window.h"
-#include "app/random.h"
-#include "app/text_codec.h"
-#include "slate/list_view_controller.h"
-#include "draws/draw_file.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
-#include "app/silent_seam.h"
+#include "ui/app/main_window.h"
+#include "core/base/random.h"
+#include "core/base/text_codec.h"
+#include "ui/slate/list_view_controller.h"
+#include "core/draws/draw_file.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/up_down.h"
+#include "ui/base/silent_seam.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The options of the history-scanning benchmarks: every candidate fails the history rule (three hits with
 // some draw since 2012 are always there, the recent window with two hits and the Euro numbers counting
 // make sure of it), so each run spends its whole budget scanning the draws.
-#include "app/dates.h"
-#include "calc/options.h"
+#include "core/base/dates.h"
+#include "core/calc/options.h"
 
 namespace tombolix::bench {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/message_table.h"
-#include "app/random.h"
-#include "calc/headless_run.h"
-#include "calc/history_source.h"
-#include "calc/option_controls.h"
-#include "calc/options.h"
-#include "draws/draw_file.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/calc/headless_run.h"
+#include "core/calc/history_source.h"
+#include "core/calc/option_controls.h"
+#include "core/calc/options.h"
+#include "core/draws/draw_file.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

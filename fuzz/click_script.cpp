@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/text_codec.h"
+#include "core/base/text_codec.h"
 #include "fuzz_support.h"
-#include "handover/click_script.h"
+#include "core/handover/click_script.h"
 
 using namespace tombolix;
 using tombolix::fuzz::require;

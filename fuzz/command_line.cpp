@@ -22,11 +22,11 @@
 #include <system_error>
 #include <vector>
 
-#include "app/convert.h"
-#include "app/dates.h"
-#include "app/settings_store.h"
-#include "cli.h"
-#include "draws/draw_file.h"
+#include "core/base/convert.h"
+#include "core/base/dates.h"
+#include "core/settings/settings_store.h"
+#include "cli/cli.h"
+#include "core/draws/draw_file.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

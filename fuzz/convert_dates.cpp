@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/convert.h"
-#include "app/dates.h"
+#include "core/base/convert.h"
+#include "core/base/dates.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "draws/euro_range.h"
-#include "draws/online_update.h"
+#include "core/draws/euro_range.h"
+#include "core/draws/online_update.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

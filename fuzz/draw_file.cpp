@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "draws/draw_file.h"
+#include "core/draws/draw_file.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -1,14 +1,14 @@
 // Fuzz target: a results file as the import reads it, merged into a short stored history. Every draw it
 // yields must be a possible draw, every line is accounted for once, the stored draws stay as they are,
 // and the merged history written as a table reads back as the same draws.
-#include "draws/draw_import.h"
+#include "core/draws/draw_import.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "draws/draw_csv.h"
-#include "draws/euro_range.h"
+#include "core/draws/draw_csv.h"
+#include "core/draws/euro_range.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/text_codec.h"
+#include "core/base/text_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -3,7 +3,7 @@
 // the cap or than it declared.
 #include <string>
 
-#include "app/http_reader.h"
+#include "core/http/http_reader.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/language_cursor.h"
-#include "app/language_files.h"
-#include "app/text_codec.h"
+#include "core/settings/language_cursor.h"
+#include "core/settings/language_files.h"
+#include "core/base/text_codec.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/text_codec.h"
-#include "eval/list_evaluation.h"
+#include "core/base/text_codec.h"
+#include "core/eval/list_evaluation.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/message_table.h"
-#include "app/text_codec.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_codec.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

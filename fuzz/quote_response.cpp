@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/convert.h"
-#include "app/float_format.h"
-#include "eval/quote_response.h"
-#include "eval/winnings.h"
+#include "core/base/convert.h"
+#include "core/base/float_format.h"
+#include "core/eval/quote_response.h"
+#include "core/eval/winnings.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -1,9 +1,9 @@
 // Fuzz target: the settings file's content. Its serialisation read again serialises the same, every
 // value reads as the kind it was stored with, and the window state restored from it settles once the
 // program has stored it.
-#include "app/dates.h"
-#include "app/settings_store.h"
-#include "app/window_state.h"
+#include "core/base/dates.h"
+#include "core/settings/settings_store.h"
+#include "core/settings/window_state.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_codec.h"
+#include "core/base/text_codec.h"
 #include "fuzz_support.h"
 
 using namespace tombolix;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/convert.h"
-#include "app/text_codec.h"
+#include "core/base/convert.h"
+#include "core/base/text_codec.h"
 #include "fuzz_support.h"
-#include "slate/slate_rules.h"
-#include "slate/tip_file.h"
+#include "core/slate/slate_rules.h"
+#include "core/slate/tip_file.h"
 
 using namespace tombolix;
 using tombolix::fuzz::require;

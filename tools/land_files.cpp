@@ -24,14 +24,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/language_files.h"
-#include "app/main_window.h"
-#include "app/message_table.h"
-#include "app/text_codec.h"
-#include "language/window_catalogue.h"
-#include "language/window_texts.h"
-#include "widgets/radio_group.h"
-#include "app/silent_seam.h"
+#include "core/settings/language_files.h"
+#include "ui/app/main_window.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_codec.h"
+#include "ui/app/window_catalogue.h"
+#include "ui/language/window_texts.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/base/silent_seam.h"
 
 namespace fs = std::filesystem;
 

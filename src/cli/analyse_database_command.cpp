@@ -1,13 +1,13 @@
-#include "analyse_database_command.h"
+#include "cli/analyse_database_command.h"
 
 #include <ostream>
 #include <stdexcept>
 
-#include "app/dates.h"
-#include "app/window_state.h"
-#include "eval/database_analysis.h"
-#include "arguments.h"
-#include "program_folder.h"
+#include "core/base/dates.h"
+#include "core/settings/window_state.h"
+#include "core/eval/database_analysis.h"
+#include "cli/arguments.h"
+#include "cli/program_folder.h"
 
 namespace tombolix::cli {
 

@@ -1,19 +1,19 @@
-#include "analyse_params_command.h"
+#include "cli/analyse_params_command.h"
 
 #include <ostream>
 #include <stdexcept>
 #include <thread>
 
-#include "app/message_table.h"
-#include "app/random.h"
-#include "app/text_codec.h"
-#include "calc/history_source.h"
-#include "arguments.h"
-#include "calc_command.h"
-#include "eval_command.h"
-#include "eval/parameter_analysis.h"
-#include "program_folder.h"
-#include "eval/slate_evaluation.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/base/text_codec.h"
+#include "core/calc/history_source.h"
+#include "cli/arguments.h"
+#include "cli/calc_command.h"
+#include "cli/eval_command.h"
+#include "core/eval/parameter_analysis.h"
+#include "cli/program_folder.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix::cli {
 

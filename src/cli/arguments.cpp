@@ -1,8 +1,8 @@
-#include "arguments.h"
+#include "cli/arguments.h"
 
 #include <stdexcept>
 
-#include "app/convert.h"
+#include "core/base/convert.h"
 
 namespace tombolix::cli {
 

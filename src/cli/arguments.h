@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/dates.h"
-#include "eval/tip_search.h"
+#include "core/base/dates.h"
+#include "core/eval/tip_search.h"
 
 namespace tombolix::cli {
 

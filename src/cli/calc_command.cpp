@@ -1,24 +1,24 @@
-#include "calc_command.h"
+#include "cli/calc_command.h"
 
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
-#include "app/convert.h"
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "app/random.h"
-#include "app/settings_store.h"
-#include "app/window_state.h"
-#include "calc/calculation_run.h"
-#include "calc/headless_run.h"
-#include "draws/euro_range.h"
-#include "eval/list_evaluation.h"
-#include "eval/slate_evaluation.h"
-#include "eval_command.h"
-#include "json_output.h"
-#include "arguments.h"
-#include "program_folder.h"
+#include "core/base/convert.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/settings/settings_store.h"
+#include "core/settings/window_state.h"
+#include "core/calc/calculation_run.h"
+#include "core/calc/headless_run.h"
+#include "core/draws/euro_range.h"
+#include "core/eval/list_evaluation.h"
+#include "core/eval/slate_evaluation.h"
+#include "cli/eval_command.h"
+#include "cli/json_output.h"
+#include "cli/arguments.h"
+#include "cli/program_folder.h"
 
 namespace tombolix::cli {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/settings_store.h"
-#include "calc/history_source.h"
-#include "calc/options.h"
+#include "core/base/dates.h"
+#include "core/settings/settings_store.h"
+#include "core/calc/history_source.h"
+#include "core/calc/options.h"
 
 namespace tombolix::cli {
 

@@ -1,20 +1,20 @@
-#include "cart_command.h"
+#include "cli/cart_command.h"
 
 #include <algorithm>
 #include <ostream>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/random.h"
-#include "app/text_codec.h"
-#include "arguments.h"
-#include "calc/option_controls.h"
-#include "calc_command.h"
-#include "draws/euro_range.h"
-#include "handover/cart.h"
-#include "handover/ticket_number.h"
-#include "program_folder.h"
-#include "eval_command.h"
+#include "core/base/dates.h"
+#include "core/base/random.h"
+#include "core/base/text_codec.h"
+#include "cli/arguments.h"
+#include "core/calc/option_controls.h"
+#include "cli/calc_command.h"
+#include "core/draws/euro_range.h"
+#include "core/handover/cart.h"
+#include "core/handover/ticket_number.h"
+#include "cli/program_folder.h"
+#include "cli/eval_command.h"
 
 namespace tombolix::cli {
 

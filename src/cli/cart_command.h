@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "handover/cart_games.h"
+#include "core/handover/cart_games.h"
 
 namespace tombolix::cli {
 

@@ -1,19 +1,19 @@
-#include "eval_command.h"
+#include "cli/eval_command.h"
 
 #include <algorithm>
 #include <ostream>
 #include <stdexcept>
 
-#include "app/dates.h"
-#include "calc/history_source.h"
-#include "draws/draw_selection.h"
-#include "eval/list_evaluation.h"
-#include "eval/slate_evaluation.h"
-#include "json_output.h"
-#include "arguments.h"
-#include "calc_command.h"
-#include "program_folder.h"
-#include "slate/tip_file.h"
+#include "core/base/dates.h"
+#include "core/calc/history_source.h"
+#include "core/draws/draw_selection.h"
+#include "core/eval/list_evaluation.h"
+#include "core/eval/slate_evaluation.h"
+#include "cli/json_output.h"
+#include "cli/arguments.h"
+#include "cli/calc_command.h"
+#include "cli/program_folder.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix::cli {
 

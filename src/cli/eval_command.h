@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "draws/current_draw.h"
-#include "eval/slate_evaluation.h"
+#include "core/draws/current_draw.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix::cli {
 

@@ -1,16 +1,16 @@
-#include "import_command.h"
+#include "cli/import_command.h"
 
 #include <filesystem>
 #include <ostream>
 #include <system_error>
 
-#include "app/dates.h"
-#include "app/file_access.h"
-#include "app/message_table.h"
-#include "arguments.h"
-#include "draws/draw_csv.h"
-#include "draws/draw_import.h"
-#include "program_folder.h"
+#include "core/base/dates.h"
+#include "core/base/file_access.h"
+#include "core/settings/message_table.h"
+#include "cli/arguments.h"
+#include "core/draws/draw_csv.h"
+#include "core/draws/draw_import.h"
+#include "cli/program_folder.h"
 
 namespace tombolix::cli {
 

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "app/install_layout.h"
-#include "cli.h"
+#include "core/settings/install_layout.h"
+#include "cli/cli.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");

@@ -1,19 +1,19 @@
-#include "print_command.h"
+#include "cli/print_command.h"
 
 #include <ostream>
 #include <stdexcept>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "app/text_codec.h"
-#include "draws/draw_selection.h"
-#include "calc_command.h"
-#include "draws/euro_range.h"
-#include "print/printout.h"
-#include "arguments.h"
-#include "program_folder.h"
-#include "eval_command.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_codec.h"
+#include "core/draws/draw_selection.h"
+#include "cli/calc_command.h"
+#include "core/draws/euro_range.h"
+#include "core/print/printout.h"
+#include "cli/arguments.h"
+#include "cli/program_folder.h"
+#include "cli/eval_command.h"
 
 namespace tombolix::cli {
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/settings_store.h"
-#include "draws/draw_file.h"
+#include "core/settings/settings_store.h"
+#include "core/draws/draw_file.h"
 
 namespace tombolix::cli {
 

@@ -1,13 +1,13 @@
-#include "quote_download.h"
+#include "cli/quote_download.h"
 
 #include <ostream>
 
-#include "app/draw_server.h"
-#include "app/window_state.h"
-#include "eval/quote_response.h"
-#include "http_client.h"
-#include "network_application.h"
-#include "program_folder.h"
+#include "core/http/draw_server.h"
+#include "core/settings/window_state.h"
+#include "core/eval/quote_response.h"
+#include "net/http_client.h"
+#include "net/network_application.h"
+#include "cli/program_folder.h"
 
 namespace tombolix::cli {
 

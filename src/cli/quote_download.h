@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 namespace tombolix::cli {
 

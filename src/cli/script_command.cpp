@@ -1,18 +1,18 @@
-#include "script_command.h"
+#include "cli/script_command.h"
 
 #include <ostream>
 #include <vector>
 
-#include "app/file_access.h"
-#include "app/text_codec.h"
-#include "arguments.h"
-#include "draws/euro_range.h"
-#include "handover/click_script.h"
-#include "handover/click_script_files.h"
-#include "calc_command.h"
-#include "eval_command.h"
-#include "slate/tip_file.h"
-#include "program_folder.h"
+#include "core/base/file_access.h"
+#include "core/base/text_codec.h"
+#include "cli/arguments.h"
+#include "core/draws/euro_range.h"
+#include "core/handover/click_script.h"
+#include "core/handover/click_script_files.h"
+#include "cli/calc_command.h"
+#include "cli/eval_command.h"
+#include "core/slate/tip_file.h"
+#include "cli/program_folder.h"
 
 namespace tombolix::cli {
 

@@ -1,14 +1,14 @@
-#include "search_command.h"
+#include "cli/search_command.h"
 
 #include <ostream>
 #include <stdexcept>
 
-#include "app/dates.h"
-#include "draws/euro_range.h"
-#include "eval/tip_search.h"
-#include "arguments.h"
-#include "program_folder.h"
-#include "eval/slate_evaluation.h"
+#include "core/base/dates.h"
+#include "core/draws/euro_range.h"
+#include "core/eval/tip_search.h"
+#include "cli/arguments.h"
+#include "cli/program_folder.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix::cli {
 

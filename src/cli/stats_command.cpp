@@ -1,11 +1,11 @@
-#include "stats_command.h"
+#include "cli/stats_command.h"
 
 #include <array>
 #include <ostream>
 #include <string>
 #include <utility>
 
-#include "draws/current_draw.h"
+#include "core/draws/current_draw.h"
 
 namespace tombolix::cli {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "draws/ziehung.h"
-#include "stats/statistics.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/draws/ziehung.h"
+#include "core/stats/statistics.h"
 
 namespace tombolix::cli {
 

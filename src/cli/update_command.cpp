@@ -1,16 +1,16 @@
-#include "update_command.h"
+#include "cli/update_command.h"
 
 #include <QEventLoop>
 #include <filesystem>
 #include <ostream>
 
-#include "app/text_excerpt.h"
-#include "app/window_state.h"
-#include "arguments.h"
-#include "draw_updater.h"
-#include "network_application.h"
-#include "draws/euro_range.h"
-#include "program_folder.h"
+#include "core/base/text_excerpt.h"
+#include "core/settings/window_state.h"
+#include "cli/arguments.h"
+#include "net/draw_updater.h"
+#include "net/network_application.h"
+#include "core/draws/euro_range.h"
+#include "cli/program_folder.h"
 
 namespace tombolix::cli {
 

@@ -1,16 +1,16 @@
-#include "winnings_command.h"
+#include "cli/winnings_command.h"
 
 #include <ostream>
 #include <stdexcept>
 
-#include "app/file_access.h"
-#include "arguments.h"
-#include "draws/draw_selection.h"
-#include "eval/list_evaluation.h"
-#include "eval/quote_response.h"
-#include "eval/winnings.h"
-#include "eval_command.h"
-#include "program_folder.h"
+#include "core/base/file_access.h"
+#include "cli/arguments.h"
+#include "core/draws/draw_selection.h"
+#include "core/eval/list_evaluation.h"
+#include "core/eval/quote_response.h"
+#include "core/eval/winnings.h"
+#include "cli/eval_command.h"
+#include "cli/program_folder.h"
 
 namespace tombolix::cli {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 namespace tombolix::cli {
 

@@ -1,10 +1,10 @@
-#include "draw_updater.h"
+#include "net/draw_updater.h"
 
 #include <QTimer>
 
-#include "app/draw_server.h"
-#include "app/message_table.h"
-#include "draws/published_results.h"
+#include "core/http/draw_server.h"
+#include "core/settings/message_table.h"
+#include "core/draws/published_results.h"
 
 namespace tombolix::net {
 

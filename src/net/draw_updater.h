@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/folder_lock.h"
-#include "draws/draw_file.h"
-#include "draws/online_update.h"
-#include "http_client.h"
+#include "core/base/dates.h"
+#include "core/base/folder_lock.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/online_update.h"
+#include "net/http_client.h"
 
 namespace tombolix::net {
 

@@ -1,4 +1,4 @@
-#include "http_client.h"
+#include "net/http_client.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -7,8 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "app/convert.h"
-#include "app/message_table.h"
+#include "core/base/convert.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix::net {
 

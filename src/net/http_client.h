@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/http_answer.h"
-#include "app/http_reader.h"
+#include "core/http/http_answer.h"
+#include "core/http/http_reader.h"
 
 class QTcpSocket;
 class QTimer;

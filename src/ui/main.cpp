@@ -6,10 +6,10 @@
 #include <QIcon>
 #include <cstdio>
 
-#include "app/main_window.h"
-#include "app/modal_seam.h"
-#include "app/qt_translations.h"
-#include "app/version.h"
+#include "ui/app/main_window.h"
+#include "ui/base/modal_seam.h"
+#include "ui/base/qt_translations.h"
+#include "core/base/version.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "draws/draw_file.h"
-#include "eval/database_analysis.h"
+#include "core/draws/draw_file.h"
+#include "core/eval/database_analysis.h"
 #include "run_cli.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "app/random.h"
-#include "app/text_codec.h"
-#include "calc/history_source.h"
-#include "calc/options.h"
-#include "draws/draw_file.h"
-#include "eval/parameter_analysis.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/base/text_codec.h"
+#include "core/calc/history_source.h"
+#include "core/calc/options.h"
+#include "core/draws/draw_file.h"
+#include "core/eval/parameter_analysis.h"
 #include "run_cli.h"
-#include "slate/tip_file.h"
+#include "core/slate/tip_file.h"
 
 namespace {
 

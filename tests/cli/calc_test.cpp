@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli.h"
+#include "cli/cli.h"
 #include "run_cli.h"
 
 namespace {

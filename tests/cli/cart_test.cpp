@@ -3,13 +3,13 @@
 
 #include <sstream>
 
-#include "app/random.h"
-#include "app/dates.h"
-#include "app/settings_store.h"
-#include "draws/draw_file.h"
+#include "core/base/random.h"
+#include "core/base/dates.h"
+#include "core/settings/settings_store.h"
+#include "core/draws/draw_file.h"
 #include "folder_test.h"
-#include "handover/cart.h"
-#include "handover/ticket_number.h"
+#include "core/handover/cart.h"
+#include "core/handover/ticket_number.h"
 #include "run_cli.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <optional>
 #include <sstream>
 
-#include "app/settings_store.h"
-#include "app/version.h"
-#include "cli.h"
-#include "app/language_files.h"
-#include "app/message_table.h"
+#include "core/settings/settings_store.h"
+#include "core/base/version.h"
+#include "cli/cli.h"
+#include "core/settings/language_files.h"
+#include "core/settings/message_table.h"
 #include "folder_test.h"
 #include "run_cli.h"
-#include "draws/draw_file.h"
+#include "core/draws/draw_file.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "draws/draw_file.h"
+#include "core/base/dates.h"
+#include "core/draws/draw_file.h"
 #include "folder_test.h"
 #include "run_cli.h"
 

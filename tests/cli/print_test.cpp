@@ -8,10 +8,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli.h"
+#include "cli/cli.h"
 #include "folder_test.h"
 #include "run_cli.h"
-#include "draws/draw_file.h"
+#include "core/draws/draw_file.h"
 
 namespace {
 

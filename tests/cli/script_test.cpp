@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/text_codec.h"
-#include "draws/draw_file.h"
+#include "core/base/text_codec.h"
+#include "core/draws/draw_file.h"
 #include "folder_test.h"
 #include "run_cli.h"
 

@@ -11,11 +11,11 @@
 
 #include "../support/child_program.h"
 #include "../support/local_http_server.h"
-#include "app/dates.h"
-#include "app/folder_lock.h"
-#include "draws/draw_csv.h"
-#include "draws/draw_file.h"
-#include "draws/online_update.h"
+#include "core/base/dates.h"
+#include "core/base/folder_lock.h"
+#include "core/draws/draw_csv.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/online_update.h"
 #include "folder_test.h"
 #include "run_cli.h"
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "../support/local_http_server.h"
-#include "app/dates.h"
-#include "eval/quote_response.h"
+#include "core/base/dates.h"
+#include "core/eval/quote_response.h"
 #include "run_cli.h"
 
 namespace {

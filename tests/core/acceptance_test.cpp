@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "calc/engine.h"
+#include "core/base/dates.h"
+#include "core/calc/engine.h"
 #include "engine_test_support.h"
-#include "draws/draw_file.h"
-#include "eval/matching.h"
+#include "core/draws/draw_file.h"
+#include "core/eval/matching.h"
 
 namespace tombolix {
 namespace {

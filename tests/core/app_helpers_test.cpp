@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/convert.h"
-#include "app/dates.h"
-#include "app/random.h"
-#include "app/text_codec.h"
+#include "core/base/convert.h"
+#include "core/base/dates.h"
+#include "core/base/random.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/settings_store.h"
-#include "handover/cart.h"
+#include "core/settings/settings_store.h"
+#include "core/handover/cart.h"
 
 namespace tombolix {
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_store.h"
-#include "app/text_codec.h"
-#include "handover/click_script.h"
-#include "handover/click_script_files.h"
-#include "handover/click_script_update.h"
-#include "handover/form_filler.h"
-#include "handover/script_settings.h"
-#include "slate/tip_file.h"
+#include "core/settings/settings_store.h"
+#include "core/base/text_codec.h"
+#include "core/handover/click_script.h"
+#include "core/handover/click_script_files.h"
+#include "core/handover/click_script_update.h"
+#include "core/handover/form_filler.h"
+#include "core/handover/script_settings.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 namespace {

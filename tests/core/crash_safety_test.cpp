@@ -17,10 +17,10 @@
 #include <set>
 #include <thread>
 
-#include "app/settings_store.h"
-#include "draws/draw_file.h"
-#include "slate/slate_rules.h"
-#include "slate/tip_file.h"
+#include "core/settings/settings_store.h"
+#include "core/draws/draw_file.h"
+#include "core/slate/slate_rules.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 namespace {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "draws/draw_file.h"
-#include "draws/draw_selection.h"
-#include "eval/analysis_report.h"
-#include "eval/database_analysis.h"
-#include "eval/matching.h"
+#include "core/base/dates.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/draw_selection.h"
+#include "core/eval/analysis_report.h"
+#include "core/eval/database_analysis.h"
+#include "core/eval/matching.h"
 
 namespace tombolix {
 namespace {

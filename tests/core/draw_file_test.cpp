@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "draws/draw_file.h"
-#include "draws/online_update.h"
-#include "draws/ziehung.h"
+#include "core/base/dates.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/online_update.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 namespace {

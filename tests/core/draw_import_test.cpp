@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/file_access.h"
-#include "app/text_codec.h"
-#include "draws/draw_csv.h"
-#include "draws/draw_file.h"
-#include "draws/draw_import.h"
-#include "draws/published_results.h"
+#include "core/base/dates.h"
+#include "core/base/file_access.h"
+#include "core/base/text_codec.h"
+#include "core/draws/draw_csv.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/draw_import.h"
+#include "core/draws/published_results.h"
 
 namespace tombolix {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "draws/current_draw.h"
-#include "draws/draw_selection.h"
-#include "draws/ziehung.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/draws/current_draw.h"
+#include "core/draws/draw_selection.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 namespace {

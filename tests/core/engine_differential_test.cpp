@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "calc/headless_run.h"
-#include "calc/history_source.h"
-#include "calc/option_controls.h"
-#include "draws/draw_file.h"
+#include "core/base/dates.h"
+#include "core/calc/headless_run.h"
+#include "core/calc/history_source.h"
+#include "core/calc/option_controls.h"
+#include "core/draws/draw_file.h"
 #include "reference_engine.h"
 
 namespace tombolix {

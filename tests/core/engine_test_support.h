@@ -2,8 +2,8 @@
 // Small builders shared by the engine tests.
 #include <array>
 
-#include "calc/engine.h"
-#include "draws/ziehung.h"
+#include "core/calc/engine.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix::test_support {
 

@@ -1,6 +1,6 @@
 // The game's eras: the highest Euro number by the program's date and by the history, the Euro numbers a
 // draw's day allows, and the draw calendar.
-#include "draws/euro_range.h"
+#include "core/draws/euro_range.h"
 
 #include <gtest/gtest.h>
 

@@ -13,15 +13,15 @@
 #include <iterator>
 #include <limits>
 
-#include "app/atomic_file.h"
-#include "app/dates.h"
-#include "app/file_access.h"
-#include "app/folder_lock.h"
-#include "app/settings_store.h"
-#include "app/text_codec.h"
-#include "draws/draw_file.h"
-#include "draws/draw_import.h"
-#include "slate/tip_file.h"
+#include "core/base/atomic_file.h"
+#include "core/base/dates.h"
+#include "core/base/file_access.h"
+#include "core/base/folder_lock.h"
+#include "core/settings/settings_store.h"
+#include "core/base/text_codec.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/draw_import.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 namespace {

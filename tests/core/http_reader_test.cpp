@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/http_reader.h"
+#include "core/http/http_reader.h"
 
 namespace tombolix {
 namespace {

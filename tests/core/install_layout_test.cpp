@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/install_layout.h"
-#include "app/language_files.h"
+#include "core/settings/install_layout.h"
+#include "core/settings/language_files.h"
 
 namespace tombolix {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/language_cursor.h"
-#include "app/language_files.h"
-#include "app/message_table.h"
-#include "app/text_codec.h"
+#include "core/settings/language_cursor.h"
+#include "core/settings/language_files.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "eval/list_evaluation.h"
+#include "core/eval/list_evaluation.h"
 
 namespace tombolix {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "draws/draw_file.h"
-#include "draws/manual_entry.h"
-#include "draws/ziehung.h"
+#include "core/base/dates.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/manual_entry.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/convert.h"
-#include "app/dates.h"
-#include "eval/matching.h"
+#include "core/base/convert.h"
+#include "core/base/dates.h"
+#include "core/eval/matching.h"
 
 namespace tombolix {
 namespace {

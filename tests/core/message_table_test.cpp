@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "app/dates.h"
-#include "app/draw_server.h"
-#include "draws/draw_file.h"
-#include "draws/online_update.h"
+#include "core/base/dates.h"
+#include "core/http/draw_server.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/online_update.h"
 
 namespace tombolix {
 namespace {

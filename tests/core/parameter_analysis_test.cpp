@@ -10,19 +10,19 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "app/random.h"
-#include "calc/calculation_run.h"
-#include "calc/headless_run.h"
-#include "calc/history_source.h"
-#include "calc/options.h"
-#include "draws/draw_file.h"
-#include "draws/draw_selection.h"
-#include "eval/analysis_report.h"
-#include "eval/list_evaluation.h"
-#include "eval/parameter_analysis.h"
-#include "eval/slate_evaluation.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/calc/calculation_run.h"
+#include "core/calc/headless_run.h"
+#include "core/calc/history_source.h"
+#include "core/calc/options.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/draw_selection.h"
+#include "core/eval/analysis_report.h"
+#include "core/eval/list_evaluation.h"
+#include "core/eval/parameter_analysis.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix {
 namespace {

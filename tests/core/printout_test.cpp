@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "print/printout.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/print/printout.h"
 
 namespace tombolix {
 namespace {

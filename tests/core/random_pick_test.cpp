@@ -1,5 +1,5 @@
 // The random pick of the number-choice dialog: which numbers a seed gives, and the press sequence.
-#include "slate/random_pick.h"
+#include "core/slate/random_pick.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/convert.h"
-#include "draws/draw_selection.h"
-#include "slate/slate_rules.h"
-#include "stats/statistics.h"
+#include "core/base/convert.h"
+#include "core/draws/draw_selection.h"
+#include "core/slate/slate_rules.h"
+#include "core/stats/statistics.h"
 
 namespace tombolix::reference {
 

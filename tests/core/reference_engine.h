@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "app/random.h"
-#include "calc/options.h"
-#include "draws/current_draw.h"
-#include "draws/ziehung.h"
-#include "eval/matching.h"
-#include "eval/slate_evaluation.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/calc/options.h"
+#include "core/draws/current_draw.h"
+#include "core/draws/ziehung.h"
+#include "core/eval/matching.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix::reference {
 

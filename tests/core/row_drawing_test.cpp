@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "calc/engine.h"
+#include "core/base/dates.h"
+#include "core/calc/engine.h"
 #include "engine_test_support.h"
 
 namespace tombolix {

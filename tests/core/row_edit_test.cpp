@@ -1,5 +1,5 @@
 // The row edit's way into and out of the number-choice dialog.
-#include "slate/row_edit.h"
+#include "core/slate/row_edit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "calc/shared_bits.h"
+#include "core/calc/shared_bits.h"
 
 namespace tombolix {
 namespace {

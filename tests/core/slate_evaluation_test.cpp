@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "eval/slate_evaluation.h"
+#include "core/base/dates.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix {
 namespace {

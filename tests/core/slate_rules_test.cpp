@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/random.h"
-#include "slate/slate_rules.h"
+#include "core/base/random.h"
+#include "core/slate/slate_rules.h"
 
 namespace tombolix {
 namespace {

@@ -1,5 +1,5 @@
 // Spin buttons limiting each other on press and release.
-#include "calc/spin_limits.h"
+#include "core/calc/spin_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "eval/matching.h"
-#include "stats/statistics.h"
+#include "core/base/dates.h"
+#include "core/eval/matching.h"
+#include "core/stats/statistics.h"
 
 namespace tombolix {
 namespace {

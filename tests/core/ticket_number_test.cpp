@@ -6,8 +6,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/dates.h"
-#include "handover/ticket_number.h"
+#include "core/base/dates.h"
+#include "core/handover/ticket_number.h"
 
 namespace tombolix {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "slate/tip_file.h"
+#include "core/slate/tip_file.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/convert.h"
-#include "eval/tip_search.h"
+#include "core/base/dates.h"
+#include "core/base/convert.h"
+#include "core/eval/tip_search.h"
 
 namespace tombolix {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/window_state.h"
-#include "slate/slate_layout.h"
+#include "core/settings/window_state.h"
+#include "core/slate/slate_layout.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/convert.h"
-#include "app/float_format.h"
-#include "eval/quote_response.h"
-#include "eval/winnings.h"
+#include "core/base/convert.h"
+#include "core/base/float_format.h"
+#include "core/eval/quote_response.h"
+#include "core/eval/winnings.h"
 
 namespace tombolix {
 namespace {

@@ -9,18 +9,18 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/random.h"
-#include "calc/calculation_controller.h"
-#include "calc/history_source.h"
-#include "calc/options_binding.h"
-#include "draws/current_draw_controller.h"
-#include "draws/draw_file.h"
-#include "eval/parameter_analysis.h"
+#include "core/base/random.h"
+#include "ui/calc/calculation_controller.h"
+#include "core/calc/history_source.h"
+#include "ui/calc/options_binding.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/draws/draw_file.h"
+#include "core/eval/parameter_analysis.h"
 #include "program_fixture.h"
-#include "slate/list_view_controller.h"
-#include "slate/tip_list_model.h"
-#include "slate/slate_controller.h"
-#include "widgets/date_picker.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/tip_list_model.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/widgets/date_picker.h"
 
 class AnalysisTest : public QObject {
     Q_OBJECT

@@ -8,19 +8,19 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/random.h"
-#include "calc/calculation_controller.h"
-#include "calc/headless_run.h"
-#include "calc/options_binding.h"
-#include "dialogs/number_choice_dialog.h"
-#include "draws/current_draw_controller.h"
-#include "draws/draw_file.h"
+#include "core/base/random.h"
+#include "ui/calc/calculation_controller.h"
+#include "core/calc/headless_run.h"
+#include "ui/calc/options_binding.h"
+#include "ui/dialogs/number_choice_dialog.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/draws/draw_file.h"
 #include "program_fixture.h"
-#include "slate/slate_controller.h"
-#include "slate/slate_layout.h"
-#include "widgets/date_picker.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
+#include "ui/slate/slate_controller.h"
+#include "core/slate/slate_layout.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/up_down.h"
 
 class CalculationTest : public QObject {
     Q_OBJECT

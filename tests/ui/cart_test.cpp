@@ -10,17 +10,17 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/random.h"
-#include "app/settings_store.h"
-#include "handover/cart.h"
-#include "handover/cart_controller.h"
-#include "handover/cart_dialog.h"
+#include "core/base/random.h"
+#include "core/settings/settings_store.h"
+#include "core/handover/cart.h"
+#include "ui/handover/cart_controller.h"
+#include "ui/handover/cart_dialog.h"
 #include "program_fixture.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_list_model.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/slate/tip_list_model.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/up_down.h"
 
 using tombolix::TicketCheck;
 

@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "program_fixture.h"
-#include "slate/slate_controller.h"
-#include "stats/chart_panel.h"
-#include "widgets/date_picker.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/stats/chart_panel.h"
+#include "ui/widgets/date_picker.h"
 
 using BarValues = QMap<int, int>;  // x → y; every other bar is 0
 

@@ -10,14 +10,14 @@
 #include <utime.h>
 
 #include "../support/local_http_server.h"
-#include "app/settings_store.h"
-#include "draws/current_draw_controller.h"
-#include "handover/click_script_controller.h"
-#include "handover/script_dialog.h"
+#include "core/settings/settings_store.h"
+#include "ui/draws/current_draw_controller.h"
+#include "ui/handover/click_script_controller.h"
+#include "ui/handover/script_dialog.h"
 #include "program_fixture.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_list_model.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/slate/tip_list_model.h"
 
 class ClickScriptTest : public QObject {
     Q_OBJECT

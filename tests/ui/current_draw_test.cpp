@@ -5,12 +5,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "calc/calculation_controller.h"
-#include "dialogs/draw_entry_dialog.h"
-#include "draws/current_draw_controller.h"
+#include "ui/calc/calculation_controller.h"
+#include "ui/dialogs/draw_entry_dialog.h"
+#include "ui/draws/current_draw_controller.h"
 #include "program_fixture.h"
-#include "slate/slate_controller.h"
-#include "widgets/date_picker.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/widgets/date_picker.h"
 
 class CurrentDrawTest : public QObject {
     Q_OBJECT

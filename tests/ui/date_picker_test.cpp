@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "program_fixture.h"
-#include "widgets/date_picker.h"
+#include "ui/widgets/date_picker.h"
 
 class DatePickerTest : public QObject {
     Q_OBJECT

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/modal_seam.h"
+#include "ui/base/modal_seam.h"
 
 class DesktopSeamTest : public QObject {
     Q_OBJECT

@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/qt_translations.h"
-#include "handover/script_dialog.h"
-#include "dialogs/draw_entry_dialog.h"
-#include "dialogs/number_choice_dialog.h"
+#include "ui/base/qt_translations.h"
+#include "ui/handover/script_dialog.h"
+#include "ui/dialogs/draw_entry_dialog.h"
+#include "ui/dialogs/number_choice_dialog.h"
 #include "program_fixture.h"
-#include "widgets/date_picker.h"
+#include "ui/widgets/date_picker.h"
 
 namespace {
 

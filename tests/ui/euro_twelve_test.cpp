@@ -6,14 +6,14 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "app/dates.h"
-#include "dialogs/draw_entry_dialog.h"
-#include "draws/euro_range.h"
+#include "core/base/dates.h"
+#include "ui/dialogs/draw_entry_dialog.h"
+#include "core/draws/euro_range.h"
 #include "program_fixture.h"
-#include "slate/slate_controller.h"
-#include "stats/chart_panel.h"
-#include "widgets/date_picker.h"
-#include "widgets/radio_group.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/stats/chart_panel.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/radio_group.h"
 
 class EuroTwelveTest : public QObject {
     Q_OBJECT

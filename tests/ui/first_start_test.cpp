@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/install_layout.h"
-#include "draws/current_draw_controller.h"
-#include "draws/draw_file.h"
+#include "core/settings/install_layout.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/draws/draw_file.h"
 #include "program_fixture.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_file.h"
-#include "app/text_codec.h"
+#include "ui/slate/slate_controller.h"
+#include "core/slate/tip_file.h"
+#include "core/base/text_codec.h"
 
 class FirstStartTest : public QObject {
     Q_OBJECT

@@ -10,9 +10,9 @@
 
 #include <array>
 
-#include "dialogs/draw_entry_dialog.h"
+#include "ui/dialogs/draw_entry_dialog.h"
 #include "program_fixture.h"
-#include "widgets/date_picker.h"
+#include "ui/widgets/date_picker.h"
 
 class LanguageMessagesTest : public QObject {
     Q_OBJECT

@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 #include "program_fixture.h"
-#include "widgets/radio_group.h"
+#include "ui/widgets/radio_group.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "app/random.h"
-#include "draws/draw_file.h"
-#include "calc/calculation_controller.h"
-#include "draws/current_draw_controller.h"
+#include "core/base/random.h"
+#include "core/draws/draw_file.h"
+#include "ui/calc/calculation_controller.h"
+#include "ui/draws/current_draw_controller.h"
 #include "program_fixture.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_list_model.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/slate/tip_list_model.h"
 
 class ListViewTest : public QObject {
     Q_OBJECT

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <functional>
 
-#include "calc/calculation_controller.h"
-#include "draws/current_draw_controller.h"
+#include "ui/calc/calculation_controller.h"
+#include "ui/draws/current_draw_controller.h"
 #include "program_fixture.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_list_model.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/slate/tip_list_model.h"
 
 class PagePicturesTest : public QObject {
     Q_OBJECT

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/main_window.h"
-#include "app/settings_store.h"
-#include "draws/draw_file.h"
+#include "ui/app/main_window.h"
+#include "core/settings/settings_store.h"
+#include "core/draws/draw_file.h"
 #include "scripted_seam.h"
 
 class ProgramFixture {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/modal_seam.h"
+#include "ui/base/modal_seam.h"
 
 class ScriptedSeam : public ModalSeam {
 public:

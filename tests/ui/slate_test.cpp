@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/random.h"
-#include "calc/calculation_controller.h"
-#include "dialogs/number_choice_dialog.h"
-#include "draws/current_draw_controller.h"
+#include "core/base/random.h"
+#include "ui/calc/calculation_controller.h"
+#include "ui/dialogs/number_choice_dialog.h"
+#include "ui/draws/current_draw_controller.h"
 #include "program_fixture.h"
-#include "slate/slate_controller.h"
+#include "ui/slate/slate_controller.h"
 
 class SlateTest : public QObject {
     Q_OBJECT

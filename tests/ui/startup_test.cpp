@@ -15,17 +15,17 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/window_state.h"
-#include "calc/calculation_controller.h"
-#include "draws/current_draw_controller.h"
-#include "draws/draw_file.h"
+#include "core/settings/window_state.h"
+#include "ui/calc/calculation_controller.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/draws/draw_file.h"
 #include "program_fixture.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_list_model.h"
-#include "widgets/date_picker.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/slate/tip_list_model.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/up_down.h"
 
 using tombolix::SettingsStore;
 

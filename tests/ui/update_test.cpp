@@ -8,10 +8,10 @@
 
 #include "../support/child_program.h"
 #include "../support/local_http_server.h"
-#include "app/dates.h"
-#include "draws/current_draw_controller.h"
-#include "draws/online_update.h"
-#include "draws/update_controller.h"
+#include "core/base/dates.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/draws/online_update.h"
+#include "ui/draws/update_controller.h"
 #include "program_fixture.h"
 
 using tombolix::test::CannedAnswer;

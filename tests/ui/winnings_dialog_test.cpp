@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/main_window.h"
-#include "eval/winnings_dialog.h"
-#include "language/language_loader.h"
+#include "ui/app/main_window.h"
+#include "ui/eval/winnings_dialog.h"
+#include "ui/language/language_loader.h"
 #include "scripted_seam.h"
 
 using tombolix::DayNumber;

@@ -9,16 +9,16 @@
 #include <QToolButton>
 
 #include "../support/local_http_server.h"
-#include "app/dates.h"
-#include "draws/current_draw_controller.h"
-#include "draws/online_update.h"
-#include "draws/update_controller.h"
-#include "eval/quote_response.h"
-#include "eval/winnings_dialog.h"
+#include "core/base/dates.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/draws/online_update.h"
+#include "ui/draws/update_controller.h"
+#include "core/eval/quote_response.h"
+#include "ui/eval/winnings_dialog.h"
 #include "program_fixture.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_list_model.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/slate/tip_list_model.h"
 
 using tombolix::test::LocalHttpServer;
 

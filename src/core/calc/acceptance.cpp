@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "calc/engine.h"
-#include "calc/shared_bits.h"
+#include "core/calc/engine.h"
+#include "core/calc/shared_bits.h"
 
 // The hot functions of a run are built twice, with the processor's population-count instruction and
 // without; the loader picks the one the machine has. Not under ThreadSanitizer: the loader's choice runs

@@ -1,9 +1,9 @@
-#include "calc/calculation_run.h"
+#include "core/calc/calculation_run.h"
 
 #include <stdexcept>
 
-#include "app/convert.h"
-#include "eval/list_evaluation.h"
+#include "core/base/convert.h"
+#include "core/eval/list_evaluation.h"
 
 namespace tombolix {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine.h"
+#include "core/calc/engine.h"
 
 namespace tombolix {
 

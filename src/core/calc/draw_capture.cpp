@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "calc/engine.h"
-#include "draws/draw_selection.h"
+#include "core/calc/engine.h"
+#include "core/draws/draw_selection.h"
 
 namespace tombolix {
 

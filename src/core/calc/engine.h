@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/message_table.h"
-#include "app/random.h"
-#include "calc/history_source.h"
-#include "calc/options.h"
-#include "draws/current_draw.h"
-#include "slate/slate_rules.h"
-#include "stats/statistics.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/calc/history_source.h"
+#include "core/calc/options.h"
+#include "core/draws/current_draw.h"
+#include "core/slate/slate_rules.h"
+#include "core/stats/statistics.h"
 
 namespace tombolix {
 

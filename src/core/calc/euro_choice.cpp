@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "calc/engine.h"
+#include "core/calc/engine.h"
 
 namespace tombolix {
 

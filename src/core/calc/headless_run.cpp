@@ -1,9 +1,9 @@
-#include "calc/headless_run.h"
+#include "core/calc/headless_run.h"
 
-#include "app/convert.h"
-#include "calc/calculation_run.h"
-#include "eval/slate_evaluation.h"
-#include "slate/slate_rules.h"
+#include "core/base/convert.h"
+#include "core/calc/calculation_run.h"
+#include "core/eval/slate_evaluation.h"
+#include "core/slate/slate_rules.h"
 
 namespace tombolix {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine.h"
-#include "eval/matching.h"
-#include "slate/tip_file.h"
+#include "core/calc/engine.h"
+#include "core/eval/matching.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 

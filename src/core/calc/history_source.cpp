@@ -1,4 +1,4 @@
-#include "calc/history_source.h"
+#include "core/calc/history_source.h"
 
 #include <system_error>
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "draws/draw_file.h"
+#include "core/draws/draw_file.h"
 
 namespace tombolix {
 

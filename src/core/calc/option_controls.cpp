@@ -1,4 +1,4 @@
-#include "calc/option_controls.h"
+#include "core/calc/option_controls.h"
 
 #include <algorithm>
 

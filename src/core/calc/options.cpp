@@ -1,4 +1,4 @@
-#include "calc/options.h"
+#include "core/calc/options.h"
 
 namespace tombolix {
 

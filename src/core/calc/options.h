@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "app/dates.h"
-#include "calc/option_controls.h"
+#include "core/base/dates.h"
+#include "core/calc/option_controls.h"
 
 namespace tombolix {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/convert.h"
-#include "app/message_table.h"
-#include "calc/engine.h"
+#include "core/base/convert.h"
+#include "core/settings/message_table.h"
+#include "core/calc/engine.h"
 
 namespace tombolix {
 

@@ -1,4 +1,4 @@
-#include "calc/shared_bits.h"
+#include "core/calc/shared_bits.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>

@@ -1,4 +1,4 @@
-#include "calc/spin_limits.h"
+#include "core/calc/spin_limits.h"
 
 #include <algorithm>
 

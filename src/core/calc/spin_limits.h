@@ -3,8 +3,8 @@
 // six or below, and the overlap minimum stays at or below the overlap maximum.
 #include <vector>
 
-#include "calc/option_controls.h"
-#include "calc/options.h"
+#include "core/calc/option_controls.h"
+#include "core/calc/options.h"
 
 namespace tombolix {
 

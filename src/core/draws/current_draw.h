@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/dates.h"
-#include "draws/ziehung.h"
+#include "core/base/dates.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 

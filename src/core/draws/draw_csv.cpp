@@ -1,15 +1,15 @@
-#include "draws/draw_csv.h"
+#include "core/draws/draw_csv.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "app/dates.h"
-#include "app/file_access.h"
-#include "app/message_table.h"
-#include "app/text_codec.h"
-#include "draws/euro_range.h"
+#include "core/base/dates.h"
+#include "core/base/file_access.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_codec.h"
+#include "core/draws/euro_range.h"
 
 namespace tombolix {
 

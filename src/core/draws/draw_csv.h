@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/ziehung.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 

@@ -1,4 +1,4 @@
-#include "draws/draw_file.h"
+#include "core/draws/draw_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,12 +11,12 @@
 #include <system_error>
 #include <utility>
 
-#include "app/atomic_file.h"
-#include "app/file_access.h"
-#include "app/folder_lock.h"
-#include "app/message_table.h"
-#include "app/random.h"
-#include "draws/euro_range.h"
+#include "core/base/atomic_file.h"
+#include "core/base/file_access.h"
+#include "core/base/folder_lock.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/draws/euro_range.h"
 
 namespace tombolix {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/atomic_file.h"
-#include "draws/ziehung.h"
+#include "core/base/atomic_file.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 

@@ -1,4 +1,4 @@
-#include "draws/draw_import.h"
+#include "core/draws/draw_import.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

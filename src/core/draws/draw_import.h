@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/draw_csv.h"
-#include "draws/draw_file.h"
+#include "core/draws/draw_csv.h"
+#include "core/draws/draw_file.h"
 
 namespace tombolix {
 

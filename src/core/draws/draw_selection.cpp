@@ -1,4 +1,4 @@
-#include "draws/draw_selection.h"
+#include "core/draws/draw_selection.h"
 
 #include <cstddef>
 #include <cstdint>

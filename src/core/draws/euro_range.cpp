@@ -1,8 +1,8 @@
-#include "draws/euro_range.h"
+#include "core/draws/euro_range.h"
 
 #include <cmath>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "draws/ziehung.h"
+#include "core/base/dates.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 

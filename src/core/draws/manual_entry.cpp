@@ -1,10 +1,10 @@
-#include "draws/manual_entry.h"
+#include "core/draws/manual_entry.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "app/message_table.h"
-#include "draws/euro_range.h"
+#include "core/settings/message_table.h"
+#include "core/draws/euro_range.h"
 
 namespace tombolix {
 

@@ -1,15 +1,15 @@
-#include "draws/online_update.h"
+#include "core/draws/online_update.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
 
-#include "app/convert.h"
-#include "app/message_table.h"
-#include "draws/draw_csv.h"
-#include "draws/draw_file.h"
-#include "draws/euro_range.h"
+#include "core/base/convert.h"
+#include "core/settings/message_table.h"
+#include "core/draws/draw_csv.h"
+#include "core/draws/draw_file.h"
+#include "core/draws/euro_range.h"
 
 namespace tombolix {
 

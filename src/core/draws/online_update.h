@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dates.h"
-#include "draws/ziehung.h"
+#include "core/base/dates.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 

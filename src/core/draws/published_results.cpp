@@ -1,10 +1,10 @@
-#include "draws/published_results.h"
+#include "core/draws/published_results.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/message_table.h"
-#include "draws/draw_import.h"
+#include "core/settings/message_table.h"
+#include "core/draws/draw_import.h"
 
 namespace tombolix {
 

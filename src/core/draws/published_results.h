@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dates.h"
-#include "draws/draw_csv.h"
-#include "draws/draw_file.h"
+#include "core/base/dates.h"
+#include "core/draws/draw_csv.h"
+#include "core/draws/draw_file.h"
 
 namespace tombolix {
 

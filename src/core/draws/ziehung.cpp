@@ -1,4 +1,4 @@
-#include "draws/ziehung.h"
+#include "core/draws/ziehung.h"
 
 #include <bit>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 namespace tombolix {
 

@@ -1,7 +1,7 @@
-#include "eval/analysis_report.h"
+#include "core/eval/analysis_report.h"
 
-#include "app/folder_lock.h"
-#include "app/text_codec.h"
+#include "core/base/folder_lock.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 

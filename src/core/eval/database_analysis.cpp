@@ -1,11 +1,11 @@
-#include "eval/database_analysis.h"
+#include "core/eval/database_analysis.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
-#include "draws/draw_selection.h"
-#include "eval/matching.h"
+#include "core/draws/draw_selection.h"
+#include "core/eval/matching.h"
 
 namespace tombolix {
 

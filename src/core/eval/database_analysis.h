@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "draws/current_draw.h"
-#include "draws/ziehung.h"
-#include "eval/tip_search.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/draws/current_draw.h"
+#include "core/draws/ziehung.h"
+#include "core/eval/tip_search.h"
 
 namespace tombolix {
 

@@ -1,9 +1,9 @@
-#include "eval/list_evaluation.h"
+#include "core/eval/list_evaluation.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "app/convert.h"
+#include "core/base/convert.h"
 
 namespace tombolix {
 

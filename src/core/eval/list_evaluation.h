@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/current_draw.h"
-#include "eval/matching.h"
-#include "slate/tip_file.h"
+#include "core/draws/current_draw.h"
+#include "core/eval/matching.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 

@@ -1,9 +1,9 @@
-#include "eval/matching.h"
+#include "core/eval/matching.h"
 
 #include <bit>
 #include <cstdint>
 
-#include "app/convert.h"
+#include "core/base/convert.h"
 
 namespace tombolix {
 

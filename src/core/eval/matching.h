@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/dates.h"
-#include "draws/current_draw.h"
+#include "core/base/dates.h"
+#include "core/draws/current_draw.h"
 
 namespace tombolix {
 

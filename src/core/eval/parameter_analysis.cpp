@@ -1,4 +1,4 @@
-#include "eval/parameter_analysis.h"
+#include "core/eval/parameter_analysis.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,14 +8,14 @@
 #include <optional>
 #include <thread>
 
-#include "app/convert.h"
-#include "calc/calculation_run.h"
-#include "calc/engine.h"
-#include "calc/headless_run.h"
-#include "draws/draw_selection.h"
-#include "draws/euro_range.h"
-#include "eval/list_evaluation.h"
-#include "eval/slate_evaluation.h"
+#include "core/base/convert.h"
+#include "core/calc/calculation_run.h"
+#include "core/calc/engine.h"
+#include "core/calc/headless_run.h"
+#include "core/draws/draw_selection.h"
+#include "core/draws/euro_range.h"
+#include "core/eval/list_evaluation.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix {
 

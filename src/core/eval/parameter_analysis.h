@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/message_table.h"
-#include "app/random.h"
-#include "calc/history_source.h"
-#include "calc/options.h"
-#include "draws/current_draw.h"
-#include "slate/tip_file.h"
+#include "core/settings/message_table.h"
+#include "core/base/random.h"
+#include "core/calc/history_source.h"
+#include "core/calc/options.h"
+#include "core/draws/current_draw.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 

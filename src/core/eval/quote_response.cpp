@@ -1,10 +1,10 @@
-#include "eval/quote_response.h"
+#include "core/eval/quote_response.h"
 
 #include <cstdio>
 
-#include "app/convert.h"
-#include "app/float_format.h"
-#include "app/message_table.h"
+#include "core/base/convert.h"
+#include "core/base/float_format.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/dates.h"
-#include "app/http_answer.h"
-#include "eval/winnings.h"
+#include "core/base/dates.h"
+#include "core/http/http_answer.h"
+#include "core/eval/winnings.h"
 
 namespace tombolix {
 

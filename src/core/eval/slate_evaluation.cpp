@@ -1,10 +1,10 @@
-#include "eval/slate_evaluation.h"
+#include "core/eval/slate_evaluation.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "app/convert.h"
-#include "slate/tip_file.h"
+#include "core/base/convert.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "draws/current_draw.h"
-#include "eval/matching.h"
+#include "core/draws/current_draw.h"
+#include "core/eval/matching.h"
 
 namespace tombolix {
 

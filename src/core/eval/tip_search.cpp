@@ -1,10 +1,10 @@
-#include "eval/tip_search.h"
+#include "core/eval/tip_search.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "app/convert.h"
-#include "eval/matching.h"
+#include "core/base/convert.h"
+#include "core/eval/matching.h"
 
 namespace tombolix {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "draws/current_draw.h"
-#include "draws/ziehung.h"
-#include "eval/matching.h"
-#include "slate/tip_file.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/draws/current_draw.h"
+#include "core/draws/ziehung.h"
+#include "core/eval/matching.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 

@@ -1,8 +1,8 @@
-#include "eval/winnings.h"
+#include "core/eval/winnings.h"
 
-#include "app/convert.h"
-#include "app/float_format.h"
-#include "app/message_table.h"
+#include "core/base/convert.h"
+#include "core/base/float_format.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/dates.h"
-#include "eval/matching.h"
+#include "core/base/dates.h"
+#include "core/eval/matching.h"
 
 namespace tombolix {
 

@@ -1,10 +1,10 @@
-#include "handover/cart.h"
+#include "core/handover/cart.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "handover/cart_games.h"
-#include "handover/cart_settings.h"
+#include "core/handover/cart_games.h"
+#include "core/handover/cart_settings.h"
 
 namespace tombolix {
 

@@ -1,6 +1,6 @@
-#include "handover/cart_games.h"
+#include "core/handover/cart_games.h"
 
-#include "app/float_format.h"
+#include "core/base/float_format.h"
 
 namespace tombolix {
 

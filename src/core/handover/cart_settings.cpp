@@ -1,9 +1,9 @@
-#include "handover/cart_settings.h"
+#include "core/handover/cart_settings.h"
 
 #include <array>
 #include <cstddef>
 
-#include "app/settings_store.h"
+#include "core/settings/settings_store.h"
 
 namespace tombolix {
 

@@ -1,9 +1,9 @@
-#include "handover/click_script.h"
+#include "core/handover/click_script.h"
 
 #include <stdexcept>
 
-#include "app/message_table.h"
-#include "app/text_codec.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 namespace tombolix {
 

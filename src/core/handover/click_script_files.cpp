@@ -1,14 +1,14 @@
-#include "handover/click_script_files.h"
+#include "core/handover/click_script_files.h"
 
-#include "draws/euro_range.h"
+#include "core/draws/euro_range.h"
 
 #include <stdexcept>
 #include <system_error>
 
-#include "app/atomic_file.h"
-#include "app/folder_lock.h"
-#include "app/message_table.h"
-#include "app/text_codec.h"
+#include "core/base/atomic_file.h"
+#include "core/base/folder_lock.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 

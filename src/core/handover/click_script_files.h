@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 namespace tombolix {
 

@@ -1,13 +1,13 @@
-#include "handover/click_script_update.h"
+#include "core/handover/click_script_update.h"
 
 #include <sys/stat.h>
 
 #include <stdexcept>
 
-#include "app/atomic_file.h"
-#include "app/file_access.h"
-#include "app/folder_lock.h"
-#include "app/message_table.h"
+#include "core/base/atomic_file.h"
+#include "core/base/file_access.h"
+#include "core/base/folder_lock.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

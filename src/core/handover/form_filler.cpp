@@ -1,4 +1,4 @@
-#include "handover/form_filler.h"
+#include "core/handover/form_filler.h"
 
 #include <algorithm>
 #include <cctype>

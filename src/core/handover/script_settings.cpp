@@ -1,4 +1,4 @@
-#include "handover/script_settings.h"
+#include "core/handover/script_settings.h"
 
 namespace tombolix {
 

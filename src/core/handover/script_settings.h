@@ -3,7 +3,7 @@
 // form filler, its installer and newer templates are found. All are texts in the settings store.
 #include <string>
 
-#include "app/settings_store.h"
+#include "core/settings/settings_store.h"
 
 namespace tombolix {
 

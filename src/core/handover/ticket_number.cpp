@@ -1,13 +1,13 @@
-#include "handover/ticket_number.h"
+#include "core/handover/ticket_number.h"
 
 #include <algorithm>
 #include <optional>
 #include <span>
 
-#include "app/dates.h"
-#include "app/file_access.h"
-#include "app/message_table.h"
-#include "draws/draw_file.h"
+#include "core/base/dates.h"
+#include "core/base/file_access.h"
+#include "core/settings/message_table.h"
+#include "core/draws/draw_file.h"
 
 namespace tombolix {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
-#include "draws/ziehung.h"
+#include "core/base/random.h"
+#include "core/draws/ziehung.h"
 
 namespace tombolix {
 

@@ -1,16 +1,16 @@
-#include "print/printout.h"
+#include "core/print/printout.h"
 
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <utility>
 
-#include "app/convert.h"
-#include "app/dates.h"
-#include "app/folder_lock.h"
-#include "app/text_codec.h"
-#include "draws/euro_range.h"
-#include "eval/list_evaluation.h"
+#include "core/base/convert.h"
+#include "core/base/dates.h"
+#include "core/base/folder_lock.h"
+#include "core/base/text_codec.h"
+#include "core/draws/euro_range.h"
+#include "core/eval/list_evaluation.h"
 
 namespace tombolix {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/message_table.h"
-#include "draws/current_draw.h"
-#include "eval/slate_evaluation.h"
+#include "core/settings/message_table.h"
+#include "core/draws/current_draw.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix {
 

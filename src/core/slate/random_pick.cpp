@@ -1,8 +1,8 @@
-#include "slate/random_pick.h"
+#include "core/slate/random_pick.h"
 
 #include <algorithm>
 
-#include "slate/slate_rules.h"
+#include "core/slate/slate_rules.h"
 
 namespace tombolix {
 

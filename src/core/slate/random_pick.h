@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/random.h"
+#include "core/base/random.h"
 
 namespace tombolix {
 

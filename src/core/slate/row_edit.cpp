@@ -1,8 +1,8 @@
-#include "slate/row_edit.h"
+#include "core/slate/row_edit.h"
 
 #include <algorithm>
 
-#include "app/convert.h"
+#include "core/base/convert.h"
 
 namespace tombolix {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "slate/slate_rules.h"
+#include "core/slate/slate_rules.h"
 
 namespace tombolix {
 

@@ -1,4 +1,4 @@
-#include "slate/slate_layout.h"
+#include "core/slate/slate_layout.h"
 
 namespace tombolix {
 

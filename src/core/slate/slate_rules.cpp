@@ -1,11 +1,11 @@
-#include "slate/slate_rules.h"
+#include "core/slate/slate_rules.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "app/convert.h"
-#include "app/text_codec.h"
+#include "core/base/convert.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 

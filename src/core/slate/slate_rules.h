@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/random.h"
+#include "core/base/random.h"
 
 namespace tombolix {
 

@@ -1,13 +1,13 @@
-#include "slate/tip_file.h"
+#include "core/slate/tip_file.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/atomic_file.h"
-#include "app/file_access.h"
-#include "app/folder_lock.h"
-#include "app/text_codec.h"
-#include "slate/slate_rules.h"
+#include "core/base/atomic_file.h"
+#include "core/base/file_access.h"
+#include "core/base/folder_lock.h"
+#include "core/base/text_codec.h"
+#include "core/slate/slate_rules.h"
 
 namespace tombolix {
 

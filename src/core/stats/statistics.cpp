@@ -1,12 +1,12 @@
-#include "stats/statistics.h"
+#include "core/stats/statistics.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 
-#include "app/convert.h"
-#include "eval/matching.h"
+#include "core/base/convert.h"
+#include "core/eval/matching.h"
 
 namespace tombolix {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/message_table.h"
-#include "draws/current_draw.h"
-#include "draws/ziehung.h"
-#include "eval/slate_evaluation.h"
+#include "core/base/dates.h"
+#include "core/settings/message_table.h"
+#include "core/draws/current_draw.h"
+#include "core/draws/ziehung.h"
+#include "core/eval/slate_evaluation.h"
 
 namespace tombolix {
 

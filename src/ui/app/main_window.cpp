@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "ui/app/main_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,47 +17,47 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/atomic_file.h"
-#include "app/languages.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "app/qt_translations.h"
-#include "app/random.h"
-#include "app/text_codec.h"
-#include "app/window_state_binding.h"
-#include "calc/calculation_controller.h"
-#include "calc/calculation_run.h"
-#include "calc/options_binding.h"
-#include "dialogs/number_choice_dialog.h"
-#include "draws/current_draw_controller.h"
-#include "draws/draw_file_access.h"
-#include "draws/draw_import_controller.h"
-#include "draws/euro_range.h"
-#include "draws/update_controller.h"
-#include "app/draw_server.h"
-#include "eval/analysis_controller.h"
-#include "eval/winnings_dialog.h"
-#include "handover/cart_controller.h"
-#include "handover/click_script_controller.h"
-#include "language/language_loader.h"
-#include "http_client.h"
-#include "eval/slate_evaluation.h"
-#include "pages/calculation_pages.h"
-#include "pages/simple_pages.h"
-#include "pages/tip_overview_page.h"
-#include "print/printout_controller.h"
-#include "slate/list_view_controller.h"
-#include "slate/tip_file_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_list_model.h"
-#include "slate/tip_file.h"
-#include "stats/statistics_controller.h"
-#include "widgets/click_label.h"
-#include "widgets/date_picker.h"
-#include "widgets/progress_panel.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
-#include "widgets/program_text.h"
+#include "core/base/atomic_file.h"
+#include "core/settings/languages.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "ui/base/qt_translations.h"
+#include "core/base/random.h"
+#include "core/base/text_codec.h"
+#include "ui/app/window_state_binding.h"
+#include "ui/calc/calculation_controller.h"
+#include "core/calc/calculation_run.h"
+#include "ui/calc/options_binding.h"
+#include "ui/dialogs/number_choice_dialog.h"
+#include "ui/draws/current_draw_controller.h"
+#include "ui/draws/draw_file_access.h"
+#include "ui/draws/draw_import_controller.h"
+#include "core/draws/euro_range.h"
+#include "ui/draws/update_controller.h"
+#include "core/http/draw_server.h"
+#include "ui/eval/analysis_controller.h"
+#include "ui/eval/winnings_dialog.h"
+#include "ui/handover/cart_controller.h"
+#include "ui/handover/click_script_controller.h"
+#include "ui/language/language_loader.h"
+#include "net/http_client.h"
+#include "core/eval/slate_evaluation.h"
+#include "ui/pages/calculation_pages.h"
+#include "ui/pages/simple_pages.h"
+#include "ui/pages/tip_overview_page.h"
+#include "ui/print/printout_controller.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/tip_file_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/slate/tip_list_model.h"
+#include "core/slate/tip_file.h"
+#include "ui/stats/statistics_controller.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/progress_panel.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/up_down.h"
+#include "ui/widgets/program_text.h"
 
 namespace {
 
@@ -488,8 +488,7 @@ void MainWindow::chooseLanguage(int number) {
     // Qt's own texts (standard buttons, file dialogs) follow; without Qt's translation they are English.
     installQtTranslations(*QCoreApplication::instance(), QLatin1String(language->qtLanguage));
     languageLoader_->DateiLaden1Click(QLatin1String(language->code), textWindows(),
-                                      {findChild<RadioGroup*>(QStringLiteral("RadioGroup1")),
-                                       findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))});
+                                      {calculationPage_.options.euroOptions[0], calculationPage_.options.euroOptions[1]});
     installHints();  // controls that got a hint only now show it too
     state_.sprache = number;
 }

@@ -9,15 +9,16 @@
 #include <optional>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/folder_lock.h"
-#include "app/install_layout.h"
-#include "app/message_table.h"
-#include "app/settings_store.h"
-#include "app/window_state.h"
-#include "pages/calculation_pages.h"
-#include "pages/simple_pages.h"
-#include "pages/tip_overview_page.h"
+#include "ui/base/window_size.h"
+#include "core/base/dates.h"
+#include "core/base/folder_lock.h"
+#include "core/settings/install_layout.h"
+#include "core/settings/message_table.h"
+#include "core/settings/settings_store.h"
+#include "core/settings/window_state.h"
+#include "ui/pages/calculation_pages.h"
+#include "ui/pages/simple_pages.h"
+#include "ui/pages/tip_overview_page.h"
 
 class CalculationController;
 class CurrentDrawController;
@@ -56,8 +57,8 @@ StartOptions startOptionsFor(const QString& executableFolder, const QString& fol
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kDesignWidth = 1024;
-    static constexpr int kDesignHeight = 720;
+    static constexpr int kDesignWidth = kMainWindowDesignWidth;
+    static constexpr int kDesignHeight = kMainWindowDesignHeight;
     // The pages' text scales with the window's height, but never below what stays readable.
     static constexpr double kSmallestPointSize = 8.0;
     static constexpr int kSmallestPagesHeight = 420;

@@ -1,7 +1,7 @@
 #include <QDir>
 
-#include "app/main_window.h"
-#include "app/settings_store.h"
+#include "ui/app/main_window.h"
+#include "core/settings/settings_store.h"
 
 StartOptions startOptionsFor(const QString& executableFolder, const QString& folderArgument,
                              const QString& settingsArgument, const QString& tipFile,

@@ -1,12 +1,12 @@
-#include "app/window_state_binding.h"
+#include "ui/app/window_state_binding.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "widgets/date_picker.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/up_down.h"
 
 using tombolix::WindowState;
 

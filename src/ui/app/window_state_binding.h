@@ -1,6 +1,6 @@
 #pragma once
 // Moves the stored window state into the controls and back, finding each control by its name.
-#include "app/window_state.h"
+#include "core/settings/window_state.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "calc/calculation_controller.h"
+#include "ui/calc/calculation_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,19 +9,19 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/modal_seam.h"
-#include "app/random.h"
-#include "calc/calculation_run.h"
-#include "calc/options_binding.h"
-#include "dialogs/number_choice_dialog.h"
-#include "draws/current_draw_controller.h"
-#include "draws/draw_file_access.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "stats/chart_panel.h"
-#include "stats/statistics_controller.h"
-#include "widgets/date_picker.h"
-#include "widgets/up_down.h"
+#include "ui/base/modal_seam.h"
+#include "core/base/random.h"
+#include "core/calc/calculation_run.h"
+#include "ui/calc/options_binding.h"
+#include "ui/dialogs/number_choice_dialog.h"
+#include "ui/draws/current_draw_controller.h"
+#include "ui/draws/draw_file_access.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/stats/chart_panel.h"
+#include "ui/stats/statistics_controller.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/up_down.h"
 
 // The window as the run sees it.
 class CalculationController::WindowHost : public tombolix::CalculationHost {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "calc/engine.h"
+#include "core/calc/engine.h"
 
 class CurrentDrawController;
 class DrawFileAccess;

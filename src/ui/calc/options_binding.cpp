@@ -1,18 +1,18 @@
-#include "calc/options_binding.h"
+#include "ui/calc/options_binding.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QToolButton>
 
-#include "app/convert.h"
-#include "app/message_table.h"
-#include "app/modal_seam.h"
-#include "app/random.h"
-#include "calc/spin_limits.h"
-#include "widgets/date_picker.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
+#include "core/base/convert.h"
+#include "core/settings/message_table.h"
+#include "ui/base/modal_seam.h"
+#include "core/base/random.h"
+#include "core/calc/spin_limits.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/up_down.h"
 
 OptionsBinding::OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& seam,
                                const tombolix::MessageTable& messages, const int& eurozahlMax, QWidget* window)

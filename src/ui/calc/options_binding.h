@@ -4,8 +4,8 @@
 // Also the small rules of the option controls: spin limits on press and release, the lucky number.
 #include <QObject>
 
-#include "calc/options.h"
-#include "pages/calculation_pages.h"
+#include "core/calc/options.h"
+#include "ui/pages/calculation_pages.h"
 
 class DatePicker;
 class ModalSeam;

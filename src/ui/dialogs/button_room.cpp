@@ -1,4 +1,4 @@
-#include "dialogs/button_room.h"
+#include "ui/dialogs/button_room.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "dialogs/draw_entry_dialog.h"
+#include "ui/dialogs/draw_entry_dialog.h"
 
 #include <algorithm>
 
@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/modal_seam.h"
-#include "draws/euro_range.h"
-#include "app/window_state.h"
-#include "dialogs/button_room.h"
-#include "widgets/date_picker.h"
-#include "language/language_loader.h"
+#include "ui/base/modal_seam.h"
+#include "core/draws/euro_range.h"
+#include "core/settings/window_state.h"
+#include "ui/dialogs/button_room.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/language/language_loader.h"
 
 DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
     : QDialog(parent), seam_(seam), euroMax_(euroMax) {

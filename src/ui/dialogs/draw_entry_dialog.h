@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "draws/manual_entry.h"
+#include "core/draws/manual_entry.h"
 
 class DatePicker;
 class ModalSeam;

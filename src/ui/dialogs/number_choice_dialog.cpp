@@ -1,4 +1,4 @@
-#include "dialogs/number_choice_dialog.h"
+#include "ui/dialogs/number_choice_dialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/dates.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "app/random.h"
-#include "dialogs/button_room.h"
-#include "slate/slate_rules.h"
+#include "core/base/dates.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "core/base/random.h"
+#include "ui/dialogs/button_room.h"
+#include "core/slate/slate_rules.h"
 
 NumberChoiceDialog::NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const tombolix::MessageTable& messages)
     : QDialog(parent), seam_(seam), messages_(messages), timer_(new QTimer(this)) {

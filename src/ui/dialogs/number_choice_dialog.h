@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <array>
 
-#include "app/message_table.h"
-#include "slate/random_pick.h"
+#include "core/settings/message_table.h"
+#include "core/slate/random_pick.h"
 
 class ModalSeam;
 class QCheckBox;

@@ -1,17 +1,17 @@
-#include "draws/current_draw_controller.h"
+#include "ui/draws/current_draw_controller.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <memory>
 
-#include "app/modal_seam.h"
-#include "app/window_state.h"
-#include "dialogs/draw_entry_dialog.h"
-#include "draws/draw_file_access.h"
-#include "draws/manual_entry.h"
-#include "widgets/busy_cursor.h"
-#include "widgets/date_picker.h"
+#include "ui/base/modal_seam.h"
+#include "core/settings/window_state.h"
+#include "ui/dialogs/draw_entry_dialog.h"
+#include "ui/draws/draw_file_access.h"
+#include "core/draws/manual_entry.h"
+#include "ui/widgets/busy_cursor.h"
+#include "ui/widgets/date_picker.h"
 
 CurrentDrawController::CurrentDrawController(const CurrentDrawWidgets& widgets, DrawFileAccess& draws, ModalSeam& seam,
                                              const tombolix::MessageTable& messages, const int& eurozahlMax, QWidget* window)

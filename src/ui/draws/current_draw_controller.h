@@ -3,8 +3,8 @@
 #include <QObject>
 #include <vector>
 
-#include "draws/current_draw.h"
-#include "draws/draw_selection.h"
+#include "core/draws/current_draw.h"
+#include "core/draws/draw_selection.h"
 
 class DatePicker;
 class DrawFileAccess;

@@ -1,9 +1,9 @@
-#include "draws/draw_file_access.h"
+#include "ui/draws/draw_file_access.h"
 
 #include <QWidget>
 
-#include "app/message_text.h"
-#include "app/modal_seam.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
 
 DrawFileAccess::DrawFileAccess(const QString& folder, ModalSeam& seam, QWidget* window)
     : folder_(folder), seam_(seam), window_(window) {}

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "draws/draw_file.h"
+#include "core/draws/draw_file.h"
 
 class ModalSeam;
 class QWidget;

@@ -1,14 +1,14 @@
-#include "draws/draw_import_controller.h"
+#include "ui/draws/draw_import_controller.h"
 
 #include <QDir>
 
 #include <filesystem>
 
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "draws/current_draw_controller.h"
-#include "draws/draw_import.h"
-#include "widgets/date_picker.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/draws/draw_import.h"
+#include "ui/widgets/date_picker.h"
 
 DrawImportController::DrawImportController(CurrentDrawController& currentDraw, ModalSeam& seam,
                                            const QString& programFolder, QWidget* window, std::function<tombolix::DayNumber()> today)

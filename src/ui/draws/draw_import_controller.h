@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 class CurrentDrawController;
 class ModalSeam;

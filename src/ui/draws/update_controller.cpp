@@ -1,4 +1,4 @@
-#include "draws/update_controller.h"
+#include "ui/draws/update_controller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -6,16 +6,16 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/message_table.h"
-#include "app/text_excerpt.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "draw_updater.h"
-#include "draws/current_draw_controller.h"
-#include "eval/matching.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "widgets/date_picker.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_excerpt.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "net/draw_updater.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/eval/matching.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/widgets/date_picker.h"
 
 UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdateParts& parts, QWidget* window)
     : QObject(window), w_(widgets), parts_(parts), window_(window), updater_(new tombolix::net::DrawUpdater(this)) {

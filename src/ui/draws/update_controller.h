@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 class CurrentDrawController;
 class ListViewController;

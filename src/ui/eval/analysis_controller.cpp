@@ -1,4 +1,4 @@
-#include "eval/analysis_controller.h"
+#include "ui/eval/analysis_controller.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,24 +7,24 @@
 #include <QThread>
 #include <QToolButton>
 
-#include "app/message_table.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "app/random.h"
-#include "calc/history_source.h"
-#include "calc/options_binding.h"
-#include "draws/current_draw_controller.h"
-#include "draws/draw_file_access.h"
-#include "eval/analysis_report.h"
-#include "eval/database_analysis.h"
-#include "eval/parameter_analysis.h"
-#include "eval/tip_search.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_list_model.h"
-#include "widgets/busy_cursor.h"
-#include "widgets/date_picker.h"
-#include "widgets/progress_panel.h"
+#include "core/settings/message_table.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "core/base/random.h"
+#include "core/calc/history_source.h"
+#include "ui/calc/options_binding.h"
+#include "ui/draws/current_draw_controller.h"
+#include "ui/draws/draw_file_access.h"
+#include "core/eval/analysis_report.h"
+#include "core/eval/database_analysis.h"
+#include "core/eval/parameter_analysis.h"
+#include "core/eval/tip_search.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/slate/tip_list_model.h"
+#include "ui/widgets/busy_cursor.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/progress_panel.h"
 
 namespace {
 std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }

@@ -1,4 +1,4 @@
-#include "eval/winnings_dialog.h"
+#include "ui/eval/winnings_dialog.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -14,13 +14,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/main_window.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "dialogs/button_room.h"
-#include "eval/quote_response.h"
-#include "language/language_loader.h"
-#include "widgets/program_text.h"
+#include "ui/base/window_size.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "ui/dialogs/button_room.h"
+#include "core/eval/quote_response.h"
+#include "ui/language/language_loader.h"
+#include "ui/widgets/program_text.h"
 
 namespace {
 
@@ -144,8 +144,8 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
     // The design font is the one that shows the application's font when the main window has its design
-    // height, where the dialog comes out MainWindow::kDesignHeight / 505 times its design size.
-    designPointSize_ = QApplication::font().pointSizeF() * kReferenceMainHeight / MainWindow::kDesignHeight;
+    // height, where the dialog comes out the main window's design height / 505 times its design size.
+    designPointSize_ = QApplication::font().pointSizeF() * kReferenceMainHeight / kMainWindowDesignHeight;
     LanguageLoader::translateCreated(*this);  // before the sizes: they follow the texts
     applyScale(1.0);
     layout->activate();

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "app/dates.h"
-#include "app/http_answer.h"
-#include "eval/matching.h"
-#include "eval/winnings.h"
+#include "core/base/dates.h"
+#include "core/http/http_answer.h"
+#include "core/eval/matching.h"
+#include "core/eval/winnings.h"
 
 class ModalSeam;
 class QGridLayout;

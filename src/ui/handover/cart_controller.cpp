@@ -1,17 +1,17 @@
-#include "handover/cart_controller.h"
+#include "ui/handover/cart_controller.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "app/settings_store.h"
-#include "handover/cart_dialog.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "widgets/up_down.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "core/settings/settings_store.h"
+#include "ui/handover/cart_dialog.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/widgets/up_down.h"
 
 CartDialog& CartController::dialog() const { return *dialog_; }
 

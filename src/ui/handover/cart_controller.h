@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "draws/ziehung.h"
-#include "handover/cart.h"
-#include "handover/ticket_number.h"
+#include "core/draws/ziehung.h"
+#include "core/handover/cart.h"
+#include "core/handover/ticket_number.h"
 
 class CartDialog;
 class ListViewController;

@@ -1,4 +1,4 @@
-#include "handover/cart_dialog.h"
+#include "ui/handover/cart_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,13 +10,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "app/random.h"
-#include "dialogs/button_room.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
-#include "widgets/program_text.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "core/base/random.h"
+#include "ui/dialogs/button_room.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/up_down.h"
+#include "ui/widgets/program_text.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "draws/ziehung.h"
-#include "handover/cart_games.h"
-#include "handover/ticket_number.h"
+#include "core/draws/ziehung.h"
+#include "core/handover/cart_games.h"
+#include "core/handover/ticket_number.h"
 
 class ModalSeam;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "handover/click_script_controller.h"
+#include "ui/handover/click_script_controller.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -8,21 +8,21 @@
 #include <QUrl>
 #include <exception>
 
-#include "app/file_access.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "app/settings_store.h"
-#include "app/text_codec.h"
-#include "handover/click_script.h"
-#include "handover/click_script_files.h"
-#include "handover/click_script_update.h"
-#include "handover/form_filler.h"
-#include "handover/script_dialog.h"
-#include "handover/script_settings.h"
-#include "http_client.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_file.h"
-#include "widgets/date_picker.h"
+#include "core/base/file_access.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "core/settings/settings_store.h"
+#include "core/base/text_codec.h"
+#include "core/handover/click_script.h"
+#include "core/handover/click_script_files.h"
+#include "core/handover/click_script_update.h"
+#include "core/handover/form_filler.h"
+#include "ui/handover/script_dialog.h"
+#include "core/handover/script_settings.h"
+#include "net/http_client.h"
+#include "ui/slate/slate_controller.h"
+#include "core/slate/tip_file.h"
+#include "ui/widgets/date_picker.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 class DatePicker;
 class ModalSeam;

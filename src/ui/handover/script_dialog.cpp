@@ -1,4 +1,4 @@
-#include "handover/script_dialog.h"
+#include "ui/handover/script_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "dialogs/button_room.h"
-#include "language/language_loader.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "ui/dialogs/button_room.h"
+#include "ui/language/language_loader.h"
 
 namespace {
 

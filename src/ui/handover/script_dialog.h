@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "handover/script_settings.h"
+#include "core/handover/script_settings.h"
 
 class ModalSeam;
 class QComboBox;

@@ -1,12 +1,12 @@
-#include "language/language_loader.h"
+#include "ui/language/language_loader.h"
 
 #include <QStringList>
 #include <QWidget>
 
-#include "app/language_cursor.h"
-#include "app/message_table.h"
-#include "language/window_texts.h"
-#include "widgets/radio_group.h"
+#include "core/settings/language_cursor.h"
+#include "core/settings/message_table.h"
+#include "ui/language/window_texts.h"
+#include "ui/widgets/radio_group.h"
 
 LanguageLoader* LanguageLoader::running_ = nullptr;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/language_files.h"
+#include "core/settings/language_files.h"
 
 namespace tombolix {
 class MessageTable;

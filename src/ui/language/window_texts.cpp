@@ -1,4 +1,4 @@
-#include "language/window_texts.h"
+#include "ui/language/window_texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "widgets/radio_group.h"
+#include "ui/widgets/radio_group.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/language_cursor.h"
+#include "core/settings/language_cursor.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
-#include "pages/calculation_pages.h"
+#include "ui/pages/calculation_pages.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "pages/option_page_builder.h"
-#include "widgets/radio_group.h"
+#include "ui/pages/option_page_builder.h"
+#include "ui/widgets/radio_group.h"
 
 QStringList euroOptionTexts() {
     return {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("die am seltensten gezogen Eurozahl verwenden"),

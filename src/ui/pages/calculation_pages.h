@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <array>
 
-#include "calc/option_controls.h"
+#include "core/calc/option_controls.h"
 
 class ClickLabel;
 class QCheckBox;

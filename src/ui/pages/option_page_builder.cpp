@@ -1,4 +1,4 @@
-#include "pages/option_page_builder.h"
+#include "ui/pages/option_page_builder.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "pages/calculation_pages.h"
-#include "widgets/click_label.h"
-#include "widgets/gap_fields.h"
-#include "widgets/up_down.h"
+#include "ui/pages/calculation_pages.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/gap_fields.h"
+#include "ui/widgets/up_down.h"
 
 OptionPageBuilder::OptionPageBuilder(QWidget* page, OptionWidgets& widgets, QString textPrefix)
     : page_(page), textPrefix_(std::move(textPrefix)), widgets_(widgets), lines_(new QVBoxLayout(page)) {}

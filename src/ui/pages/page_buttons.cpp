@@ -1,4 +1,4 @@
-#include "pages/page_buttons.h"
+#include "ui/pages/page_buttons.h"
 
 #include <QPushButton>
 #include <QToolButton>

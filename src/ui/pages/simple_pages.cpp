@@ -1,4 +1,4 @@
-#include "pages/simple_pages.h"
+#include "ui/pages/simple_pages.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/window_state.h"
-#include "pages/page_buttons.h"
-#include "widgets/click_label.h"
-#include "stats/chart_panel.h"
-#include "widgets/date_picker.h"
-#include "widgets/program_text.h"
+#include "core/settings/window_state.h"
+#include "ui/pages/page_buttons.h"
+#include "ui/widgets/click_label.h"
+#include "ui/stats/chart_panel.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/program_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pages/tip_overview_page.h"
+#include "ui/pages/tip_overview_page.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,14 +10,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "pages/page_buttons.h"
-#include "slate/slate_layout.h"
-#include "app/dates.h"
-#include "widgets/click_label.h"
-#include "widgets/number_field.h"
-#include "widgets/steady_label.h"
-#include "widgets/up_down.h"
-#include "widgets/program_text.h"
+#include "ui/pages/page_buttons.h"
+#include "core/slate/slate_layout.h"
+#include "core/base/dates.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/number_field.h"
+#include "ui/widgets/steady_label.h"
+#include "ui/widgets/up_down.h"
+#include "ui/widgets/program_text.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "print/printout_controller.h"
+#include "ui/print/printout_controller.h"
 
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "draws/current_draw_controller.h"
-#include "print/printout.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/print/printout.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
 
 PrintoutController::PrintoutController(QPushButton* printButton, QPushButton* paperButton, const SlateController& slate,
                                        const ListViewController& listView, const CurrentDrawController& currentDraw,

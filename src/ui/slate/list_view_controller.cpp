@@ -1,4 +1,4 @@
-#include "slate/list_view_controller.h"
+#include "ui/slate/list_view_controller.h"
 
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/message_table.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "app/text_codec.h"
-#include "draws/current_draw.h"
-#include "eval/list_evaluation.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_file.h"
-#include "slate/tip_list_model.h"
-#include "widgets/tab_stop_delegate.h"
+#include "core/settings/message_table.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "core/base/text_codec.h"
+#include "core/draws/current_draw.h"
+#include "core/eval/list_evaluation.h"
+#include "ui/slate/slate_controller.h"
+#include "core/slate/tip_file.h"
+#include "ui/slate/tip_list_model.h"
+#include "ui/widgets/tab_stop_delegate.h"
 
 namespace {
 std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "eval/matching.h"
+#include "core/eval/matching.h"
 
 class ModalSeam;
 class QListView;

@@ -1,4 +1,4 @@
-#include "slate/slate_controller.h"
+#include "ui/slate/slate_controller.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/message_table.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "app/random.h"
-#include "dialogs/number_choice_dialog.h"
-#include "draws/current_draw.h"
-#include "slate/row_edit.h"
-#include "slate/slate_layout.h"
-#include "slate/slate_rules.h"
-#include "widgets/click_label.h"
+#include "core/settings/message_table.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "core/base/random.h"
+#include "ui/dialogs/number_choice_dialog.h"
+#include "core/draws/current_draw.h"
+#include "core/slate/row_edit.h"
+#include "core/slate/slate_layout.h"
+#include "core/slate/slate_rules.h"
+#include "ui/widgets/click_label.h"
 
 namespace {
 

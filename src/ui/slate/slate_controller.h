@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 
-#include "eval/matching.h"
-#include "eval/slate_evaluation.h"
-#include "pages/tip_overview_page.h"
+#include "core/eval/matching.h"
+#include "core/eval/slate_evaluation.h"
+#include "ui/pages/tip_overview_page.h"
 
 class ModalSeam;
 class NumberChoiceDialog;

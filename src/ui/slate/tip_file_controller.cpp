@@ -1,4 +1,4 @@
-#include "slate/tip_file_controller.h"
+#include "ui/slate/tip_file_controller.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,17 +6,17 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/message_text.h"
-#include "app/modal_seam.h"
-#include "draws/euro_range.h"
-#include "app/text_codec.h"
-#include "draws/current_draw_controller.h"
-#include "eval/list_evaluation.h"
-#include "slate/list_view_controller.h"
-#include "slate/slate_controller.h"
-#include "slate/tip_file.h"
-#include "slate/tip_list_model.h"
-#include "widgets/date_picker.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "core/draws/euro_range.h"
+#include "core/base/text_codec.h"
+#include "ui/draws/current_draw_controller.h"
+#include "core/eval/list_evaluation.h"
+#include "ui/slate/list_view_controller.h"
+#include "ui/slate/slate_controller.h"
+#include "core/slate/tip_file.h"
+#include "ui/slate/tip_list_model.h"
+#include "ui/widgets/date_picker.h"
 
 namespace {
 

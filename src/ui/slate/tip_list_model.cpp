@@ -1,4 +1,4 @@
-#include "slate/tip_list_model.h"
+#include "ui/slate/tip_list_model.h"
 
 int TipListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());

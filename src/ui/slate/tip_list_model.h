@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "eval/list_evaluation.h"
+#include "core/eval/list_evaluation.h"
 
 class TipListModel : public QAbstractListModel {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "stats/chart_panel.h"
+#include "ui/stats/chart_panel.h"
 
 #include <QCategoryAxis>
 #include <QBarSeries>
@@ -17,9 +17,9 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "app/atomic_file.h"
-#include "app/message_text.h"
-#include "app/modal_seam.h"
+#include "core/base/atomic_file.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
 
 const QColor ChartPanel::kGreen(0, 128, 0);
 const QColor ChartPanel::kRed(Qt::red);

@@ -4,7 +4,7 @@
 #include <QChartView>
 #include <QColor>
 
-#include "stats/statistics.h"
+#include "core/stats/statistics.h"
 
 class QCategoryAxis;
 class QBarSet;

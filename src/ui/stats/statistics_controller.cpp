@@ -1,16 +1,16 @@
-#include "stats/statistics_controller.h"
+#include "ui/stats/statistics_controller.h"
 
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/message_text.h"
-#include "draws/draw_file_access.h"
-#include "slate/slate_controller.h"
-#include "stats/chart_panel.h"
-#include "widgets/busy_cursor.h"
-#include "widgets/click_label.h"
-#include "widgets/date_picker.h"
+#include "ui/base/message_text.h"
+#include "ui/draws/draw_file_access.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/stats/chart_panel.h"
+#include "ui/widgets/busy_cursor.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/date_picker.h"
 
 StatisticsController::StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws,
                                            const tombolix::MessageTable& messages,

@@ -3,9 +3,9 @@
 #include <QObject>
 #include <functional>
 
-#include "pages/calculation_pages.h"
-#include "pages/simple_pages.h"
-#include "stats/statistics.h"
+#include "ui/pages/calculation_pages.h"
+#include "ui/pages/simple_pages.h"
+#include "core/stats/statistics.h"
 
 class ChartPanel;
 class DatePicker;

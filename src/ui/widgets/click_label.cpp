@@ -1,4 +1,4 @@
-#include "widgets/click_label.h"
+#include "ui/widgets/click_label.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "widgets/date_picker.h"
+#include "ui/widgets/date_picker.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/message_text.h"
+#include "ui/base/message_text.h"
 
 namespace {
 

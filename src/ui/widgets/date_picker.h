@@ -7,7 +7,7 @@
 // one, as section-wise editing against a minimum does with every intermediate value.
 #include <QDateEdit>
 
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 QDate dateOfDay(tombolix::DayNumber day);
 tombolix::DayNumber dayOfDate(const QDate& date);

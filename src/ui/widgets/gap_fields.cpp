@@ -1,4 +1,4 @@
-#include "widgets/gap_fields.h"
+#include "ui/widgets/gap_fields.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "widgets/number_field.h"
+#include "ui/widgets/number_field.h"
 
 #include <QEvent>
 

@@ -3,6 +3,6 @@
 // leave its texts alone, so choosing a language never blanks what it shows.
 #include <QObject>
 
-#include "app/language_cursor.h"
+#include "core/settings/language_cursor.h"
 
 inline void markProgramText(QObject* control) { control->setProperty("tag", tombolix::LanguageCursor::kKeepTextsTag); }

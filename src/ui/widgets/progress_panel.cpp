@@ -1,4 +1,4 @@
-#include "widgets/progress_panel.h"
+#include "ui/widgets/progress_panel.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "widgets/radio_group.h"
+#include "ui/widgets/radio_group.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

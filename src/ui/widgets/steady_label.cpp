@@ -1,5 +1,5 @@
-#include "widgets/steady_label.h"
-#include "widgets/program_text.h"
+#include "ui/widgets/steady_label.h"
+#include "ui/widgets/program_text.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "widgets/tab_stop_delegate.h"
+#include "ui/widgets/tab_stop_delegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // its line edit the edit field's name, so both names reach the settings and the language files.
 #include <QSpinBox>
 
-#include "calc/option_controls.h"
+#include "core/calc/option_controls.h"
 
 class UpDown : public QSpinBox {
     Q_OBJECT

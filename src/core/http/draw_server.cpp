@@ -1,9 +1,9 @@
-#include "app/draw_server.h"
+#include "core/http/draw_server.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

@@ -1,4 +1,4 @@
-#include "app/language_cursor.h"
+#include "core/settings/language_cursor.h"
 
 #include <algorithm>
 

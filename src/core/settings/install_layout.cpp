@@ -1,4 +1,4 @@
-#include "app/install_layout.h"
+#include "core/settings/install_layout.h"
 
 #include <unistd.h>
 

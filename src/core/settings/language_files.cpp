@@ -1,4 +1,4 @@
-#include "app/language_files.h"
+#include "core/settings/language_files.h"
 
 #include <deque>
 #include <map>
@@ -7,9 +7,9 @@
 #include <system_error>
 #include <utility>
 
-#include "app/atomic_file.h"
-#include "app/convert.h"
-#include "app/text_codec.h"
+#include "core/base/atomic_file.h"
+#include "core/base/convert.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 

@@ -1,10 +1,10 @@
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 #include <atomic>
 #include <cerrno>
 #include <utility>
 
-#include "app/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 

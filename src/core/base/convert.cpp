@@ -1,10 +1,10 @@
-#include "app/convert.h"
+#include "core/base/convert.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

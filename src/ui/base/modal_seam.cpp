@@ -1,4 +1,4 @@
-#include "app/modal_seam.h"
+#include "ui/base/modal_seam.h"
 
 #include <QDesktopServices>
 #include <QDialog>

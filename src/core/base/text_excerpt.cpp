@@ -1,7 +1,7 @@
-#include "app/text_excerpt.h"
+#include "core/base/text_excerpt.h"
 
-#include "app/message_table.h"
-#include "app/text_codec.h"
+#include "core/settings/message_table.h"
+#include "core/base/text_codec.h"
 
 namespace tombolix {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/language_files.h"
+#include "core/settings/language_files.h"
 
 class MainWindow;
 

@@ -1,4 +1,4 @@
-#include "app/folder_lock.h"
+#include "core/base/folder_lock.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
-#include "app/settings_store.h"
-#include "calc/option_controls.h"
+#include "core/base/dates.h"
+#include "core/settings/settings_store.h"
+#include "core/calc/option_controls.h"
 
 namespace tombolix {
 

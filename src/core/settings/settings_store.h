@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/atomic_file.h"
+#include "core/base/atomic_file.h"
 
 namespace tombolix {
 

@@ -1,4 +1,4 @@
-#include "app/float_format.h"
+#include "core/base/float_format.h"
 
 #include <algorithm>
 #include <cmath>

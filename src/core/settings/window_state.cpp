@@ -1,9 +1,9 @@
-#include "app/window_state.h"
+#include "core/settings/window_state.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "slate/slate_layout.h"
+#include "core/slate/slate_layout.h"
 
 namespace tombolix {
 

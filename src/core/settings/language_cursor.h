@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/language_files.h"
+#include "core/settings/language_files.h"
 
 namespace tombolix {
 

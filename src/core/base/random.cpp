@@ -1,4 +1,4 @@
-#include "app/random.h"
+#include "core/base/random.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "app/atomic_file.h"
+#include "core/base/atomic_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/folder_lock.h"
-#include "app/message_table.h"
+#include "core/base/folder_lock.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

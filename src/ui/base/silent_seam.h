@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/modal_seam.h"
+#include "ui/base/modal_seam.h"
 
 class SilentSeam : public ModalSeam {
 public:

@@ -1,10 +1,10 @@
-#include "language/window_catalogue.h"
+#include "ui/app/window_catalogue.h"
 
-#include "app/main_window.h"
-#include "dialogs/draw_entry_dialog.h"
-#include "eval/winnings_dialog.h"
-#include "handover/script_dialog.h"
-#include "language/window_texts.h"
+#include "ui/app/main_window.h"
+#include "ui/dialogs/draw_entry_dialog.h"
+#include "ui/eval/winnings_dialog.h"
+#include "ui/handover/script_dialog.h"
+#include "ui/language/window_texts.h"
 
 std::vector<std::unique_ptr<QWidget>> makeOneUseWindows(MainWindow& window) {
     std::vector<std::unique_ptr<QWidget>> windows;

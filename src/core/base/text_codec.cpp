@@ -1,12 +1,12 @@
-#include "app/text_codec.h"
+#include "core/base/text_codec.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/atomic_file.h"
-#include "app/file_access.h"
-#include "app/message_table.h"
+#include "core/base/atomic_file.h"
+#include "core/base/file_access.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

@@ -1,4 +1,4 @@
-#include "app/dates.h"
+#include "core/base/dates.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "app/http_reader.h"
+#include "core/http/http_reader.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 

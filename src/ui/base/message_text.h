@@ -8,7 +8,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "app/message_table.h"
+#include "core/settings/message_table.h"
 
 namespace message_text_detail {
 inline std::string utf8(const QString& text) { return text.toStdString(); }

@@ -1,10 +1,10 @@
-#include "app/settings_store.h"
+#include "core/settings/settings_store.h"
 
 #include <charconv>
 #include <cstdlib>
 
-#include "app/atomic_file.h"
-#include "app/file_access.h"
+#include "core/base/atomic_file.h"
+#include "core/base/file_access.h"
 
 namespace tombolix {
 
