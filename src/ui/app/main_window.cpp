@@ -30,7 +30,7 @@
 #include "ui/calc/options_binding.h"
 #include "ui/dialogs/number_choice_dialog.h"
 #include "ui/draws/current_draw_controller.h"
-#include "ui/draws/draw_file_access.h"
+#include "ui/draws/draw_history.h"
 #include "ui/draws/draw_import_controller.h"
 #include "core/draws/euro_range.h"
 #include "ui/draws/update_controller.h"
@@ -73,7 +73,7 @@ std::filesystem::path toPath(const QString& path) { return std::filesystem::path
 }  // namespace
 
 MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* parent)
-    : QMainWindow(parent), seam_(seam), fixedToday_(options.today), eurozahlMax_(tombolix::eurozahlMaxOn(today())) {
+    : QMainWindow(parent), seam_(seam), fixedToday_(options.today) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
     resize(kDesignWidth, kDesignHeight);
@@ -91,16 +91,7 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     } catch (const std::exception&) {
         // A folder that cannot be locked is reported by the first write that needs it.
     }
-    draws_ = std::make_unique<DrawFileAccess>(folder_, seam_, this);
-    // The Euro range follows the history: twelve once it holds a draw with one above ten. A file that
-    // cannot be read here is reported when the window reads it.
-    try {
-        eurozahlMax_ = tombolix::eurozahlMaxFor(today(), draws_->file().read().draws);
-    } catch (const std::exception&) {
-    }
-    draws_->setOnRead([this](const std::vector<tombolix::Ziehung>& draws) {
-        eurozahlMax_ = tombolix::eurozahlMaxFor(today(), draws);
-    });
+    draws_ = new DrawHistory(folder_, seam_, this, [this] { return today(); });
     languageLoader_ = new LanguageLoader(folder_, shippedFolder_, messages_, this);
     tombolix::setCurrentMessages(&messages_);  // texts made in the core speak the window's language
 
@@ -205,6 +196,8 @@ void MainWindow::buildStatusBar() {
     bar->addPermanentWidget(progress_);
 }
 
+int MainWindow::eurozahlMax() const { return draws_->eurozahlMax(); }
+
 QString MainWindow::statusText(int panel) const { return panels_[panel]->text(); }
 void MainWindow::setStatusText(int panel, const QString& text) { panels_[panel]->setText(text); }
 
@@ -223,11 +216,11 @@ void MainWindow::buildControllers() {
                                               .drawText = databasePage_.drawText,
                                               .drawTextTop = tips.drawText,
                                               .crossSum = tips.drawCrossSum},
-                                             *draws_, seam_, messages_, eurozahlMax_, this);
+                                             *draws_, seam_, messages_, this);
     slate_ = new SlateController({.rows = tips.rows,
                                   .deleteAll = tips.deleteAll,
                                   .calculate = tips.calculate},
-                                 seam_, messages_, currentDraw_->draw(), eurozahlMax_, folder_, this);
+                                 seam_, messages_, currentDraw_->draw(), *draws_, folder_, this);
     listView_ = new ListViewController({.listArea = tips.listArea,
                                         .tipList = tips.tipList,
                                         .results = tips.winnings,
@@ -239,7 +232,7 @@ void MainWindow::buildControllers() {
     slate_->setListView([this] { return listView_->isShown(); }, [this] { listView_->clear(); });
     slate_->setShippedFolder(shippedFolder_);
     auto* tipFiles = new TipFileController({.save = tips.saveTips, .load = tips.loadTips}, *slate_, *listView_,
-                                           *currentDraw_, seam_, eurozahlMax_, folder_, this);
+                                           *currentDraw_, seam_, *draws_, folder_, this);
     tipFiles_ = tipFiles;
     // A double click on the tip list saves it as a tip file and opens that file in the text editor.
     connect(tips.tipList, &QListView::doubleClicked, tipFiles, [this, tipFiles] {
@@ -261,7 +254,7 @@ void MainWindow::buildControllers() {
          .tipDistribution = tips.distribution,
          .pages = pages_,
          .endDate = databasePage_.drawDate},
-        *draws_, messages_, currentDraw_->draw(), *slate_, eurozahlMax_,
+        *draws_, messages_, currentDraw_->draw(), *slate_,
         [this] { return calculation_ && calculation_->isRunning(); }, this);
     OptionWidgets options = calculationPage_.options;
     options.upDowns[static_cast<std::size_t>(tombolix::Spin::Rows)] = tips.rowCount;
@@ -271,7 +264,7 @@ void MainWindow::buildControllers() {
                                    .endDate = databasePage_.drawDate,
                                    .luckyNumber = tips.luckyNumber,
                                    .statusPanel = panels_[1]},
-                                  seam_, messages_, eurozahlMax_, this);
+                                  seam_, messages_, *draws_, this);
     new AnalysisController({.searchTips = tips.searchTips,
                             .parameterAnalysis = databasePage_.parameterAnalysis,
                             .databaseAnalysis = databasePage_.databaseAnalysis,

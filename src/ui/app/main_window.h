@@ -22,7 +22,7 @@
 
 class CalculationController;
 class CurrentDrawController;
-class DrawFileAccess;
+class DrawHistory;
 class ListViewController;
 class OptionsBinding;
 class ModalSeam;
@@ -81,8 +81,8 @@ public:
     tombolix::MessageTable& messages() { return messages_; }
     // Absolute, always ending in a separator.
     const QString& programFolder() const { return folder_; }
-    DrawFileAccess& draws() { return *draws_; }
-    int eurozahlMax() const { return eurozahlMax_; }
+    DrawHistory& draws() { return *draws_; }
+    int eurozahlMax() const;
     tombolix::DayNumber today() const { return fixedToday_ ? *fixedToday_ : tombolix::today(); }
 
     SlateController& slate() { return *slate_; }
@@ -134,7 +134,6 @@ private:
     QString shippedFolder_;  // an installed program's own files; empty in a build tree
     QString tipFileOnStart_;
     std::optional<tombolix::DayNumber> fixedToday_;
-    int eurozahlMax_;
     int rememberedHeight_ = kDesignHeight;
     double pageScale_ = 1.0;
     double basePointSize_ = 0;
@@ -163,7 +162,7 @@ private:
     UpdateController* update_ = nullptr;
     TipFileController* tipFiles_ = nullptr;
     DrawImportController* imports_ = nullptr;
-    std::unique_ptr<DrawFileAccess> draws_;
+    DrawHistory* draws_ = nullptr;  // owned by the window
     QString settingsLoadError_;          // why the settings file could not be read; it is not written then
     std::unique_ptr<tombolix::InstanceLock> instance_;
 };

@@ -15,7 +15,7 @@
 #include "ui/calc/options_binding.h"
 #include "ui/dialogs/number_choice_dialog.h"
 #include "ui/draws/current_draw_controller.h"
-#include "ui/draws/draw_file_access.h"
+#include "ui/draws/draw_history.h"
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/stats/chart_panel.h"

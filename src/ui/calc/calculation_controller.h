@@ -9,7 +9,7 @@
 #include "core/calc/engine.h"
 
 class CurrentDrawController;
-class DrawFileAccess;
+class DrawHistory;
 class ListViewController;
 class ModalSeam;
 class NumberChoiceDialog;
@@ -35,7 +35,7 @@ struct CalculationWidgets {
 // What the run works on, besides its own widgets.
 struct CalculationParts {
     OptionsBinding& options;
-    DrawFileAccess& draws;
+    DrawHistory& draws;
     CurrentDrawController& currentDraw;
     SlateController& slate;
     ListViewController& listView;

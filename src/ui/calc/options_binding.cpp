@@ -1,3 +1,4 @@
+#include "ui/draws/draw_history.h"
 #include "ui/calc/options_binding.h"
 
 #include <QCheckBox>
@@ -15,8 +16,8 @@
 #include "ui/widgets/up_down.h"
 
 OptionsBinding::OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& seam,
-                               const tombolix::MessageTable& messages, const int& eurozahlMax, QWidget* window)
-    : QObject(window), w_(widgets), seam_(seam), messages_(messages), eurozahlMax_(eurozahlMax), window_(window) {
+                               const tombolix::MessageTable& messages, const DrawHistory& history, QWidget* window)
+    : QObject(window), w_(widgets), seam_(seam), messages_(messages), history_(history), window_(window) {
     for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
         connect(w_.options.checkBoxes[static_cast<std::size_t>(n)], &QCheckBox::toggled, this,
                 [this, n](bool on) { options_.setChecked(n, on); });
@@ -48,7 +49,7 @@ void OptionsBinding::readControls() {
         options_.setRadio(group, w_.options.euroOptions[static_cast<std::size_t>(group - 1)]->itemIndex());
     options_.startDate = w_.startDate->day();
     options_.endDate = w_.endDate->day();
-    options_.eurozahlMax = eurozahlMax_;
+    options_.eurozahlMax = history_.eurozahlMax();
 }
 
 void OptionsBinding::showEngineChange(const tombolix::OptionControl& control) {

@@ -8,6 +8,7 @@
 #include "ui/pages/calculation_pages.h"
 
 class DatePicker;
+class DrawHistory;
 class ModalSeam;
 class QLabel;
 class QToolButton;
@@ -27,7 +28,7 @@ class OptionsBinding : public QObject {
     Q_OBJECT
 public:
     OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
-                   const int& eurozahlMax, QWidget* window);
+                   const DrawHistory& history, QWidget* window);
 
     tombolix::Berechnungsoptionen& options() { return options_; }
     // Reads every control into the record (at start-up after the restore, and before a run).
@@ -47,7 +48,7 @@ private:
     OptionBindingWidgets w_;
     ModalSeam& seam_;
     const tombolix::MessageTable& messages_;
-    const int& eurozahlMax_;  // the window's, which follows the history
+    const DrawHistory& history_;  // the Euro range follows it
     QWidget* window_;
     tombolix::Berechnungsoptionen options_;
 };

@@ -8,19 +8,18 @@
 #include "ui/base/modal_seam.h"
 #include "core/settings/window_state.h"
 #include "ui/dialogs/draw_entry_dialog.h"
-#include "ui/draws/draw_file_access.h"
+#include "ui/draws/draw_history.h"
 #include "core/draws/manual_entry.h"
 #include "ui/widgets/busy_cursor.h"
 #include "ui/widgets/date_picker.h"
 
-CurrentDrawController::CurrentDrawController(const CurrentDrawWidgets& widgets, DrawFileAccess& draws, ModalSeam& seam,
-                                             const tombolix::MessageTable& messages, const int& eurozahlMax, QWidget* window)
+CurrentDrawController::CurrentDrawController(const CurrentDrawWidgets& widgets, DrawHistory& draws, ModalSeam& seam,
+                                             const tombolix::MessageTable& messages, QWidget* window)
     : QObject(window),
       w_(widgets),
       draws_(draws),
       seam_(seam),
       messages_(messages),
-      eurozahlMax_(eurozahlMax),
       window_(window) {
     connect(w_.show, &QToolButton::clicked, this, &CurrentDrawController::selectByDate);
     connect(w_.previous, &QToolButton::clicked, this, &CurrentDrawController::previous);
@@ -100,7 +99,7 @@ void CurrentDrawController::enterDraw() {
     if (!draws_.read(draws)) return;
     const tombolix::Ziehung offered = tombolix::offeredDraw(draws, w_.picker->day());
 
-    auto dialog = std::make_unique<DrawEntryDialog>(window_, seam_, eurozahlMax_);
+    auto dialog = std::make_unique<DrawEntryDialog>(window_, seam_, draws_.eurozahlMax());
     dialog->offer(offered);
     if (seam_.runDialog(*dialog) == QDialog::Accepted) {
         const tombolix::EnteredDraw entry = dialog->entry();

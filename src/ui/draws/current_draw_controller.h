@@ -7,7 +7,7 @@
 #include "core/draws/draw_selection.h"
 
 class DatePicker;
-class DrawFileAccess;
+class DrawHistory;
 class ModalSeam;
 class QLabel;
 class QPushButton;
@@ -31,8 +31,8 @@ struct CurrentDrawWidgets {
 class CurrentDrawController : public QObject {
     Q_OBJECT
 public:
-    CurrentDrawController(const CurrentDrawWidgets& widgets, DrawFileAccess& draws, ModalSeam& seam,
-                          const tombolix::MessageTable& messages, const int& eurozahlMax, QWidget* window);
+    CurrentDrawController(const CurrentDrawWidgets& widgets, DrawHistory& draws, ModalSeam& seam,
+                          const tombolix::MessageTable& messages, QWidget* window);
 
     // The current draw. The calculation and the group statistics select it anew or leave numbers in it.
     const tombolix::AktuelleZiehung& draw() const { return current_; }
@@ -63,10 +63,9 @@ private:
     void step(bool forward);
 
     CurrentDrawWidgets w_;
-    DrawFileAccess& draws_;
+    DrawHistory& draws_;
     ModalSeam& seam_;
     const tombolix::MessageTable& messages_;
-    const int& eurozahlMax_;  // the window's, which follows the history
     QWidget* window_;
     tombolix::AktuelleZiehung current_;
 };

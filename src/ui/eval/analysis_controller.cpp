@@ -14,7 +14,7 @@
 #include "core/calc/history_source.h"
 #include "ui/calc/options_binding.h"
 #include "ui/draws/current_draw_controller.h"
-#include "ui/draws/draw_file_access.h"
+#include "ui/draws/draw_history.h"
 #include "core/eval/analysis_report.h"
 #include "core/eval/database_analysis.h"
 #include "core/eval/parameter_analysis.h"

@@ -7,7 +7,7 @@
 
 class CurrentDrawController;
 class DatePicker;
-class DrawFileAccess;
+class DrawHistory;
 class ListViewController;
 class ModalSeam;
 class OptionsBinding;
@@ -33,7 +33,7 @@ struct AnalysisWidgets {
 };
 
 struct AnalysisParts {
-    DrawFileAccess& draws;
+    DrawHistory& draws;
     CurrentDrawController& currentDraw;
     SlateController& slate;
     ListViewController& listView;

@@ -32,14 +32,14 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 }  // namespace
 
 SlateController::SlateController(const SlateWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
-                                 const tombolix::AktuelleZiehung& currentDraw, const int& eurozahlMax,
+                                 const tombolix::AktuelleZiehung& currentDraw, const DrawHistory& history,
                                  const QString& programFolder, QWidget* window)
     : QObject(window),
       w_(widgets),
       seam_(seam),
       messages_(messages),
       currentDraw_(currentDraw),
-      eurozahlMax_(eurozahlMax),
+      history_(history),
       folder_(programFolder),
       window_(window) {
     for (int r = 1; r <= tombolix::kSlateRows; ++r) {
@@ -50,7 +50,7 @@ SlateController::SlateController(const SlateWidgets& widgets, ModalSeam& seam, c
             // Main numbers 1 … 50, Euro numbers 1 … EurozahlMax as it is at that moment, checked on every
             // keystroke.
             const bool euro = i >= 5;
-            connect(f, &QLineEdit::textChanged, this, [this, f, euro] { normalise(f, euro ? eurozahlMax_ : 50); });
+            connect(f, &QLineEdit::textChanged, this, [this, f, euro] { normalise(f, euro ? history_.eurozahlMax() : 50); });
             f->installEventFilter(this);
         }
         row.label->setCursor(Qt::PointingHandCursor);

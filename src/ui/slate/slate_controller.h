@@ -7,6 +7,7 @@
 
 #include "core/eval/matching.h"
 #include "core/eval/slate_evaluation.h"
+#include "ui/draws/draw_history.h"
 #include "ui/pages/tip_overview_page.h"
 
 class ModalSeam;
@@ -30,10 +31,10 @@ class SlateController : public QObject {
     Q_OBJECT
 public:
     SlateController(const SlateWidgets& widgets, ModalSeam& seam, const tombolix::MessageTable& messages,
-                    const tombolix::AktuelleZiehung& currentDraw, const int& eurozahlMax, const QString& programFolder,
+                    const tombolix::AktuelleZiehung& currentDraw, const DrawHistory& history, const QString& programFolder,
                     QWidget* window);
     // The highest Euro number the fields take; it follows the history.
-    int eurozahlMax() const { return eurozahlMax_; }
+    int eurozahlMax() const { return history_.eurozahlMax(); }
 
     // The dialog exists only after the main window; it is handed over once it does.
     void setNumberChoice(NumberChoiceDialog* dialog) { numberChoice_ = dialog; }
@@ -94,7 +95,7 @@ private:
     ModalSeam& seam_;
     const tombolix::MessageTable& messages_;
     const tombolix::AktuelleZiehung& currentDraw_;
-    const int& eurozahlMax_;  // the window's, which follows the history
+    const DrawHistory& history_;  // the Euro range follows it
     QString folder_;
     QString shippedFolder_;
     QWidget* window_;

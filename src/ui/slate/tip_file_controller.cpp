@@ -1,3 +1,4 @@
+#include "ui/draws/draw_history.h"
 #include "ui/slate/tip_file_controller.h"
 
 #include <QDir>
@@ -26,14 +27,14 @@ std::filesystem::path toPath(const QString& path) { return std::filesystem::path
 
 TipFileController::TipFileController(const TipFileWidgets& widgets, SlateController& slate,
                                      ListViewController& listView, CurrentDrawController& currentDraw,
-                                     ModalSeam& seam, const int& eurozahlMax, const QString& programFolder, QWidget* window)
+                                     ModalSeam& seam, const DrawHistory& history, const QString& programFolder, QWidget* window)
     : QObject(window),
       w_(widgets),
       slate_(slate),
       listView_(listView),
       currentDraw_(currentDraw),
       seam_(seam),
-      eurozahlMax_(eurozahlMax),
+      history_(history),
       folder_(programFolder),
       window_(window) {
     connect(w_.save, &QToolButton::clicked, this, &TipFileController::save);
@@ -49,7 +50,7 @@ void TipFileController::showError(const std::exception& e) {
 QString TipFileController::save() {
     // The proposal is the next draw's date: a week after the date of the draw shown, or the next draw day
     // once twelve Euro numbers are offered.
-    const tombolix::DayNumber next = tombolix::followingDrawDate(currentDraw_.picker()->day(), eurozahlMax_);
+    const tombolix::DayNumber next = tombolix::followingDrawDate(currentDraw_.picker()->day(), history_.eurozahlMax());
     QDir().mkpath(tipFolder());
     const QString proposed = tipFolder() + QString::fromStdString(tombolix::formatFileDate(next)) + QStringLiteral(".vlt");
     QString file = seam_.saveFileName(window_, messageText(tombolix::Msg::TipSaveCaption), proposed,
@@ -120,7 +121,7 @@ void TipFileController::loadFile(const QString& file) {
                 if (!takeIntoList(file, tombolix::listLinesFromTipFile(lines))) return;
             } else {
                 slate_.deleteAll();  // asks; the rows get their lines either way
-                const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(lines, eurozahlMax_);
+                const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(lines, history_.eurozahlMax());
                 for (int r = 1; r <= 12; ++r) {
                     for (int i = 0; i < 7; ++i)
                         slate_.field(r, i)->setText(

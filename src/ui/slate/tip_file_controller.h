@@ -7,6 +7,7 @@
 #include <vector>
 
 class CurrentDrawController;
+class DrawHistory;
 class ListViewController;
 class ModalSeam;
 class QToolButton;
@@ -21,7 +22,7 @@ class TipFileController : public QObject {
     Q_OBJECT
 public:
     TipFileController(const TipFileWidgets& widgets, SlateController& slate, ListViewController& listView,
-                      CurrentDrawController& currentDraw, ModalSeam& seam, const int& eurozahlMax,
+                      CurrentDrawController& currentDraw, ModalSeam& seam, const DrawHistory& history,
                       const QString& programFolder, QWidget* window);
 
     // The folder the dialogs start in: "Tipps" below the program folder.
@@ -47,7 +48,7 @@ private:
     ListViewController& listView_;
     CurrentDrawController& currentDraw_;
     ModalSeam& seam_;
-    const int& eurozahlMax_;  // the window's, which follows the history
+    const DrawHistory& history_;  // the Euro range follows it
     QString folder_;
     QWidget* window_;
     QString lastSaved_;  // the load dialog proposes the name last chosen for saving

@@ -5,24 +5,23 @@
 #include <QToolButton>
 
 #include "ui/base/message_text.h"
-#include "ui/draws/draw_file_access.h"
+#include "ui/draws/draw_history.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/stats/chart_panel.h"
 #include "ui/widgets/busy_cursor.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/date_picker.h"
 
-StatisticsController::StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws,
+StatisticsController::StatisticsController(const StatisticsWidgets& widgets, DrawHistory& draws,
                                            const tombolix::MessageTable& messages,
                                            tombolix::AktuelleZiehung& currentDraw, const SlateController& slate,
-                                           const int& eurozahlMax, std::function<bool()> calculationRunning, QObject* parent)
+                                           std::function<bool()> calculationRunning, QObject* parent)
     : QObject(parent),
       w_(widgets),
       draws_(draws),
       messages_(messages),
       currentDraw_(currentDraw),
       slate_(slate),
-      eurozahlMax_(eurozahlMax),
       calculationRunning_(std::move(calculationRunning)) {
     const ChartPage& chart = w_.chartPage;
     connect(chart.frequency, &QToolButton::clicked, this, &StatisticsController::showFrequency);
@@ -89,13 +88,13 @@ void StatisticsController::showOverdue() {
 
 void StatisticsController::showEuroFrequency() {
     runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::euroFrequency(draws, start, end, eurozahlMax_, messages_);
+        return tombolix::euroFrequency(draws, start, end, draws_.eurozahlMax(), messages_);
     });
 }
 
 void StatisticsController::showEuroOverdue() {
     const bool shown = runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::euroOverdue(draws, start, end, eurozahlMax_, messages_);
+        return tombolix::euroOverdue(draws, start, end, draws_.eurozahlMax(), messages_);
     });
     if (shown && !calculationRunning_()) showChartPage();
 }

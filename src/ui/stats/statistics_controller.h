@@ -9,7 +9,7 @@
 
 class ChartPanel;
 class DatePicker;
-class DrawFileAccess;
+class DrawHistory;
 class QPushButton;
 class QTabWidget;
 class SlateController;
@@ -30,9 +30,9 @@ struct StatisticsWidgets {
 class StatisticsController : public QObject {
     Q_OBJECT
 public:
-    StatisticsController(const StatisticsWidgets& widgets, DrawFileAccess& draws,
+    StatisticsController(const StatisticsWidgets& widgets, DrawHistory& draws,
                          const tombolix::MessageTable& messages, tombolix::AktuelleZiehung& currentDraw,
-                         const SlateController& slate, const int& eurozahlMax, std::function<bool()> calculationRunning,
+                         const SlateController& slate, std::function<bool()> calculationRunning,
                          QObject* parent);
 
     ChartPanel& chart() const { return *w_.chartPage.chart; }
@@ -60,10 +60,9 @@ private:
     void onChartPage(Button* button, void (StatisticsController::*show)());
 
     StatisticsWidgets w_;
-    DrawFileAccess& draws_;
+    DrawHistory& draws_;
     const tombolix::MessageTable& messages_;
     tombolix::AktuelleZiehung& currentDraw_;
     const SlateController& slate_;
-    const int& eurozahlMax_;  // the window's, which follows the history
     std::function<bool()> calculationRunning_;
 };

@@ -1,20 +1,36 @@
-#include "ui/draws/draw_file_access.h"
+#include "ui/draws/draw_history.h"
 
 #include <QWidget>
 
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
+#include "core/draws/euro_range.h"
 
-DrawFileAccess::DrawFileAccess(const QString& folder, ModalSeam& seam, QWidget* window)
-    : folder_(folder), seam_(seam), window_(window) {}
+DrawHistory::DrawHistory(const QString& folder, ModalSeam& seam, QWidget* window,
+                         std::function<tombolix::DayNumber()> today)
+    : QObject(window), folder_(folder), seam_(seam), window_(window), today_(std::move(today)),
+      eurozahlMax_(tombolix::eurozahlMaxOn(today_())) {
+    // A file that cannot be read here is reported when the window reads it.
+    try {
+        follow(file().read().draws);
+    } catch (const std::exception&) {
+    }
+}
 
-QString DrawFileAccess::path() const { return folder_ + QLatin1String(tombolix::DrawFile::kFileName); }
+void DrawHistory::follow(const std::vector<tombolix::Ziehung>& draws) {
+    const int range = tombolix::eurozahlMaxFor(today_(), draws);
+    if (range == eurozahlMax_) return;
+    eurozahlMax_ = range;
+    emit euroRangeChanged(range);
+}
 
-tombolix::DrawFile DrawFileAccess::file() const {
+QString DrawHistory::path() const { return folder_ + QLatin1String(tombolix::DrawFile::kFileName); }
+
+tombolix::DrawFile DrawHistory::file() const {
     return tombolix::DrawFile(std::filesystem::path(folder_.toStdString()));
 }
 
-bool DrawFileAccess::guard(const std::function<void()>& action) {
+bool DrawHistory::guard(const std::function<void()>& action) {
     try {
         action();
         return true;
@@ -24,7 +40,7 @@ bool DrawFileAccess::guard(const std::function<void()>& action) {
     }
 }
 
-bool DrawFileAccess::read(std::vector<tombolix::Ziehung>& draws) {
+bool DrawHistory::read(std::vector<tombolix::Ziehung>& draws) {
     tombolix::DrawFileContent content;
     if (!guard([&] { content = file().read(); })) return false;
     draws = std::move(content.draws);
@@ -40,6 +56,6 @@ bool DrawFileAccess::read(std::vector<tombolix::Ziehung>& draws) {
         seam_.message(window_, window_->windowTitle(),
                       messageText(tombolix::Msg::DrawFileUndated, path(), content.undatedDraws), MessageKind::Warning);
     }
-    if (onRead_) onRead_(draws);
+    follow(draws);
     return true;
 }
