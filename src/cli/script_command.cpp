@@ -53,10 +53,12 @@ int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostre
     if (!isCalendarDay(followingDrawDate(picker, euroMax)))
         badArgument("option --date " + request.date.value_or(formatDate(picker)) + ": the draw after it has no date");
     const std::filesystem::path tipFile = handoverTipFile(folder, picker, euroMax);
-    readInput("--folder", folder.string(), [&](const std::string&) {
+    // A folder whose path the script cannot name is a problem of the folder, as one that cannot be read.
+    try {
         checkScriptablePath(tipFile.string());
-        return 0;
-    });
+    } catch (const std::exception& e) {
+        throw FileProblem(e.what());
+    }
     out << clickScriptBytes(templateBytes, tips, handoverFlagsOn(today), tipFile.string());
     return 0;
 }
