@@ -15,6 +15,7 @@
 #include "folder_test.h"
 #include "run_cli.h"
 #include "core/draws/draw_file.h"
+#include "../support/draws.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ protected:
     }
 
     static Ziehung draw(int y, int m, int d, std::array<int, 7> n) {
-        Ziehung z;
-        z.date = tombolix::dayNumber(y, m, d);
-        for (int i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(n[i]);
-        z.numbers[6] = static_cast<std::uint8_t>(n[5]);
-        z.numbers[7] = static_cast<std::uint8_t>(n[6]);
-        return z;
+        return tombolix::test::drawOf(tombolix::dayNumber(y, m, d), std::array<int, 5>{n[0], n[1], n[2], n[3], n[4]}, n[5], n[6]);
     }
 
 };

@@ -14,6 +14,7 @@
 #include "core/draws/draw_file.h"
 #include "folder_test.h"
 #include "run_cli.h"
+#include "../support/draws.h"
 
 namespace {
 
@@ -37,12 +38,7 @@ protected:
     Result run(std::vector<std::string> args) const { return tombolix::test::runCli(args, folder_.string()); }
 
     static Ziehung draw(int y, int m, int d, std::array<int, 7> n) {
-        Ziehung z;
-        z.date = tombolix::dayNumber(y, m, d);
-        for (int i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(n[i]);
-        z.numbers[6] = static_cast<std::uint8_t>(n[5]);
-        z.numbers[7] = static_cast<std::uint8_t>(n[6]);
-        return z;
+        return tombolix::test::drawOf(tombolix::dayNumber(y, m, d), std::array<int, 5>{n[0], n[1], n[2], n[3], n[4]}, n[5], n[6]);
     }
     static std::string bytesOf(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);

@@ -12,6 +12,7 @@
 #include "folder_test.h"
 #include "run_cli.h"
 #include "core/draws/draw_file.h"
+#include "../support/draws.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ protected:
     }
 
     static Ziehung draw(int y, int m, int d) {
-        Ziehung z;
-        z.date = tombolix::dayNumber(y, m, d);
-        for (int i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(i + 1);
-        z.numbers[6] = 1;
-        z.numbers[7] = 2;
-        return z;
+        return tombolix::test::drawOf(tombolix::dayNumber(y, m, d), std::array<int, 5>{1, 2, 3, 4, 5}, 1, 2);
     }
 
     std::string file(const std::string& name, const std::string& bytes) const {

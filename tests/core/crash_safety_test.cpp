@@ -21,6 +21,7 @@
 #include "core/draws/draw_file.h"
 #include "core/slate/slate_rules.h"
 #include "core/slate/tip_file.h"
+#include "../support/draws.h"
 
 namespace tombolix {
 namespace {
@@ -41,10 +42,7 @@ int killsPerWriter() {
 }
 
 Ziehung drawOn(DayNumber date, std::uint8_t first = 1) {
-    Ziehung z;
-    z.date = date;
-    z.numbers = {first, 12, 23, 34, 45, 0, 3, 7};
-    return z;
+    return test::drawOf(date, std::array<int, 5>{first, 12, 23, 34, 45}, 3, 7);
 }
 
 std::string bytesOf(const std::vector<Ziehung>& draws) {

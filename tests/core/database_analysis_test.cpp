@@ -18,17 +18,13 @@
 #include "core/eval/analysis_report.h"
 #include "core/eval/database_analysis.h"
 #include "core/eval/matching.h"
+#include "../support/draws.h"
 
 namespace tombolix {
 namespace {
 
 Ziehung drawOf(DayNumber date, std::array<std::uint8_t, 5> main, std::uint8_t e1 = 1, std::uint8_t e2 = 2) {
-    Ziehung z;
-    z.date = date;
-    for (std::size_t i = 0; i < 5; ++i) z.numbers[i] = main[i];
-    z.numbers[6] = e1;
-    z.numbers[7] = e2;
-    return z;
+    return test::drawOf(date, main, e1, e2);
 }
 
 // Says No at question `noAt` (never by default) and stops at progress call `stopAt`.

@@ -15,6 +15,7 @@
 #include "core/draws/draw_file.h"
 #include "core/draws/online_update.h"
 #include "core/draws/ziehung.h"
+#include "../support/draws.h"
 
 namespace tombolix {
 namespace {
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 using ByteVector = std::vector<std::uint8_t>;
 
 Ziehung makeDraw(DayNumber date, std::array<std::uint8_t, 5> mains, std::uint8_t euro1, std::uint8_t euro2) {
-    Ziehung z;
-    z.date = date;
-    std::copy(mains.begin(), mains.end(), z.numbers.begin());
-    z.numbers[6] = euro1;
-    z.numbers[7] = euro2;
-    return z;
+    return test::drawOf(date, mains, euro1, euro2);
 }
 
 // A draw told apart from others of the same date by its first main number.

@@ -16,6 +16,7 @@
 #include "core/draws/draw_file.h"
 #include "core/draws/draw_import.h"
 #include "core/draws/published_results.h"
+#include "../support/draws.h"
 
 namespace tombolix {
 namespace {
@@ -26,12 +27,7 @@ namespace fs = std::filesystem;
 const DayNumber kToday = dayNumber(2026, 12, 11);
 
 Ziehung draw(int y, int m, int d, std::array<std::uint8_t, 5> mains, std::uint8_t euro1, std::uint8_t euro2) {
-    Ziehung z;
-    z.date = dayNumber(y, m, d);
-    std::copy(mains.begin(), mains.end(), z.numbers.begin());
-    z.numbers[6] = euro1;
-    z.numbers[7] = euro2;
-    return z;
+    return test::drawOf(dayNumber(y, m, d), mains, euro1, euro2);
 }
 
 std::vector<std::string> textsOf(const std::vector<LineProblem>& problems) {

@@ -4,16 +4,12 @@
 
 #include "core/calc/engine.h"
 #include "core/draws/ziehung.h"
+#include "../support/draws.h"
 
 namespace tombolix::test_support {
 
 inline Ziehung makeDraw(DayNumber date, std::array<int, 5> mains, int euro1, int euro2) {
-    Ziehung z;
-    z.date = date;
-    for (std::size_t i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(mains[i]);
-    z.numbers[6] = static_cast<std::uint8_t>(euro1);
-    z.numbers[7] = static_cast<std::uint8_t>(euro2);
-    return z;
+    return test::drawOf(date, mains, euro1, euro2);
 }
 
 inline Kandidat kandidat(std::array<int, 5> mains, int euro1 = 0, int euro2 = 0) {

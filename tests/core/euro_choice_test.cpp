@@ -10,6 +10,7 @@
 
 #include "core/base/dates.h"
 #include "core/calc/engine.h"
+#include "../support/draws.h"
 
 namespace tombolix {
 namespace {
@@ -17,10 +18,7 @@ namespace {
 const DayNumber kJan02 = dayNumber(2015, 1, 2);
 
 Ziehung euroDraw(DayNumber date, int euro1, int euro2) {
-    Ziehung z;
-    z.date = date;
-    z.numbers = {1, 2, 3, 4, 5, 0, static_cast<std::uint8_t>(euro1), static_cast<std::uint8_t>(euro2)};
-    return z;
+    return test::drawOf(date, std::array<int, 5>{1, 2, 3, 4, 5}, euro1, euro2);
 }
 
 // Weekly draws in which Euro number e is drawn counts[e − 1] times, never twice in one draw.

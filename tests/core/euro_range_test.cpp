@@ -1,6 +1,7 @@
 // The game's eras: the highest Euro number by the program's date and by the history, the Euro numbers a
 // draw's day allows, and the draw calendar.
 #include "core/draws/euro_range.h"
+#include "../support/draws.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,7 @@ TEST(EuroRange, TenEuroNumbersFromSixDaysBeforeTheFirstDrawWithTen) {
 }
 
 Ziehung drawWithEuros(DayNumber date, int e1, int e2) {
-    Ziehung z;
-    z.date = date;
-    z.numbers = {1, 2, 3, 4, 5, 0, static_cast<std::uint8_t>(e1), static_cast<std::uint8_t>(e2)};
-    return z;
+    return test::drawOf(date, std::array<int, 5>{1, 2, 3, 4, 5}, e1, e2);
 }
 
 TEST(EuroRange, TwelveOnceTheHistoryHoldsADrawWithOneAboveTen) {

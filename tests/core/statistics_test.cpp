@@ -11,17 +11,13 @@
 #include "core/base/dates.h"
 #include "core/eval/matching.h"
 #include "core/stats/statistics.h"
+#include "../support/draws.h"
 
 namespace tombolix {
 namespace {
 
 Ziehung drawOn(int y, int m, int d, std::array<int, 5> mains, int euro1 = 1, int euro2 = 2) {
-    Ziehung z;
-    z.date = dayNumber(y, m, d);
-    for (std::size_t i = 0; i < 5; ++i) z.numbers[i] = static_cast<std::uint8_t>(mains[i]);
-    z.numbers[6] = static_cast<std::uint8_t>(euro1);
-    z.numbers[7] = static_cast<std::uint8_t>(euro2);
-    return z;
+    return test::drawOf(dayNumber(y, m, d), mains, euro1, euro2);
 }
 
 // The x values of the bars, in order.

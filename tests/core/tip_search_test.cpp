@@ -8,17 +8,13 @@
 #include "core/base/dates.h"
 #include "core/base/convert.h"
 #include "core/eval/tip_search.h"
+#include "../support/draws.h"
 
 namespace tombolix {
 namespace {
 
 Ziehung drawOf(DayNumber date, std::array<std::uint8_t, 5> main, std::uint8_t e1, std::uint8_t e2) {
-    Ziehung z;
-    z.date = date;
-    for (std::size_t i = 0; i < 5; ++i) z.numbers[i] = main[i];
-    z.numbers[6] = e1;
-    z.numbers[7] = e2;
-    return z;
+    return test::drawOf(date, main, e1, e2);
 }
 
 // Answers from a list (Yes once the list runs out) and records every question.
