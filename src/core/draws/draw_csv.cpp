@@ -10,6 +10,7 @@
 #include "core/settings/message_table.h"
 #include "core/base/text_codec.h"
 #include "core/draws/euro_range.h"
+#include "core/draws/number_fields.h"
 
 namespace tombolix {
 
@@ -245,27 +246,7 @@ std::optional<Columns> columnsOfHeader(const std::vector<std::string>& header) {
 
 constexpr Columns kPlainColumns = {0, 1, 2, 3, 4, 5, 6, 7};
 
-// A field's text for a message: a long one only its start, cut at a character boundary.
-std::string shown(std::string_view text) {
-    constexpr std::size_t kShown = 24;
-    if (text.size() <= kShown) return std::string(text);
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "…";
-}
-
-std::string slotName(int slot) {
-    return slot < kFirstEuroSlot ? message(Msg::ImportMainSlot, {std::to_string(slot - kFirstMainSlot + 1)})
-                                 : message(Msg::ImportEuroSlot, {std::to_string(slot - kFirstEuroSlot + 1)});
-}
-
-// A number field: ASCII digits only; values beyond any range stop at 1000.
-std::optional<int> numberOf(std::string_view text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return std::nullopt;
-    int value = 0;
-    for (const char c : text) value = std::min(value * 10 + (c - '0'), 1000);
-    return value;
-}
+std::string slotName(int slot) { return numberFieldName(static_cast<std::size_t>(slot - kFirstMainSlot)); }
 
 // The draw of one line, or the reason it is none (without the "Zeile N: ").
 std::optional<std::string> readLine(const std::vector<std::string>& fields, const Columns& columns, DayNumber today,
@@ -277,27 +258,27 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
     const std::string_view dateText = field(kDateSlot);
     if (dateText.empty()) return message(Msg::ImportDateMissing);
     const TableDate date = parseTableDate(dateText);
-    if (!date.looksLikeDate) return message(Msg::ImportNoDate, {shown(dateText)});
-    if (!date.day) return message(Msg::ImportNoSuchDate, {shown(dateText)});
+    if (!date.looksLikeDate) return message(Msg::ImportNoDate, {shownField(dateText)});
+    if (!date.day) return message(Msg::ImportNoSuchDate, {shownField(dateText)});
     if (*date.day < kFirstDrawDay)
-        return message(Msg::ImportBeforeFirstDraw, {shown(dateText), formatDate(kFirstDrawDay)});
+        return message(Msg::ImportBeforeFirstDraw, {shownField(dateText), formatDate(kFirstDrawDay)});
     if (!isDrawDay(*date.day))
         return message(*date.day < twelveEuroNumbersFrom() ? Msg::ImportNoDrawDayFridays : Msg::ImportNoDrawDayTwice,
-                       {shown(dateText)});
-    if (*date.day > today) return message(Msg::ImportAfterToday, {shown(dateText), formatDate(today)});
+                       {shownField(dateText)});
+    if (*date.day > today) return message(Msg::ImportAfterToday, {shownField(dateText), formatDate(today)});
 
     std::array<int, kSlots> numbers{};
     for (int slot = kFirstMainSlot; slot < kSlots; ++slot) {
         const std::string_view text = field(slot);
         if (text.empty()) return message(Msg::ImportFieldMissing, {slotName(slot)});
-        const auto number = numberOf(text);
-        if (!number) return message(Msg::ImportNoNumber, {slotName(slot), shown(text)});
+        const auto number = fieldNumber(text);
+        if (!number) return message(Msg::ImportNoNumber, {slotName(slot), shownField(text)});
         numbers[static_cast<std::size_t>(slot)] = *number;
     }
     std::uint64_t seen = 0;
     for (int slot = kFirstMainSlot; slot < kFirstEuroSlot; ++slot) {
         const int n = numbers[static_cast<std::size_t>(slot)];
-        if (n < 1 || n > 50) return message(Msg::ImportMainRange, {slotName(slot), shown(field(slot))});
+        if (n < 1 || n > 50) return message(Msg::ImportMainRange, {slotName(slot), shownField(field(slot))});
         if (seen & (std::uint64_t{1} << n)) return message(Msg::ImportTwice, {std::to_string(n)});
         seen |= std::uint64_t{1} << n;
     }
@@ -306,7 +287,7 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
         const int n = numbers[static_cast<std::size_t>(slot)];
         if (n < 1 || n > euroMax)
             return message(Msg::ImportEuroRange,
-                           {slotName(slot), shown(field(slot)), formatDate(*date.day), std::to_string(euroMax)}) +
+                           {slotName(slot), shownField(field(slot)), formatDate(*date.day), std::to_string(euroMax)}) +
                    " (" + euroEraText(*date.day) + ")";
     }
     if (numbers[kFirstEuroSlot] == numbers[kFirstEuroSlot + 1])

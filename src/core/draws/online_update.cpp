@@ -10,6 +10,7 @@
 #include "core/draws/draw_csv.h"
 #include "core/draws/draw_file.h"
 #include "core/draws/euro_range.h"
+#include "core/draws/number_fields.h"
 
 namespace tombolix {
 
@@ -55,7 +56,7 @@ std::optional<LineOutcome> readLine(std::string_view line, DayNumber date) {
     for (std::size_t i = 1; i <= 5; ++i) {
         const int n = values[i];
         if (n < 1 || n > 50) {
-            outcome.problem = message(Msg::ImportMainRange, {message(Msg::ImportMainSlot, {std::to_string(i)}), std::to_string(n)});
+            outcome.problem = message(Msg::ImportMainRange, {numberFieldName(i - 1), std::to_string(n)});
             return outcome;
         }
         if (seen & (std::uint64_t{1} << n)) {
@@ -69,7 +70,7 @@ std::optional<LineOutcome> readLine(std::string_view line, DayNumber date) {
         const int n = values[i];
         if (n < 1 || n > euroMax) {
             outcome.problem = n > euroMax ? euroOutsideEraMessage(date, n)
-                                          : message(Msg::ImportEuroRange, {message(Msg::ImportEuroSlot, {std::to_string(i - 5)}),
+                                          : message(Msg::ImportEuroRange, {numberFieldName(i - 1),
                                                                            std::to_string(n), formatDate(date),
                                                                            std::to_string(euroMax)});
             return outcome;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/draws/number_fields.h"
 #include "core/settings/message_table.h"
 
 namespace tombolix {
@@ -68,25 +69,6 @@ std::string joined(const std::array<std::string, 7>& fields, std::size_t from, s
     return text;
 }
 
-// A text from outside as a message shows it: control characters as "·", cut after 24 bytes.
-std::string shown(std::string_view text) {
-    constexpr std::size_t kShown = 24;
-    std::size_t cut = std::min(text.size(), kShown);
-    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    std::string out;
-    for (const char c : text.substr(0, cut)) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) out += "·";
-        else out += c;
-    }
-    return cut < text.size() ? out + "…" : out;
-}
-
-// Field 0–6 of a tip: "Zahl 1" … "Zahl 5", "Eurozahl 1", "Eurozahl 2".
-std::string slotName(std::size_t field) {
-    return field < 5 ? message(Msg::ImportMainSlot, {std::to_string(field + 1)})
-                     : message(Msg::ImportEuroSlot, {std::to_string(field - 4)});
-}
-
 // What is wrong with a tip's seven fields, nothing when it can go; an empty field is missing unless
 // `emptyAllowed`.
 std::optional<std::string> tipProblem(const std::array<std::string_view, 7>& fields, int euroMax, bool emptyAllowed) {
@@ -95,19 +77,17 @@ std::optional<std::string> tipProblem(const std::array<std::string_view, 7>& fie
         const std::string_view text = fields[f];
         if (text.empty()) {
             if (emptyAllowed) continue;
-            return message(Msg::ImportFieldMissing, {slotName(f)});
+            return message(Msg::ImportFieldMissing, {numberFieldName(f)});
         }
+        // A minus sign makes no other number: "-1" is out of range, not "no number".
         const bool negative = text.front() == '-';
-        const std::string_view digits = negative ? text.substr(1) : text;
-        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return message(Msg::ImportNoNumber, {slotName(f), shown(text)});
-        // Any value past the largest allowed stops at 1000, however many digits follow.
-        int value = 0;
-        for (const char c : digits) value = std::min(value * 10 + (c - '0'), 1000);
+        const std::optional<int> number = fieldNumber(negative ? text.substr(1) : text);
+        if (!number) return message(Msg::ImportNoNumber, {numberFieldName(f), shownField(text)});
+        const int value = *number;
         const int maximum = f < 5 ? 50 : euroMax;
         if (negative || value < 1 || value > maximum)
-            return f < 5 ? message(Msg::ImportMainRange, {slotName(f), shown(text)})
-                         : message(Msg::CartEuroRange, {slotName(f), shown(text), std::to_string(maximum)});
+            return f < 5 ? message(Msg::ImportMainRange, {numberFieldName(f), shownField(text)})
+                         : message(Msg::CartEuroRange, {numberFieldName(f), shownField(text), std::to_string(maximum)});
         values[f] = value;
     }
     std::uint64_t seen = 0;
@@ -173,7 +153,7 @@ bool isCartHostName(std::string_view host) {
 std::optional<std::string> cartSettingsProblem(const CartSettings& settings) {
     for (const auto& [setting, host] : {std::pair{CartSetting::RedirectHost, &settings.redirectHost},
                                         std::pair{CartSetting::PortalHost, &settings.portalHost}}) {
-        if (!isCartHostName(*host)) return message(Msg::CartHostInvalid, {cartSettingInfo(setting).name, shown(*host)});
+        if (!isCartHostName(*host)) return message(Msg::CartHostInvalid, {cartSettingInfo(setting).name, shownField(*host)});
     }
     return std::nullopt;
 }

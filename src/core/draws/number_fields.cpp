@@ -1,0 +1,34 @@
+#include "core/draws/number_fields.h"
+
+#include <algorithm>
+
+#include "core/settings/message_table.h"
+
+namespace tombolix {
+
+std::string numberFieldName(std::size_t field) {
+    return field < 5 ? message(Msg::ImportMainSlot, {std::to_string(field + 1)})
+                     : message(Msg::ImportEuroSlot, {std::to_string(field - 4)});
+}
+
+std::optional<int> fieldNumber(std::string_view text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) value = std::min(value * 10 + (c - '0'), 1000);
+    return value;
+}
+
+std::string shownField(std::string_view text) {
+    constexpr std::size_t kShown = 24;
+    std::size_t cut = std::min(text.size(), kShown);
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string out;
+    for (const char c : text.substr(0, cut)) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) out += "·";
+        else out += c;
+    }
+    return cut < text.size() ? out + "…" : out;
+}
+
+}  // namespace tombolix
