@@ -25,15 +25,6 @@ DayNumber pickerDay(const std::string& folder, DayNumber today, std::ostream& er
     return draws.empty() ? today : draws.back().date;
 }
 
-template <class Read>
-auto readInput(const std::string& option, const std::string& file, Read read) {
-    try {
-        return read(file);
-    } catch (const std::exception& e) {
-        throw FileProblem(option + ": " + e.what());
-    }
-}
-
 }  // namespace
 
 int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostream& err) {
@@ -43,7 +34,7 @@ int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostre
         request.date ? dateArgument("--date", *request.date) : pickerDay(request.folder, today, err);
 
     const std::string templateBytes =
-        readInput("--template", *request.templateFile, [](const std::string& f) { return readRegularFile(f); });
+        readOptionFile("--template", *request.templateFile, [](const std::string& f) { return readRegularFile(f); });
     const int euroMax = windowEuroMax(request.folder, today);
     // The tips pass through the slate as in the window: loaded onto it, then written as the hand-over's
     // tip file, whose lines the script takes.

@@ -1,6 +1,7 @@
 #include "core/slate/tip_file.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/base/atomic_file.h"
@@ -64,9 +65,11 @@ void replaceOrThrow(const std::filesystem::path& file, const std::string& bytes)
     if (!replaceFileAtomically(file, bytes, &error)) throw std::runtime_error(error);
 }
 
-// Both files from the pending one's bytes, then the pending file goes. The caller holds the lock.
-void writePairFromPending(const std::filesystem::path& folder, const std::string& bytes) {
-    for (const char* name : {kTipListTextFile, kTipListTipFile}) replaceOrThrow(folder / name, bytes);
+constexpr const char* kPair[] = {kTipListTextFile, kTipListTipFile};
+
+// The files of the pair from `first` on get the bytes, then the pending file goes. The caller holds the lock.
+void completePair(const std::filesystem::path& folder, const std::string& bytes, std::size_t first) {
+    for (std::size_t i = first; i < std::size(kPair); ++i) replaceOrThrow(folder / kPair[i], bytes);
     std::filesystem::remove(folder / kTipListPendingFile);
     syncFolder(folder);
 }
@@ -84,16 +87,14 @@ void saveTipList(const std::filesystem::path& folder, const std::vector<std::str
         std::filesystem::remove(folder / kTipListPendingFile, ignored);
         throw std::runtime_error(error);
     }
-    replaceOrThrow(folder / kTipListTipFile, bytes);
-    std::filesystem::remove(folder / kTipListPendingFile);
-    syncFolder(folder);
+    completePair(folder, bytes, 1);
 }
 
 bool finishTipListSave(const std::filesystem::path& folder) {
     const FolderLock lock(folder);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / kTipListPendingFile, ec))) return false;
-    writePairFromPending(folder, readRegularFile(folder / kTipListPendingFile));
+    completePair(folder, readRegularFile(folder / kTipListPendingFile), 0);
     return true;
 }
 
