@@ -12,16 +12,9 @@ DrawHistory::DrawHistory(const QString& folder, ModalSeam& seam, QWidget* window
       eurozahlMax_(tombolix::eurozahlMaxOn(today_())) {
     // A file that cannot be read here is reported when the window reads it.
     try {
-        follow(file().read().draws);
+        eurozahlMax_ = tombolix::eurozahlMaxFor(today_(), file().read().draws);
     } catch (const std::exception&) {
     }
-}
-
-void DrawHistory::follow(const std::vector<tombolix::Ziehung>& draws) {
-    const int range = tombolix::eurozahlMaxFor(today_(), draws);
-    if (range == eurozahlMax_) return;
-    eurozahlMax_ = range;
-    emit euroRangeChanged(range);
 }
 
 QString DrawHistory::path() const { return folder_ + QLatin1String(tombolix::DrawFile::kFileName); }
@@ -56,6 +49,6 @@ bool DrawHistory::read(std::vector<tombolix::Ziehung>& draws) {
         seam_.message(window_, window_->windowTitle(),
                       messageText(tombolix::Msg::DrawFileUndated, path(), content.undatedDraws), MessageKind::Warning);
     }
-    follow(draws);
+    eurozahlMax_ = tombolix::eurozahlMaxFor(today_(), draws);
     return true;
 }

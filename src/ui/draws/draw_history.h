@@ -31,12 +31,7 @@ public:
     // one above ten. Follows every read.
     int eurozahlMax() const { return eurozahlMax_; }
 
-signals:
-    void euroRangeChanged(int eurozahlMax);
-
 private:
-    void follow(const std::vector<tombolix::Ziehung>& draws);
-
     QString folder_;
     ModalSeam& seam_;
     QWidget* window_;

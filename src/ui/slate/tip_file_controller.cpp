@@ -47,42 +47,40 @@ void TipFileController::showError(const std::exception& e) {
     seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
 }
 
-QString TipFileController::save() {
-    // The proposal is the next draw's date: a week after the date of the draw shown, or the next draw day
-    // once twelve Euro numbers are offered.
-    const tombolix::DayNumber next = tombolix::followingDrawDate(currentDraw_.picker()->day(), history_.eurozahlMax());
+QString TipFileController::chooseFile(const QString& proposed) {
     QDir().mkpath(tipFolder());
-    const QString proposed = tipFolder() + QString::fromStdString(tombolix::formatFileDate(next)) + QStringLiteral(".vlt");
     QString file = seam_.saveFileName(window_, messageText(tombolix::Msg::TipSaveCaption), proposed,
                                       messageText(tombolix::Msg::TipFileFilter));
-    if (file.isEmpty()) return {};
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlt");
-    lastSaved_ = file;
-    try {
-        const std::vector<std::string> lines =
-            listView_.isShown() ? listView_.lines() : tombolix::slateTipFileLines(slate_.texts());
-        tombolix::writeAnsiLines(toPath(file), lines);  // a complete new file, renamed over the old one
-    } catch (const std::exception& e) {
-        showError(e);
-        return {};
-    }
+    if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlt");
     return file;
 }
 
-bool TipFileController::saveListElsewhere() {
-    QDir().mkpath(tipFolder());
-    QString file = seam_.saveFileName(window_, messageText(tombolix::Msg::TipSaveCaption),
-                                      tipFolder() + QLatin1String(tombolix::kTipListTipFile),
-                                      messageText(tombolix::Msg::TipFileFilter));
-    if (file.isEmpty()) return false;
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".vlt");
+bool TipFileController::write(const QString& file, const std::vector<std::string>& lines) {
     try {
-        tombolix::writeAnsiLines(toPath(file), listView_.lines());
+        tombolix::writeAnsiLines(toPath(file), lines);  // a complete new file, renamed over the old one
     } catch (const std::exception& e) {
         showError(e);
         return false;
     }
     return true;
+}
+
+QString TipFileController::save() {
+    // The proposal is the next draw's date: a week after the date of the draw shown, or the next draw day
+    // once twelve Euro numbers are offered.
+    const tombolix::DayNumber next = tombolix::followingDrawDate(currentDraw_.picker()->day(), history_.eurozahlMax());
+    const QString file =
+        chooseFile(tipFolder() + QString::fromStdString(tombolix::formatFileDate(next)) + QStringLiteral(".vlt"));
+    if (file.isEmpty()) return {};
+    lastSaved_ = file;
+    const std::vector<std::string> lines =
+        listView_.isShown() ? listView_.lines() : tombolix::slateTipFileLines(slate_.texts());
+    return write(file, lines) ? file : QString();
+}
+
+bool TipFileController::saveListElsewhere() {
+    const QString file = chooseFile(tipFolder() + QLatin1String(tombolix::kTipListTipFile));
+    return !file.isEmpty() && write(file, listView_.lines());
 }
 
 void TipFileController::load() {

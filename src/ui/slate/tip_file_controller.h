@@ -40,6 +40,11 @@ public slots:
 
 private:
     void showError(const std::exception& e);
+    // The save dialog in "Tipps" with this proposal; the chosen file gets ".vlt" when it has no extension.
+    // Empty when cancelled.
+    QString chooseFile(const QString& proposed);
+    // The lines as the file's new content; false (the reason shown) when it could not be written.
+    bool write(const QString& file, const std::vector<std::string>& lines);
     // Replaces the list with the file's lines or adds them, as the user chooses; false when cancelled.
     bool takeIntoList(const QString& file, const std::vector<std::string>& fileLines);
 
