@@ -23,6 +23,8 @@
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/up_down.h"
 #include "ui/base/silent_seam.h"
+#include "core/calc/options.h"
+#include "history_scan_options.h"
 
 namespace {
 
@@ -44,18 +46,21 @@ struct HistoryScanningWindow {
         options.today = tombolix::dayNumber(2026, 12, 12);
         window = startProgram(options, seam);
         QWidget* pages = window->centralWidget();
-        auto box = [&](int n) { return pages->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)); };
-        auto spin = [&](int n) { return pages->findChild<UpDown*>(QStringLiteral("UpDown%1").arg(n)); };
-        box(9)->setChecked(true);
-        box(31)->setChecked(true);
-        spin(6)->setMaximum(7);
-        spin(6)->setPosition(3);
-        box(28)->setChecked(true);
-        spin(17)->setPosition(2);
-        pages->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(1);
-        pages->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(2);
-        spin(7)->setMaximum(std::max(spin(7)->maximum(), budgetThousands));
-        spin(7)->setPosition(budgetThousands);
+        // The same options as the headless benchmark, set control by control as a user would.
+        const tombolix::Berechnungsoptionen o = tombolix::bench::historyScanOptions(budgetThousands);
+        const auto& rows = tombolix::optionCatalogue().rows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const tombolix::OptionId id(i);
+            const QString name = QString::fromStdString(rows[i].name);
+            if (auto* box = pages->findChild<QCheckBox*>(name)) {
+                box->setChecked(o.value(id) != 0);
+            } else if (auto* spin = pages->findChild<UpDown*>(name)) {
+                spin->setRange(o.minimum(id), o.maximum(id));
+                spin->setPosition(o.value(id));
+            } else if (auto* group = pages->findChild<RadioGroup*>(name)) {
+                group->setItemIndex(o.value(id));
+            }
+        }
         calculate = pages->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
     }
     ~HistoryScanningWindow() { window->close(); }

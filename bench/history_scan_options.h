@@ -11,16 +11,16 @@ inline Berechnungsoptionen historyScanOptions(int budgetThousands) {
     Berechnungsoptionen o;
     o.startDate = dayNumber(2012, 3, 23);
     o.eurozahlMax = 10;
-    o.setChecked(9, true);
-    o.setChecked(28, true);
-    o.setPosition(17, 2);
-    o.setChecked(31, true);
+    o.setChecked(Check::HistoryRule, true);
+    o.setChecked(Check::RecentRule, true);
+    o.setPosition(Spin::RecentHits, 2);
+    o.setChecked(Check::EuroNumbersCount, true);
     // With the Euro numbers counting, UpDown6 may go up to 7.
-    o.setRange(6, 3, 7);
-    o.setPosition(6, 3);
-    o.setRadio(1, 1);
-    o.setRadio(2, 2);
-    o.setPosition(7, budgetThousands);
+    o.setRange(Spin::HistoryHits, 3, 7);
+    o.setPosition(Spin::HistoryHits, 3);
+    o.setRadio(Radio::FirstEuro, static_cast<int>(EuroOption::Rarest));
+    o.setRadio(Radio::SecondEuro, static_cast<int>(EuroOption::LongestOverdue));
+    o.setPosition(Spin::Budget, budgetThousands);
     return o;
 }
 

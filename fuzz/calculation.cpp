@@ -9,7 +9,7 @@
 #include "core/base/random.h"
 #include "core/calc/headless_run.h"
 #include "core/calc/history_source.h"
-#include "core/calc/option_controls.h"
+#include "core/calc/option_catalogue.h"
 #include "core/calc/options.h"
 #include "core/draws/draw_file.h"
 #include "fuzz_support.h"
@@ -20,7 +20,6 @@ using tombolix::fuzz::require;
 
 namespace {
 
-constexpr int kBudgetSpin = 7;
 constexpr int kMaxBudgetThousands = 2;
 constexpr std::size_t kMaxDraws = 600;
 // Dates the pickers can show: from the first draw on, for about twenty years.
@@ -28,14 +27,15 @@ constexpr int kDateSpan = 7500;
 
 void setOptions(ByteReader& in, Berechnungsoptionen& options) {
     const std::uint32_t boxes = in.u32();
-    for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, (boxes >> (n - 1)) & 1u);
-    options.setRange(6, spinControl(6).minimum, upDown6Maximum(in.byte() & 1u));
-    for (const SpinControl& spin : spinControls()) {
-        const int maximum = spin.number == kBudgetSpin ? kMaxBudgetThousands : options.maximum(spin.number);
-        options.setPosition(spin.number, in.inRange(spin.minimum, maximum));
+    for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(static_cast<Check>(n), (boxes >> (n - 1)) & 1u);
+    options.setRange(Spin::HistoryHits, optionRow(Spin::HistoryHits).minimum, upDown6Maximum(in.byte() & 1u));
+    for (int n = 1; n <= kSpinCount; ++n) {
+        const auto spin = static_cast<Spin>(n);
+        const int maximum = spin == Spin::Budget ? kMaxBudgetThousands : options.maximum(spin);
+        options.setPosition(spin, in.inRange(options.minimum(spin), maximum));
     }
-    options.setRadio(1, in.inRange(-1, 2));
-    options.setRadio(2, in.inRange(-1, 2));
+    options.setRadio(Radio::FirstEuro, in.inRange(-1, 2));
+    options.setRadio(Radio::SecondEuro, in.inRange(-1, 2));
     options.eurozahlMax = (in.byte() & 1u) ? 10 : 8;
     options.startDate = kFirstDrawDay + in.inRange(0, kDateSpan);
 }
@@ -89,13 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool refusedRow = setLockedRows(in, input, options.eurozahlMax);
     FixedHistory history(readHistory(in));
 
-    const bool checked8 = options.checked(8);
-    const int position4 = options.position(4), position5 = options.position(5), position6 = options.position(6);
+    const bool checked8 = options.checked(Check::ForcedPair);
+    const int position4 = options.position(Spin::LastDrawLimit), position5 = options.position(Spin::DrawBeforeLimit), position6 = options.position(Spin::HistoryHits);
     const MessageTable messages;
     try {
         const HeadlessRunResult result = runHeadless(options, history, messages, random, input);
         require(!refusedRow);
-        const int budget = options.position(kBudgetSpin) * 1000;
+        const int budget = options.position(Spin::Budget) * 1000;
         require(result.laufzaehler >= 0 && result.laufzaehler <= budget + 1);
         // Even a damaged history (numbers over 50) gives no number outside 1…50 to the pool.
         for (const int number : result.pool) require(number >= 1 && number <= 50);
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(refusedRow);
     }
     // The options the run relaxes are back as they were.
-    require(options.checked(8) == checked8 && options.position(4) == position4 &&
-            options.position(5) == position5 && options.position(6) == position6);
+    require(options.checked(Check::ForcedPair) == checked8 && options.position(Spin::LastDrawLimit) == position4 &&
+            options.position(Spin::DrawBeforeLimit) == position5 && options.position(Spin::HistoryHits) == position6);
     return 0;
 }

@@ -41,30 +41,16 @@ void applySetting(SettingsStore& store, const std::string& assignment) {
     if (equals == std::string::npos || equals == 0) badArgument("--set needs NAME=VALUE, not \"" + assignment + "\"");
     const std::string name = assignment.substr(0, equals);
     const int value = wholeNumber("--set " + name, assignment.substr(equals + 1));
-    auto numberAfter = [&](const std::string& prefix, int last) -> std::optional<int> {
-        if (name.rfind(prefix, 0) != 0) return std::nullopt;
-        const auto n = toInt(name.substr(prefix.size()));
-        if (!n || *n < 1 || *n > last || name != prefix + std::to_string(*n)) return std::nullopt;
-        return *n;
-    };
-    auto outOfRange = [&](int low, int high) {
-        badArgument("--set " + name + "=" + std::to_string(value) + " is out of its range " + std::to_string(low) + " … " +
-            std::to_string(high));
-    };
-    if (const auto n = numberAfter("CheckBox", kCheckBoxCount)) {
-        if (value != 0 && value != 1) outOfRange(0, 1);
-        store.writeBool(checkBoxSettingName(*n), value == 1);
-    } else if (const auto n = numberAfter("UpDown", kSpinCount)) {
-        const SpinControl& spin = spinControl(*n);
-        if (value < spin.minimum || value > spin.maximum) outOfRange(spin.minimum, spin.maximum);
-        store.writeInt(upDownName(*n), value);
-    } else if (const auto n = numberAfter("RadioGroup", 2)) {
-        if (value < 0 || value > 2) outOfRange(0, 2);
-        store.writeInt(name, value);
-    } else {
+    const auto id = optionCatalogue().find(name);
+    if (!id)
         badArgument("--set: unknown option name " + name + " (CheckBox1 … CheckBox31, UpDown1 … UpDown20, RadioGroup1, "
             "RadioGroup2)");
-    }
+    const OptionRow& row = optionRow(*id);
+    if (value < row.minimum || value > row.maximum)
+        badArgument("--set " + name + "=" + std::to_string(value) + " is out of its range " + std::to_string(row.minimum) +
+            " … " + std::to_string(row.maximum));
+    if (row.kind == OptionKind::Check) store.writeBool(row.settingName, value == 1);
+    else store.writeInt(row.settingName, value);
 }
 
 std::array<bool, 12> lockedRows(const std::string& list) {
@@ -113,11 +99,9 @@ Berechnungsoptionen optionsFromSettings(const FileSettingsStore& store, DayNumbe
         err << "tombolix-cli: the stored value " << name << " could not be read and counts as its default\n";
     const WindowState& s = restored.state;
     Berechnungsoptionen options;
-    for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, s.checkBox[static_cast<std::size_t>(n)]);
-    options.setRange(6, spinControl(6).minimum, s.upDown6Maximum);
-    for (int n = 1; n <= kSpinCount; ++n) options.setPosition(n, s.upDown[static_cast<std::size_t>(n)]);
-    options.setRadio(Radio::FirstEuro, s.radioGroup1);
-    options.setRadio(Radio::SecondEuro, s.radioGroup2);
+    // The maximum of UpDown6 first, so that its position passes through the right range.
+    options.setRange(Spin::HistoryHits, optionRow(Spin::HistoryHits).minimum, s.upDown6Maximum);
+    for (std::size_t i = 0; i < s.options.size(); ++i) options.setValue(OptionId(i), s.options[i]);
     options.startDate = start ? *start : s.startDate;
     options.endDate = end;
     options.eurozahlMax = euroMax;

@@ -8,7 +8,7 @@
 #include "core/base/random.h"
 #include "core/base/text_codec.h"
 #include "cli/arguments.h"
-#include "core/calc/option_controls.h"
+#include "core/calc/option_catalogue.h"
 #include "cli/calc_command.h"
 #include "core/draws/euro_range.h"
 #include "core/handover/cart.h"
@@ -61,9 +61,9 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         if (const auto problem = slateCartProblem(slate, euroMax)) throw FileProblem("--slate: " + *problem);
         plan = slateCartPlan(slate);
         // The slate view's cost counts the row-count spin box, as it was stored.
-        const SpinControl& rowCount = spinControl(static_cast<int>(Spin::Rows));
-        const auto stored = store.readInt(upDownName(rowCount.number));
-        tips = stored.ok() ? std::clamp<int>(stored.value, rowCount.minimum, rowCount.maximum) : rowCount.position;
+        const OptionRow& rowCount = optionRow(Spin::Rows);
+        const auto stored = store.readInt(rowCount.settingName);
+        tips = stored.ok() ? std::clamp<int>(stored.value, rowCount.minimum, rowCount.maximum) : rowCount.firstValue;
     } else {
         const std::vector<std::string> entries = readTipList("--list", *request.list);
         if (const auto problem = listCartProblem(entries, euroMax)) throw FileProblem("--list: " + *problem);

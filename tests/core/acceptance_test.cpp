@@ -65,9 +65,9 @@ struct Engine {
     EngineContext context{options, history, messages, random, host, current};
 
     Engine() {
-        for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, false);
-        options.setPosition(1, 21);
-        options.setPosition(2, 239);
+        for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(static_cast<Check>(n), false);
+        options.setPosition(Spin::CrossSumLowest, 21);
+        options.setPosition(Spin::CrossSumHighest, 239);
         options.startDate = kStart;
         options.endDate = kEnd;
     }
@@ -82,20 +82,20 @@ protected:
 TEST_F(AcceptanceTest, ConsecutiveNumberRules) {
     struct Case {
         std::array<int, 5> mains;
-        int checkBox;
+        Check checkBox;
         bool passes;
     };
     const Case cases[] = {
-        {{3, 4, 20, 33, 41}, 8, true},     // forced pair present
-        {{3, 5, 20, 33, 41}, 8, false},    // no two consecutive numbers
-        {{3, 10, 20, 40, 41}, 8, true},    // the pair at the last two positions counts
-        {{10, 11, 12, 30, 40}, 18, false}, // a triple
-        {{20, 30, 31, 32, 33}, 18, false}, // a run of four holds a triple
-        {{10, 11, 30, 31, 40}, 18, true},  // two separate pairs
-        {{1, 2, 20, 44, 45}, 18, true},
+        {{3, 4, 20, 33, 41}, Check::ForcedPair, true},     // forced pair present
+        {{3, 5, 20, 33, 41}, Check::ForcedPair, false},    // no two consecutive numbers
+        {{3, 10, 20, 40, 41}, Check::ForcedPair, true},    // the pair at the last two positions counts
+        {{10, 11, 12, 30, 40}, Check::NoRunOfThree, false}, // a triple
+        {{20, 30, 31, 32, 33}, Check::NoRunOfThree, false}, // a run of four holds a triple
+        {{10, 11, 30, 31, 40}, Check::NoRunOfThree, true},  // two separate pairs
+        {{1, 2, 20, 44, 45}, Check::NoRunOfThree, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "CheckBox" << c.checkBox << " " << c.mains[0] << " " << c.mains[1]);
+        SCOPED_TRACE(testing::Message() << optionRow(c.checkBox).name << " " << c.mains[0] << " " << c.mains[1]);
         e.options.setChecked(c.checkBox, false);
         EXPECT_TRUE(e.accepts(kandidat(c.mains)));
         e.options.setChecked(c.checkBox, true);
@@ -105,8 +105,8 @@ TEST_F(AcceptanceTest, ConsecutiveNumberRules) {
 }
 
 TEST_F(AcceptanceTest, CrossSumBoundsAreInclusive) {
-    e.options.setPosition(1, 60);
-    e.options.setPosition(2, 150);
+    e.options.setPosition(Spin::CrossSumLowest, 60);
+    e.options.setPosition(Spin::CrossSumHighest, 150);
     EXPECT_FALSE(e.accepts(kandidat({5, 10, 12, 15, 17})));  // 59
     EXPECT_TRUE(e.accepts(kandidat({5, 10, 12, 15, 18})));   // 60
     EXPECT_TRUE(e.accepts(kandidat({20, 25, 30, 35, 40})));  // 150
@@ -149,11 +149,11 @@ TEST_F(AcceptanceTest, OverlapWithEarlierTips) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         e.context.tippspeicher = c.tips;
-        e.options.setChecked(3, c.cb3);
-        e.options.setChecked(24, c.cb24);
-        e.options.setChecked(27, c.cb27);
-        e.options.setPosition(3, c.maximum);
-        e.options.setPosition(9, c.minimum);
+        e.options.setChecked(Check::OverlapMaximum, c.cb3);
+        e.options.setChecked(Check::OverlapMinimum, c.cb24);
+        e.options.setChecked(Check::OverlapWithEveryTip, c.cb27);
+        e.options.setPosition(Spin::OverlapMaximum, c.maximum);
+        e.options.setPosition(Spin::OverlapMinimum, c.minimum);
         EXPECT_EQ(e.accepts(candidate, c.row), c.passes);
     }
 }
@@ -163,23 +163,25 @@ TEST_F(AcceptanceTest, LastThreeDraws) {
     const Kandidat candidate = kandidat({5, 10, 20, 30, 40}, 3, 9);
     const AktuelleZiehung shared = currentOf({5, 12, 23, 34, 45}, 7, 3);
     struct Rule {
-        int checkBox;
-        int upDown;
+        Check checkBox;
+        Spin upDown;
         AktuelleZiehung LastDraws::*draw;
     };
-    const Rule rules[] = {{4, 4, &LastDraws::letzte}, {5, 5, &LastDraws::vorletzte}, {23, 11, &LastDraws::vorvorletzte}};
+    const Rule rules[] = {{Check::LastDrawLimit, Spin::LastDrawLimit, &LastDraws::letzte},
+                          {Check::DrawBeforeLimit, Spin::DrawBeforeLimit, &LastDraws::vorletzte},
+                          {Check::ThirdLastDrawLimit, Spin::ThirdLastDrawLimit, &LastDraws::vorvorletzte}};
     for (const Rule& rule : rules) {
-        SCOPED_TRACE(testing::Message() << "CheckBox" << rule.checkBox);
+        SCOPED_TRACE(testing::Message() << optionRow(rule.checkBox).name);
         e.context.last = LastDraws{};
         e.context.last.*rule.draw = shared;
         e.options.setChecked(rule.checkBox, true);
         e.options.setPosition(rule.upDown, 1);
 
-        e.options.setChecked(31, true);
+        e.options.setChecked(Check::EuroNumbersCount, true);
         EXPECT_FALSE(e.accepts(candidate)) << "one main and one Euro number make 2 > 1";
-        e.options.setChecked(31, false);
+        e.options.setChecked(Check::EuroNumbersCount, false);
         EXPECT_TRUE(e.accepts(candidate)) << "main numbers only: 1";
-        e.options.setChecked(31, true);
+        e.options.setChecked(Check::EuroNumbersCount, true);
         e.options.setPosition(rule.upDown, 2);
         EXPECT_TRUE(e.accepts(candidate));
         e.options.setPosition(rule.upDown, 0);
@@ -187,25 +189,25 @@ TEST_F(AcceptanceTest, LastThreeDraws) {
         e.options.setPosition(rule.upDown, 1);
         e.options.setChecked(rule.checkBox, false);
         EXPECT_TRUE(e.accepts(candidate));
-        e.options.setChecked(31, false);
+        e.options.setChecked(Check::EuroNumbersCount, false);
     }
 }
 
 TEST_F(AcceptanceTest, EvenOddAndPrimeCounts) {
-    e.options.setChecked(25, true);
-    e.options.setPosition(15, 3);
+    e.options.setChecked(Check::MinimumEven, true);
+    e.options.setPosition(Spin::MinimumEven, 3);
     EXPECT_FALSE(e.accepts(kandidat({2, 4, 5, 7, 9})));
     EXPECT_TRUE(e.accepts(kandidat({2, 4, 6, 7, 9})));
-    e.options.setChecked(25, false);
+    e.options.setChecked(Check::MinimumEven, false);
 
-    e.options.setChecked(26, true);
-    e.options.setPosition(16, 3);
+    e.options.setChecked(Check::MinimumOdd, true);
+    e.options.setPosition(Spin::MinimumOdd, 3);
     EXPECT_FALSE(e.accepts(kandidat({2, 4, 6, 7, 9})));
     EXPECT_TRUE(e.accepts(kandidat({2, 4, 5, 7, 9})));
-    e.options.setChecked(26, false);
+    e.options.setChecked(Check::MinimumOdd, false);
 
-    e.options.setChecked(22, true);
-    e.options.setPosition(10, 2);
+    e.options.setChecked(Check::MinimumPrimes, true);
+    e.options.setPosition(Spin::MinimumPrimes, 2);
     EXPECT_TRUE(e.accepts(kandidat({2, 3, 10, 20, 30})));
     EXPECT_FALSE(e.accepts(kandidat({2, 10, 20, 30, 40})));
     EXPECT_FALSE(e.accepts(kandidat({2, 10, 20, 30, 40}, 3, 5))) << "Euro numbers are not counted";
@@ -218,8 +220,8 @@ TEST_F(AcceptanceTest, EvenOddAndPrimeCounts) {
 TEST_F(AcceptanceTest, KnownInTheMainWindow) {
     const std::array<int, 5> mains{4, 15, 26, 37, 48};
     const Kandidat candidate = kandidat(mains, 1, 2);
-    e.options.setChecked(9, true);
-    e.options.setPosition(6, 5);
+    e.options.setChecked(Check::HistoryRule, true);
+    e.options.setPosition(Spin::HistoryHits, 5);
     struct Case {
         const char* what;
         DayNumber date;
@@ -242,24 +244,24 @@ TEST_F(AcceptanceTest, KnownInTheMainWindow) {
 TEST_F(AcceptanceTest, EuroNumbersCountInTheHistoryWhenAsked) {
     // Four main numbers in common, Euro numbers 1 and 2 drawn as 2 and 1.
     e.history.replace({drawOn(kStart + 10, {4, 15, 26, 37, 49}, 2, 1)});
-    e.options.setChecked(9, true);
-    e.options.setRange(6, 3, upDown6Maximum(true));
-    e.options.setPosition(6, 6);
-    e.options.setChecked(31, true);
+    e.options.setChecked(Check::HistoryRule, true);
+    e.options.setRange(Spin::HistoryHits, 3, upDown6Maximum(true));
+    e.options.setPosition(Spin::HistoryHits, 6);
+    e.options.setChecked(Check::EuroNumbersCount, true);
     EXPECT_FALSE(e.accepts(kandidat({4, 15, 26, 37, 48}, 1, 2)));  // 4 + 2
     EXPECT_TRUE(e.accepts(kandidat({4, 15, 26, 37, 48}, 1, 3)));   // 4 + 1
-    e.options.setChecked(31, false);
+    e.options.setChecked(Check::EuroNumbersCount, false);
     EXPECT_TRUE(e.accepts(kandidat({4, 15, 26, 37, 48}, 1, 2)));
-    e.options.setPosition(6, 4);
+    e.options.setPosition(Spin::HistoryHits, 4);
     EXPECT_FALSE(e.accepts(kandidat({4, 15, 26, 37, 48}, 1, 2)));
 }
 
 TEST_F(AcceptanceTest, RecentWindowCountsFortnightsBackFromTheEnd) {
     const std::array<int, 5> drawn{4, 15, 26, 37, 48};
     const Kandidat candidate = kandidat({4, 15, 26, 30, 40});  // three in common
-    e.options.setChecked(28, true);
-    e.options.setPosition(17, 3);
-    e.options.setPosition(18, 20);  // 280 days
+    e.options.setChecked(Check::RecentRule, true);
+    e.options.setPosition(Spin::RecentHits, 3);
+    e.options.setPosition(Spin::RecentDraws, 20);  // 280 days
     e.options.startDate = kEnd;     // the main window plays no part
     struct Case {
         DayNumber date;
@@ -273,18 +275,18 @@ TEST_F(AcceptanceTest, RecentWindowCountsFortnightsBackFromTheEnd) {
         EXPECT_EQ(dreierodervierer(e.context, candidate), c.passes);
     }
     e.history.replace({drawOn(kEnd - 279, drawn)});
-    e.options.setPosition(17, 4);
+    e.options.setPosition(Spin::RecentHits, 4);
     EXPECT_TRUE(e.accepts(candidate));
 }
 
 TEST_F(AcceptanceTest, WindowTablesFollowHistoryAndWindow) {
     const std::array<int, 5> mains{4, 15, 26, 37, 48};
     const Kandidat candidate = kandidat(mains);
-    e.options.setChecked(9, true);
-    e.options.setChecked(28, true);
-    e.options.setPosition(6, 5);
-    e.options.setPosition(17, 5);
-    e.options.setPosition(18, 4);  // 56 days
+    e.options.setChecked(Check::HistoryRule, true);
+    e.options.setChecked(Check::RecentRule, true);
+    e.options.setPosition(Spin::HistoryHits, 5);
+    e.options.setPosition(Spin::RecentHits, 5);
+    e.options.setPosition(Spin::RecentDraws, 4);  // 56 days
 
     e.history.replace({drawOn(kEnd - 100, {1, 2, 3, 5, 6})});
     EXPECT_TRUE(e.accepts(candidate));
@@ -305,17 +307,17 @@ TEST_F(AcceptanceTest, WindowTablesFollowHistoryAndWindow) {
 
 TEST(AcceptanceOrderTest, HistoryIsReadOnlyWhenTheCheapRulesPassed) {
     Engine<UnreadableHistory> e;
-    e.options.setChecked(9, true);
-    e.options.setChecked(22, true);
-    e.options.setPosition(10, 5);
-    e.options.setPosition(1, 100);
+    e.options.setChecked(Check::HistoryRule, true);
+    e.options.setChecked(Check::MinimumPrimes, true);
+    e.options.setPosition(Spin::MinimumPrimes, 5);
+    e.options.setPosition(Spin::CrossSumLowest, 100);
     EXPECT_FALSE(e.accepts(kandidat({1, 2, 4, 6, 8}))) << "the cross sum refuses it before the history";
     // The prime rule comes after the history rules, so the history is read although it would fail.
     EXPECT_THROW(e.accepts(kandidat({10, 20, 30, 40, 45})), DrawFileError);
-    e.options.setChecked(9, false);
-    e.options.setChecked(28, true);
+    e.options.setChecked(Check::HistoryRule, false);
+    e.options.setChecked(Check::RecentRule, true);
     EXPECT_THROW(e.accepts(kandidat({10, 20, 30, 40, 45})), DrawFileError);
-    e.options.setChecked(28, false);
+    e.options.setChecked(Check::RecentRule, false);
     EXPECT_FALSE(e.accepts(kandidat({10, 20, 30, 40, 45})));
 }
 
@@ -384,15 +386,15 @@ TEST(HistoryRuleTest, FastScansMatchFieldByField) {
             std::sort(mains.begin(), mains.end());
             const Kandidat candidate = kandidat(mains, uniform(0, euroTop), uniform(0, euroTop));
             const bool withEuro = uniform(0, 1) == 1;
-            e.options.setChecked(31, withEuro);
-            e.options.setRange(6, 3, upDown6Maximum(withEuro));
-            e.options.setPosition(6, uniform(3, 7));
-            e.options.setPosition(17, uniform(2, 6));
-            e.options.setPosition(18, uniform(4, 30));
-            const int x6 = e.options.position(6);
-            const int x17 = e.options.position(17);
+            e.options.setChecked(Check::EuroNumbersCount, withEuro);
+            e.options.setRange(Spin::HistoryHits, 3, upDown6Maximum(withEuro));
+            e.options.setPosition(Spin::HistoryHits, uniform(3, 7));
+            e.options.setPosition(Spin::RecentHits, uniform(2, 6));
+            e.options.setPosition(Spin::RecentDraws, uniform(4, 30));
+            const int x6 = e.options.position(Spin::HistoryHits);
+            const int x17 = e.options.position(Spin::RecentHits);
             const DayNumber end = e.options.endDate;
-            const DayNumber recentStart = end - 14.0 * e.options.position(18);
+            const DayNumber recentStart = end - 14.0 * e.options.position(Spin::RecentDraws);
 
             const bool known = referencePasses(draws, e.options.startDate, end, x6, withEuro, candidate);
             const bool recent = referencePasses(draws, recentStart, end, x17, withEuro, candidate);

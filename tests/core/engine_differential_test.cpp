@@ -15,7 +15,7 @@
 #include "core/base/dates.h"
 #include "core/calc/headless_run.h"
 #include "core/calc/history_source.h"
-#include "core/calc/option_controls.h"
+#include "core/calc/option_catalogue.h"
 #include "core/draws/draw_file.h"
 #include "reference_engine.h"
 
@@ -112,76 +112,76 @@ Case makeCase(int index, std::uint32_t caseSeed) {
     };
 
     Berechnungsoptionen& o = c.options;
-    for (int n = 1; n <= kCheckBoxCount; ++n) o.setChecked(n, g.chance(0.5));
-    o.setRange(6, spinControl(6).minimum, upDown6Maximum(o.checked(31)));
-    for (int n = 1; n <= kSpinCount; ++n) o.setPosition(n, g.between(o.minimum(n), o.maximum(n)));
+    for (int n = 1; n <= kCheckBoxCount; ++n) o.setChecked(static_cast<Check>(n), g.chance(0.5));
+    o.setRange(Spin::HistoryHits, optionRow(Spin::HistoryHits).minimum, upDown6Maximum(o.checked(Check::EuroNumbersCount)));
+    for (int n = 1; n <= kSpinCount; ++n) o.setPosition(static_cast<Spin>(n), g.between(o.minimum(static_cast<Spin>(n)), o.maximum(static_cast<Spin>(n))));
     if (profile >= 35) {
         const int low = g.between(21, 150);
-        o.setPosition(1, low);
-        o.setPosition(2, g.between(std::max(low + 25, 100), 239));
-        o.setPosition(3, g.between(2, 5));
-        o.setPosition(9, g.between(0, 1));
-        o.setPosition(6, g.between(4, o.maximum(6)));
-        o.setPosition(17, g.between(3, 6));
-        o.setPosition(10, g.between(0, 3));
-        o.setPosition(15, g.between(0, 3));
-        o.setPosition(16, g.between(0, 5 - o.position(15)));
-        o.setPosition(4, g.between(0, 3));
-        o.setPosition(5, g.between(0, 3));
-        o.setPosition(11, g.between(0, 3));
+        o.setPosition(Spin::CrossSumLowest, low);
+        o.setPosition(Spin::CrossSumHighest, g.between(std::max(low + 25, 100), 239));
+        o.setPosition(Spin::OverlapMaximum, g.between(2, 5));
+        o.setPosition(Spin::OverlapMinimum, g.between(0, 1));
+        o.setPosition(Spin::HistoryHits, g.between(4, o.maximum(Spin::HistoryHits)));
+        o.setPosition(Spin::RecentHits, g.between(3, 6));
+        o.setPosition(Spin::MinimumPrimes, g.between(0, 3));
+        o.setPosition(Spin::MinimumEven, g.between(0, 3));
+        o.setPosition(Spin::MinimumOdd, g.between(0, 5 - o.position(Spin::MinimumEven)));
+        o.setPosition(Spin::LastDrawLimit, g.between(0, 3));
+        o.setPosition(Spin::DrawBeforeLimit, g.between(0, 3));
+        o.setPosition(Spin::ThirdLastDrawLimit, g.between(0, 3));
     }
     if (profile < 88) {
-        o.setPosition(7, g.between(1, 3));
+        o.setPosition(Spin::Budget, g.between(1, 3));
     } else if (!slowRows) {
         // Later rows are hard to find: every row must share exactly one number with each earlier
         // row, so the relaxation points are reached while rows 3 to 12 are drawn.
-        o.setPosition(7, std::array<int, 8>{6, 10, 11, 15, 20, 21, 22, 25}[static_cast<std::size_t>(g.between(0, 7))]);
-        o.setPosition(8, 12);
-        o.setChecked(27, true);
-        o.setPosition(3, 1);
-        o.setPosition(9, 1);
-        o.setChecked(8, g.chance(0.7));
+        o.setPosition(Spin::Budget, std::array<int, 8>{6, 10, 11, 15, 20, 21, 22, 25}[static_cast<std::size_t>(g.between(0, 7))]);
+        o.setPosition(Spin::Rows, 12);
+        o.setChecked(Check::OverlapWithEveryTip, true);
+        o.setPosition(Spin::OverlapMaximum, 1);
+        o.setPosition(Spin::OverlapMinimum, 1);
+        o.setChecked(Check::ForcedPair, g.chance(0.7));
     } else {
         // Every row is slow (a few hundred candidates) but possible, and the rules the relaxation
         // changes decide many candidates: the history rules with low hit counts and the limit on the
         // draw before the last.
-        o.setPosition(7, std::array<int, 5>{6, 11, 11, 16, 21}[static_cast<std::size_t>(g.between(0, 4))]);
-        o.setPosition(8, 12);
+        o.setPosition(Spin::Budget, std::array<int, 5>{6, 11, 11, 16, 21}[static_cast<std::size_t>(g.between(0, 4))]);
+        o.setPosition(Spin::Rows, 12);
         if (g.chance(0.5)) {
             // Slow through the history rules.
-            o.setChecked(9, g.chance(0.7));
-            o.setPosition(6, g.between(3, 4));
-            o.setChecked(28, true);
-            o.setPosition(17, 2);
-            o.setPosition(18, g.between(6, 12));
-            o.setPosition(1, g.between(21, 60));
-            o.setPosition(2, g.between(180, 239));
+            o.setChecked(Check::HistoryRule, g.chance(0.7));
+            o.setPosition(Spin::HistoryHits, g.between(3, 4));
+            o.setChecked(Check::RecentRule, true);
+            o.setPosition(Spin::RecentHits, 2);
+            o.setPosition(Spin::RecentDraws, g.between(6, 12));
+            o.setPosition(Spin::CrossSumLowest, g.between(21, 60));
+            o.setPosition(Spin::CrossSumHighest, g.between(180, 239));
         } else {
             // Slow through a narrow cross-sum band, so that the history rules do not hide the limits on
             // the last draws.
-            o.setChecked(9, false);
-            o.setChecked(28, false);
+            o.setChecked(Check::HistoryRule, false);
+            o.setChecked(Check::RecentRule, false);
             const int qs = g.between(100, 150);
-            o.setPosition(1, qs);
-            o.setPosition(2, qs + g.between(0, 2));
+            o.setPosition(Spin::CrossSumLowest, qs);
+            o.setPosition(Spin::CrossSumHighest, qs + g.between(0, 2));
         }
-        o.setChecked(4, true);
-        o.setPosition(4, g.between(0, 1));
-        o.setChecked(5, true);
-        o.setPosition(5, 1);
-        o.setChecked(27, false);
-        o.setChecked(3, g.chance(0.5));
-        o.setPosition(3, g.between(2, 5));
-        o.setChecked(24, g.chance(0.5));
-        o.setPosition(9, g.between(0, 1));
-        o.setChecked(25, false);
-        o.setChecked(26, false);
-        o.setChecked(22, false);
-        o.setChecked(15, false);
-        o.setChecked(29, false);
+        o.setChecked(Check::LastDrawLimit, true);
+        o.setPosition(Spin::LastDrawLimit, g.between(0, 1));
+        o.setChecked(Check::DrawBeforeLimit, true);
+        o.setPosition(Spin::DrawBeforeLimit, 1);
+        o.setChecked(Check::OverlapWithEveryTip, false);
+        o.setChecked(Check::OverlapMaximum, g.chance(0.5));
+        o.setPosition(Spin::OverlapMaximum, g.between(2, 5));
+        o.setChecked(Check::OverlapMinimum, g.chance(0.5));
+        o.setPosition(Spin::OverlapMinimum, g.between(0, 1));
+        o.setChecked(Check::MinimumEven, false);
+        o.setChecked(Check::MinimumOdd, false);
+        o.setChecked(Check::MinimumPrimes, false);
+        o.setChecked(Check::PreferredOnly, false);
+        o.setChecked(Check::AvoidMonths, false);
     }
-    o.setRadio(1, g.between(-1, 2));
-    o.setRadio(2, g.between(-1, 2));
+    o.setRadio(Radio::FirstEuro, g.between(-1, 2));
+    o.setRadio(Radio::SecondEuro, g.between(-1, 2));
     o.eurozahlMax = g.chance(0.7) ? 10 : 8;
 
     const int startKind = g.between(0, 9);
@@ -195,15 +195,15 @@ Case makeCase(int index, std::uint32_t caseSeed) {
     if (damagedEnd) {
         // The recent window (8 to 16 weeks) stays shorter than the main one, so that one history rule
         // does not hide what the other decides.
-        o.setChecked(9, g.chance(0.7));
-        o.setPosition(6, g.between(3, 4));
-        o.setChecked(28, g.chance(0.6));
-        o.setPosition(17, 3);
-        o.setPosition(18, g.between(4, 8));
-        o.setChecked(4, true);
-        o.setPosition(4, g.between(1, 2));
-        o.setChecked(5, true);
-        o.setPosition(5, g.between(1, 2));
+        o.setChecked(Check::HistoryRule, g.chance(0.7));
+        o.setPosition(Spin::HistoryHits, g.between(3, 4));
+        o.setChecked(Check::RecentRule, g.chance(0.6));
+        o.setPosition(Spin::RecentHits, 3);
+        o.setPosition(Spin::RecentDraws, g.between(4, 8));
+        o.setChecked(Check::LastDrawLimit, true);
+        o.setPosition(Spin::LastDrawLimit, g.between(1, 2));
+        o.setChecked(Check::DrawBeforeLimit, true);
+        o.setPosition(Spin::DrawBeforeLimit, g.between(1, 2));
         // A start date on a (possibly damaged) draw: that draw is outside the main window.
         o.startDate = c.draws[c.draws.size() - static_cast<std::size_t>(g.between(10, 40))].date;
         c.input.pickerDate = lastDrawDay + g.between(-20, 10);
@@ -245,10 +245,10 @@ std::string describe(const Case& c) {
     s << "case " << c.index << " (case seed " << c.caseSeed << "), random seed " << c.seed << "\n  history " << c.history
       << "\n  checked:";
     for (int n = 1; n <= kCheckBoxCount; ++n)
-        if (o.checked(n)) s << ' ' << n;
+        if (o.checked(static_cast<Check>(n))) s << ' ' << n;
     s << "\n  UpDown:";
-    for (int n = 1; n <= kSpinCount; ++n) s << ' ' << n << '=' << o.position(n);
-    s << " (UpDown6 max " << o.maximum(6) << ")\n  radio " << o.radio(1) << '/' << o.radio(2) << ", euroMax "
+    for (int n = 1; n <= kSpinCount; ++n) s << ' ' << n << '=' << o.position(static_cast<Spin>(n));
+    s << " (UpDown6 max " << o.maximum(Spin::HistoryHits) << ")\n  radio " << o.radio(Radio::FirstEuro) << '/' << o.radio(Radio::SecondEuro) << ", euroMax "
       << o.eurozahlMax << ", start " << formatDate(o.startDate) << ", picker " << formatDate(c.input.pickerDate)
       << "\n  locked:";
     for (std::size_t r = 0; r < 12; ++r)
@@ -315,16 +315,16 @@ std::vector<std::string> differences(const HeadlessRunResult& prod, const Berech
 
     const reference::Controls& rc = ref.controls;
     for (int n = 1; n <= kCheckBoxCount; ++n)
-        if (prodOptions.checked(n) != rc.checked[static_cast<std::size_t>(n)])
-            add("CheckBox" + std::to_string(n) + " afterwards", std::to_string(prodOptions.checked(n)),
+        if (prodOptions.checked(static_cast<Check>(n)) != rc.checked[static_cast<std::size_t>(n)])
+            add("CheckBox" + std::to_string(n) + " afterwards", std::to_string(prodOptions.checked(static_cast<Check>(n))),
                 std::to_string(rc.checked[static_cast<std::size_t>(n)]));
     for (int n = 1; n <= kSpinCount; ++n)
-        if (prodOptions.position(n) != rc.position[static_cast<std::size_t>(n)])
-            add("UpDown" + std::to_string(n) + " afterwards", std::to_string(prodOptions.position(n)),
+        if (prodOptions.position(static_cast<Spin>(n)) != rc.position[static_cast<std::size_t>(n)])
+            add("UpDown" + std::to_string(n) + " afterwards", std::to_string(prodOptions.position(static_cast<Spin>(n))),
                 std::to_string(rc.position[static_cast<std::size_t>(n)]));
     for (int g = 1; g <= 2; ++g)
-        if (prodOptions.radio(g) != rc.radio[static_cast<std::size_t>(g)])
-            add("RadioGroup" + std::to_string(g) + " afterwards", std::to_string(prodOptions.radio(g)),
+        if (prodOptions.radio(static_cast<Radio>(g)) != rc.radio[static_cast<std::size_t>(g)])
+            add("RadioGroup" + std::to_string(g) + " afterwards", std::to_string(prodOptions.radio(static_cast<Radio>(g))),
                 std::to_string(rc.radio[static_cast<std::size_t>(g)]));
     if (prodOptions.startDate != rc.startDate)
         add("start date afterwards", formatDate(prodOptions.startDate), formatDate(rc.startDate));

@@ -102,12 +102,12 @@ public:
 class Pool {
 public:
     explicit Pool(std::vector<Ziehung> draws = {}) : history(std::move(draws)) {
-        for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, false);
+        for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(static_cast<Check>(n), false);
         options.startDate = kFirstDrawDay;
         options.endDate = dayNumber(2030, 1, 1);
     }
-    Pool& tick(std::initializer_list<int> boxes) {
-        for (int b : boxes) options.setChecked(b, true);
+    Pool& tick(std::initializer_list<Check> boxes) {
+        for (Check b : boxes) options.setChecked(b, true);
         return *this;
     }
     PoolResult build() { return buildPool(context); }
@@ -126,47 +126,53 @@ public:
 
 TEST(EngineOptions, StartWithTheDesignDefaults) {
     const Berechnungsoptionen o;
-    for (int n = 1; n <= kCheckBoxCount; ++n) EXPECT_EQ(o.checked(n), checkBoxDefault(n)) << n;
-    for (const SpinControl& s : spinControls()) {
-        EXPECT_EQ(o.minimum(s.number), s.minimum) << s.number;
-        EXPECT_EQ(o.maximum(s.number), s.number == 6 ? 5 : s.maximum) << s.number;
-        EXPECT_EQ(o.position(s.number), s.position) << s.number;
+    const std::vector<int> ticked{3, 4, 5, 9, 10, 14, 18, 23, 24, 27, 28};
+    for (int n = 1; n <= kCheckBoxCount; ++n)
+        EXPECT_EQ(o.checked(static_cast<Check>(n)), std::count(ticked.begin(), ticked.end(), n) == 1) << n;
+    // UpDown number, minimum, maximum, first position
+    const std::vector<std::array<int, 4>> spins{
+        {1, 21, 279, 50}, {2, 21, 239, 200}, {3, 0, 5, 2},    {4, 0, 5, 0},    {5, 0, 5, 1},
+        {6, 3, 5, 5},     {7, 1, 30000, 50}, {8, 1, 12, 5},    {9, 0, 5, 1},    {10, 0, 6, 2},
+        {11, 0, 5, 2},    {12, 5, 75, 30},   {13, 5, 75, 30},  {14, 5, 75, 20}, {15, 0, 6, 2},
+        {16, 0, 6, 2},    {17, 2, 6, 3},     {18, 4, 128, 20}, {19, 1, 3, 1},   {20, 1, 3, 1}};
+    for (const auto& [n, minimum, maximum, position] : spins) {
+        const auto spin = static_cast<Spin>(n);
+        EXPECT_EQ(o.minimum(spin), minimum) << n;
+        EXPECT_EQ(o.maximum(spin), maximum) << n;  // UpDown6 ends at 5 until Euro numbers count
+        EXPECT_EQ(o.position(spin), position) << n;
     }
-    EXPECT_EQ(o.radio(1), 0);
-    EXPECT_EQ(o.radio(2), 0);
+    EXPECT_EQ(o.radio(Radio::FirstEuro), 0);
+    EXPECT_EQ(o.radio(Radio::SecondEuro), 0);
 }
 
 TEST(EngineOptions, PositionsStayInsideTheRange) {
     Berechnungsoptionen o;
-    o.setPosition(12, 80);
-    EXPECT_EQ(o.position(12), 75);
-    o.setPosition(12, 2);
-    EXPECT_EQ(o.position(12), 5);
-    o.setPosition(12, 40);
-    EXPECT_EQ(o.position(12), 40);
+    o.setPosition(Spin::FrequentPercent, 80);
+    EXPECT_EQ(o.position(Spin::FrequentPercent), 75);
+    o.setPosition(Spin::FrequentPercent, 2);
+    EXPECT_EQ(o.position(Spin::FrequentPercent), 5);
+    o.setPosition(Spin::FrequentPercent, 40);
+    EXPECT_EQ(o.position(Spin::FrequentPercent), 40);
 
-    o.setRange(12, 5, 30);
-    EXPECT_EQ(o.position(12), 30);
-    o.setRange(12, 35, 75);
-    EXPECT_EQ(o.position(12), 35);
+    o.setRange(Spin::FrequentPercent, 5, 30);
+    EXPECT_EQ(o.position(Spin::FrequentPercent), 30);
+    o.setRange(Spin::FrequentPercent, 35, 75);
+    EXPECT_EQ(o.position(Spin::FrequentPercent), 35);
 }
 
 TEST(EngineOptions, EngineChangesAreClampedAndAnnouncedByControlName) {
     Berechnungsoptionen o;
     std::vector<std::pair<std::string, int>> heard;  // name and the value seen at that moment
-    o.onEngineChange = [&](const OptionControl& control) {
-        const std::string name = control.name();
-        heard.emplace_back(name, name == "CheckBox8" ? int(o.checked(8)) : o.position(std::stoi(name.substr(6))));
-    };
-    o.setChecked(8, true);
-    o.engineSetChecked(8, false);
-    o.engineSetPosition(6, 6);  // UpDown6 ends at 5 while Euro numbers do not count
-    o.engineSetPosition(5, 2);
+    o.onEngineChange = [&](OptionId id) { heard.emplace_back(optionRow(id).name, o.value(id)); };
+    o.setChecked(Check::ForcedPair, true);
+    o.engineSetChecked(Check::ForcedPair, false);
+    o.engineSetPosition(Spin::HistoryHits, 6);  // UpDown6 ends at 5 while Euro numbers do not count
+    o.engineSetPosition(Spin::DrawBeforeLimit, 2);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"CheckBox8", 0}, {"UpDown6", 5}, {"UpDown5", 2}}));
 
     o.onEngineChange = nullptr;  // no listener: the value is still set
-    o.engineSetPosition(4, 1);
-    EXPECT_EQ(o.position(4), 1);
+    o.engineSetPosition(Spin::LastDrawLimit, 1);
+    EXPECT_EQ(o.position(Spin::LastDrawLimit), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -324,7 +330,7 @@ TEST(EnginePoolRounding, ThresholdText) {
 
 TEST(EnginePool, OnlyFavouredNumbersWithoutStatisticsGiveAnEmptyPool) {
     Pool p;
-    p.tick({15});
+    p.tick({Check::PreferredOnly});
     const PoolResult r = p.build();
     EXPECT_FALSE(r.cancelled);
     EXPECT_TRUE(r.entries.empty());
@@ -369,15 +375,15 @@ TEST(EnginePool, BaseEntriesAndRemovalRulesKeepTheOrder) {
             p.context.last.letzte = drawn({1, 2, 25, 26, 50});
         p.context.last.vorletzte = drawn({1, 2, 5, 8, 13});
         p.context.last.vorvorletzte = drawn({6, 7, 9, 10, 11});
-        for (int b : c.boxes) p.options.setChecked(b, true);
-        for (const auto& [upDown, position] : c.positions) p.options.setPosition(upDown, position);
+        for (int b : c.boxes) p.options.setChecked(static_cast<Check>(b), true);  // CheckBox<b>
+        for (const auto& [upDown, position] : c.positions) p.options.setPosition(static_cast<Spin>(upDown), position);
         EXPECT_EQ(p.build().entries, c.expected) << c.name;
     }
 }
 
 TEST(EnginePool, NeighboursAnnounceTheirStep) {
     Pool p;
-    p.tick({15, 19});
+    p.tick({Check::PreferredOnly, Check::Neighbours});
     p.context.last.letzte = drawn({1, 2, 25, 26, 50});
     EXPECT_EQ(p.build().entries.size(), 32u);
     EXPECT_EQ(p.host.statuses, (std::vector<std::string>{"Berechnung der Nachbarzahlen der letzten Ziehung"}));
@@ -385,7 +391,7 @@ TEST(EnginePool, NeighboursAnnounceTheirStep) {
 
 TEST(EnginePool, ADamagedLastDrawGivesNoNeighbourOutsideTheGame) {
     Pool p;
-    p.tick({15, 19});
+    p.tick({Check::PreferredOnly, Check::Neighbours});
     // 0 (an empty history's last draw) still has its upper neighbour; 51 has 50; 52 and more have none.
     p.context.last.letzte = drawn({0, 51, 52, 83, 255});
     EXPECT_EQ(p.build().entries, join({times(1, 4), times(50, 4)}));
@@ -423,9 +429,9 @@ struct StatisticCase {
 void runStatisticCases(const std::vector<Ziehung>& draws, const std::vector<StatisticCase>& cases) {
     for (const StatisticCase& c : cases) {
         Pool p(draws);
-        p.options.setChecked(15, true);
-        for (int b : c.boxes) p.options.setChecked(b, true);
-        for (const auto& [upDown, position] : c.positions) p.options.setPosition(upDown, position);
+        p.options.setChecked(Check::PreferredOnly, true);
+        for (int b : c.boxes) p.options.setChecked(static_cast<Check>(b), true);  // CheckBox<b>
+        for (const auto& [upDown, position] : c.positions) p.options.setPosition(static_cast<Spin>(upDown), position);
         const PoolResult r = p.build();
         EXPECT_EQ(p.host.statuses, c.statuses) << c.name;
         EXPECT_EQ(p.host.statistics.size(), c.statisticsComputed) << c.name;
@@ -532,7 +538,7 @@ TEST(EnginePool, GroupsUseTheWindowOfTheMomentAndLeaveTheLastCountedDraw) {
     const std::vector<Ziehung> draws = {drawOn(kJan02, {1, 2, 3, 7, 8}), drawOn(kJan02 + 7, {7, 8, 20, 30, 44}),
                                         drawOn(kJan02 + 14, {7, 8, 21, 22, 45})};
     Pool p(draws);
-    p.tick({11, 15});
+    p.tick({Check::RarePairs, Check::PreferredOnly});
     // The start date itself is left out: the pair 7-8 twice, 21-22 once.
     p.options.startDate = kJan02;
     EXPECT_EQ(p.build().entries, (std::vector<int>{21, 22}));
@@ -563,7 +569,7 @@ TEST(EnginePool, EqualValuesFollowTheBoundsRules) {
 
 TEST(EnginePoolDialog, ShowsThePoolAndKeepsItWithOk) {
     Pool p;
-    p.tick({20, 29});
+    p.tick({Check::ShowNumberChoice, Check::AvoidMonths});
     const PoolResult r = p.build();
     EXPECT_FALSE(r.cancelled);
     EXPECT_EQ(r.entries, range(13, 50));
@@ -585,7 +591,7 @@ TEST(EnginePoolDialog, WithoutTheBoxThereIsNoDialog) {
 
 TEST(EnginePoolDialog, RechnenWithoutChangesGivesEveryNumberOneEntryMore) {
     Pool p;
-    p.tick({20});
+    p.tick({Check::ShowNumberChoice});
     p.host.user = [](auto&) { return EngineHost::ChoiceResult::Rechnen; };
     const PoolResult r = p.build();
     EXPECT_EQ(p.host.shown[0].weight, "2");
@@ -597,7 +603,7 @@ TEST(EnginePoolDialog, RechnenWithoutChangesGivesEveryNumberOneEntryMore) {
 
 TEST(EnginePoolDialog, RechnenRebuildsFromTicksAndWeights) {
     Pool p;
-    p.tick({15, 20});  // empty pool: every box unticked, weight "0"
+    p.tick({Check::PreferredOnly, Check::ShowNumberChoice});  // empty pool: every box unticked, weight "0"
     p.host.user = [](std::array<NumberChoice, kNumberRange>& numbers) {
         numbers[6] = {true, "0"};     // 7: weight 0 counts as 1
         numbers[2] = {true, "3"};     // 3
@@ -613,7 +619,7 @@ TEST(EnginePoolDialog, RechnenRebuildsFromTicksAndWeights) {
 TEST(EnginePoolDialog, ANonNumericWeightThrows) {
     for (const char* weight : {"abc", "", " 2", "1,5"}) {
         Pool p;
-        p.tick({20});
+        p.tick({Check::ShowNumberChoice});
         p.host.user = [&](std::array<NumberChoice, kNumberRange>& numbers) {
             numbers[4].weight = weight;
             return EngineHost::ChoiceResult::Rechnen;
@@ -629,7 +635,7 @@ TEST(EnginePoolDialog, ANonNumericWeightThrows) {
 
 TEST(EnginePoolDialog, AnAbsurdWeightIsRefusedInsteadOfExhaustingMemory) {
     Pool p;
-    p.tick({20});
+    p.tick({Check::ShowNumberChoice});
     p.host.user = [](std::array<NumberChoice, kNumberRange>& numbers) {
         numbers[4].weight = "2000000000";
         return EngineHost::ChoiceResult::Rechnen;
@@ -645,7 +651,7 @@ TEST(EnginePoolDialog, AnAbsurdWeightIsRefusedInsteadOfExhaustingMemory) {
 
 TEST(EnginePoolDialog, CancelEndsTheRun) {
     Pool p;
-    p.tick({20});
+    p.tick({Check::ShowNumberChoice});
     p.host.user = [](auto&) { return EngineHost::ChoiceResult::Cancelled; };
     EXPECT_TRUE(p.build().cancelled);
 }

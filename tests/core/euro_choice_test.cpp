@@ -70,8 +70,8 @@ public:
         context.maxLaeufe = 1000;
     }
     Euro& radios(int first, int second) {
-        options.setRadio(1, first);
-        options.setRadio(2, second);
+        options.setRadio(Radio::FirstEuro, first);
+        options.setRadio(Radio::SecondEuro, second);
         return *this;
     }
     // The two Euro numbers of a fresh candidate.
@@ -162,18 +162,18 @@ TEST(EuroChoice, RecentlyDrawnNumbersAreSkipped) {
     // Rarest first: 7 was drawn in the newest draw, so 4 instead; then 2, as 4 and 7 are blocked.
     Euro e(kSeven);
     e.radios(1, 1);
-    e.options.setChecked(16, true);
-    e.options.setPosition(19, 1);
+    e.options.setChecked(Check::FirstEuroNotRecent, true);
+    e.options.setPosition(Spin::FirstEuroRecentDraws, 1);
     EXPECT_EQ(e.choose(), (std::array<int, 2>{2, 4}));
     EXPECT_EQ(e.context.laufzaehler, 3);
 
     // Random picks never take 3, 7 (newest draw) or 5 (the one before) with both exclusions at 2.
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         Euro r(kSeven, seed);
-        r.options.setChecked(16, true);
-        r.options.setChecked(17, true);
-        r.options.setPosition(19, 2);
-        r.options.setPosition(20, 2);
+        r.options.setChecked(Check::FirstEuroNotRecent, true);
+        r.options.setChecked(Check::SecondEuroNotRecent, true);
+        r.options.setPosition(Spin::FirstEuroRecentDraws, 2);
+        r.options.setPosition(Spin::SecondEuroRecentDraws, 2);
         const auto [a, b] = r.choose();
         for (int n : {a, b}) EXPECT_TRUE(n != 3 && n != 5 && n != 7) << seed << ": " << n;
         EXPECT_LT(a, b) << seed;
@@ -200,8 +200,8 @@ TEST(EuroChoice, AnExceededBudgetEndsTheChoiceAtOnce) {
     for (const BudgetCase& c : cases) {
         Euro e(kSeven);
         e.radios(1, 1);
-        e.options.setChecked(16, c.excludeNewest);
-        e.options.setPosition(19, 1);
+        e.options.setChecked(Check::FirstEuroNotRecent, c.excludeNewest);
+        e.options.setPosition(Spin::FirstEuroRecentDraws, 1);
         e.context.laufzaehler = e.context.maxLaeufe + c.before;
         EXPECT_EQ(e.choose(), c.expected) << c.name;
     }

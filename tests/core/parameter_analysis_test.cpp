@@ -214,8 +214,8 @@ TEST_F(ParameterAnalysisTest, SameAsTheWindowsLoopOneByOneAndOnThreads) {
         const char* name;
         std::uint32_t seed;
         DayNumber picker;
-        std::vector<std::pair<int, int>> spins;   // UpDown n = value
-        std::vector<std::pair<int, bool>> checks; // CheckBox n = value
+        std::vector<std::pair<Spin, int>> spins;
+        std::vector<std::pair<Check, bool>> checks;
         std::array<bool, 12> locked;
         SlateFieldTexts slate;
     };
@@ -226,10 +226,12 @@ TEST_F(ParameterAnalysisTest, SameAsTheWindowsLoopOneByOneAndOnThreads) {
     lockRows[1] = lockRows[4] = true;
     const std::vector<Case> cases = {
         {"defaults", 4711, dayNumber(2012, 3, 23), {}, {}, {}, {}},
-        {"eight rows, picker between draws", 1, dayNumber(2012, 5, 1), {{8, 8}}, {}, {}, {}},
-        {"forced pair and history rule", 20121, dayNumber(2012, 4, 13), {{7, 3}}, {{8, true}, {9, true}}, {}, {}},
-        {"locked rows as typed", 77, dayNumber(2012, 6, 1), {{8, 10}}, {{3, true}}, lockRows, lockedTexts},
-        {"number choice asked for", 5, dayNumber(2012, 7, 6), {}, {{20, true}}, {}, {}},
+        {"eight rows, picker between draws", 1, dayNumber(2012, 5, 1), {{Spin::Rows, 8}}, {}, {}, {}},
+        {"forced pair and history rule", 20121, dayNumber(2012, 4, 13), {{Spin::Budget, 3}},
+         {{Check::ForcedPair, true}, {Check::HistoryRule, true}}, {}, {}},
+        {"locked rows as typed", 77, dayNumber(2012, 6, 1), {{Spin::Rows, 10}}, {{Check::OverlapMaximum, true}},
+         lockRows, lockedTexts},
+        {"number choice asked for", 5, dayNumber(2012, 7, 6), {}, {{Check::ShowNumberChoice, true}}, {}, {}},
         {"picker after the last draw", 8, dayNumber(2013, 1, 4), {}, {}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -257,7 +259,8 @@ TEST_F(ParameterAnalysisTest, SameAsTheWindowsLoopOneByOneAndOnThreads) {
             EXPECT_EQ(r.pickerDate, expected.picker);
             EXPECT_EQ(generator.seed(), expected.seedAfter) << "the generator ends where the last run left it";
             EXPECT_EQ(o.checked(Check::ShowNumberChoice), base.checked(Check::ShowNumberChoice));
-            for (int n = 4; n <= 6; ++n) EXPECT_EQ(o.position(n), base.position(n));
+            for (const Spin n : {Spin::LastDrawLimit, Spin::DrawBeforeLimit, Spin::HistoryHits})
+                EXPECT_EQ(o.position(n), base.position(n));
             EXPECT_EQ(o.checked(Check::ForcedPair), base.checked(Check::ForcedPair));
             if (jobs == 1) first = joined(r.report);
             else EXPECT_EQ(joined(r.report), first);

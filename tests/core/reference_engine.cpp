@@ -477,14 +477,14 @@ std::int64_t roundEven(std::int64_t numerator, std::int64_t denominator) {
 
 Controls Controls::from(const Berechnungsoptionen& options) {
     Controls c;
-    for (int n = 1; n <= 31; ++n) c.checked[static_cast<std::size_t>(n)] = options.checked(n);
+    for (int n = 1; n <= 31; ++n) c.checked[static_cast<std::size_t>(n)] = options.checked(static_cast<Check>(n));
     for (int n = 1; n <= 20; ++n) {
-        c.position[static_cast<std::size_t>(n)] = options.position(n);
-        c.minimum[static_cast<std::size_t>(n)] = options.minimum(n);
-        c.maximum[static_cast<std::size_t>(n)] = options.maximum(n);
+        c.position[static_cast<std::size_t>(n)] = options.position(static_cast<Spin>(n));
+        c.minimum[static_cast<std::size_t>(n)] = options.minimum(static_cast<Spin>(n));
+        c.maximum[static_cast<std::size_t>(n)] = options.maximum(static_cast<Spin>(n));
     }
-    c.radio[1] = options.radio(1);
-    c.radio[2] = options.radio(2);
+    c.radio[1] = options.radio(Radio::FirstEuro);
+    c.radio[2] = options.radio(Radio::SecondEuro);
     c.startDate = options.startDate;
     c.endDate = options.endDate;
     c.eurozahlMax = options.eurozahlMax;

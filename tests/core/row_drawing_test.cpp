@@ -98,19 +98,19 @@ struct Engine {
         context.last.letzte = AktuelleZiehung::from(d[d.size() - 1], static_cast<int>(d.size() - 1));
         context.last.vorletzte = AktuelleZiehung::from(d[d.size() - 2], static_cast<int>(d.size() - 2));
         context.last.vorvorletzte = AktuelleZiehung::from(d[d.size() - 3], static_cast<int>(d.size() - 3));
-        context.maxLaeufe = options.position(7) * 1000;
+        context.maxLaeufe = options.position(Spin::Budget) * 1000;
     }
     // Every check box unticked and the widest cross-sum range: any five different numbers from 10 on pass.
     void permissive() {
-        for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(n, false);
-        options.setPosition(1, 21);
-        options.setPosition(2, 239);
+        for (int n = 1; n <= kCheckBoxCount; ++n) options.setChecked(static_cast<Check>(n), false);
+        options.setPosition(Spin::CrossSumLowest, 21);
+        options.setPosition(Spin::CrossSumHighest, 239);
     }
     // No candidate can pass: the cross sum must be at least 239 and at most 21.
     void hopeless() {
         permissive();
-        options.setPosition(1, 239);
-        options.setPosition(2, 21);
+        options.setPosition(Spin::CrossSumLowest, 239);
+        options.setPosition(Spin::CrossSumHighest, 21);
     }
 };
 
@@ -167,14 +167,13 @@ TEST(RowDrawingTest, BudgetStepsHappenAtTheExactCounts) {
         SCOPED_TRACE(testing::Message() << "row " << c.row);
         Engine<NoEuroHost> e;
         e.hopeless();
-        e.options.setChecked(8, true);
-        e.options.setRange(6, 3, c.upDown6Maximum);
+        e.options.setChecked(Check::ForcedPair, true);
+        e.options.setRange(Spin::HistoryHits, 3, c.upDown6Maximum);
         e.context.maxLaeufe = 50000;
         std::vector<std::string> changes;
-        e.options.onEngineChange = [&](const OptionControl& control) {
-            const std::string name = control.name();
-            const int value = name == "CheckBox8" ? e.options.checked(8) : e.options.position(std::stoi(name.substr(6)));
-            changes.push_back(std::to_string(e.context.laufzaehler) + " " + name + "=" + std::to_string(value));
+        e.options.onEngineChange = [&](OptionId id) {
+            changes.push_back(std::to_string(e.context.laufzaehler) + " " + optionRow(id).name + "=" +
+                              std::to_string(e.options.value(id)));
         };
         const Kandidat row = fillRow(e.context, basePool(), c.row);
         EXPECT_EQ(changes, c.changes);
@@ -190,9 +189,8 @@ TEST(RowDrawingTest, SmallBudgetsSkipTheEarlyRelaxations) {
     e.hopeless();
     e.context.maxLaeufe = 10000;
     std::vector<std::string> changes;
-    e.options.onEngineChange = [&](const OptionControl& control) {
-        const std::string name = control.name();
-        changes.push_back(std::to_string(e.context.laufzaehler) + " " + name);
+    e.options.onEngineChange = [&](OptionId id) {
+        changes.push_back(std::to_string(e.context.laufzaehler) + " " + optionRow(id).name);
     };
     fillRow(e.context, basePool(), 3);
     EXPECT_EQ(changes, (std::vector<std::string>{"5000 CheckBox8", "5000 UpDown5", "5000 UpDown4"}));
@@ -340,10 +338,10 @@ TEST(CalculateRowsTest, SameSeedGivesTheSameRows) {
         EXPECT_FALSE(result.budgetExhausted);
         for (int r = 0; r < 12; ++r) {
             const auto& values = result.rows[static_cast<std::size_t>(r)];
-            if (r < e.options.position(8)) {
+            if (r < e.options.position(Spin::Rows)) {
                 EXPECT_TRUE(isTip(values, e.options.eurozahlMax)) << "row " << r + 1;
-                EXPECT_GE(values[0] + values[1] + values[2] + values[3] + values[4], e.options.position(1));
-                EXPECT_LE(values[0] + values[1] + values[2] + values[3] + values[4], e.options.position(2));
+                EXPECT_GE(values[0] + values[1] + values[2] + values[3] + values[4], e.options.position(Spin::CrossSumLowest));
+                EXPECT_LE(values[0] + values[1] + values[2] + values[3] + values[4], e.options.position(Spin::CrossSumHighest));
             } else {
                 EXPECT_EQ(values, (std::array<int, 7>{})) << "row " << r + 1;
             }
@@ -358,7 +356,7 @@ TEST(CalculateRowsTest, SameSeedGivesTheSameRows) {
 
 TEST(CalculateRowsTest, RequestedCountAndLockedRows) {
     Engine<> e;
-    e.options.setPosition(8, 3);
+    e.options.setPosition(Spin::Rows, 3);
     e.context.tippspeicher = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {99, 99, 99, 99, 99}};
     e.context.listTips = 2;  // the third entry is a leftover and goes
     auto slate = unlockedSlate();
@@ -401,7 +399,7 @@ TEST(CalculateRowsTest, RequestedCountAndLockedRows) {
 TEST(CalculateRowsTest, BudgetUsedUpInRowOneLeavesTheRestUndrawn) {
     Engine<> e;
     e.hopeless();
-    e.options.setPosition(8, 12);
+    e.options.setPosition(Spin::Rows, 12);
     e.context.maxLaeufe = 2000;
     e.context.laufzaehler = 999999;  // a run starts counting afresh
     const RowPhaseResult result = calculateRows(e.context, unlockedSlate());
@@ -416,8 +414,8 @@ TEST(CalculateRowsTest, BudgetUsedUpInRowOneLeavesTheRestUndrawn) {
 TEST(CalculateRowsTest, PoolThatCannotFillARowConsumesNoRandomNumber) {
     Engine<> e;
     e.permissive();
-    e.options.setChecked(15, true);
-    e.options.setPosition(8, 12);
+    e.options.setChecked(Check::PreferredOnly, true);
+    e.options.setPosition(Spin::Rows, 12);
     auto slate = unlockedSlate();
     slate[1] = lockedRow({"3", "13", "23", "33", "43", "1", "2"});
     const std::uint32_t seed = e.random.seed();
@@ -445,7 +443,7 @@ TEST(CalculateRowsTest, LockedRowThatIsNotANumberThrowsWhenItsTurnComes) {
         SCOPED_TRACE("'" + bad + "'");
         Engine<> e;
         e.permissive();
-        e.options.setChecked(15, true);
+        e.options.setChecked(Check::PreferredOnly, true);
         auto slate = unlockedSlate();
         slate[2] = lockedRow({"3", "13", bad, "33", "43", "1", "2"});
         try {
@@ -462,7 +460,7 @@ TEST(CalculateRowsTest, LockedRowThatIsNotANumberThrowsWhenItsTurnComes) {
 
 TEST(CalculateRowsTest, CancelledNumberChoiceWritesNothing) {
     Engine<> e;
-    e.options.setChecked(20, true);
+    e.options.setChecked(Check::ShowNumberChoice, true);
     e.host.choice = EngineHost::ChoiceResult::Cancelled;
     const RowPhaseResult result = calculateRows(e.context, unlockedSlate());
     EXPECT_TRUE(result.cancelled);

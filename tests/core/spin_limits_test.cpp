@@ -83,16 +83,15 @@ TEST(SpinLimits, EventsSetTheRangesOfTheirPartners) {
         SCOPED_TRACE(c.name);
         Berechnungsoptionen options;
         for (const SpinState& s : c.before) {
-            options.setRange(static_cast<int>(s.spin), s.minimum, s.maximum);
+            options.setRange(s.spin, s.minimum, s.maximum);
             options.setPosition(s.spin, s.position);
         }
         EXPECT_EQ(applySpinLimits(options, c.spin, c.event), c.set);
         for (const SpinState& s : c.after.empty() ? c.before : c.after) {
-            const int n = static_cast<int>(s.spin);
-            SCOPED_TRACE("UpDown" + std::to_string(n));
-            EXPECT_EQ(options.minimum(n), s.minimum);
-            EXPECT_EQ(options.maximum(n), s.maximum);
-            EXPECT_EQ(options.position(n), s.position);
+            SCOPED_TRACE(optionRow(s.spin).name);
+            EXPECT_EQ(options.minimum(s.spin), s.minimum);
+            EXPECT_EQ(options.maximum(s.spin), s.maximum);
+            EXPECT_EQ(options.position(s.spin), s.position);
         }
     }
 }

@@ -5,8 +5,11 @@
 
 namespace {
 
+using tombolix::Check;
 using tombolix::MemorySettingsStore;
+using tombolix::Radio;
 using tombolix::restoreWindowState;
+using tombolix::Spin;
 using tombolix::WindowState;
 
 const tombolix::DayNumber kToday = tombolix::dayNumber(2026, 12, 12);
@@ -17,10 +20,10 @@ TEST(WindowStateTest, EmptyStoreGivesTheDesignState) {
     const WindowState& s = out.state;
     EXPECT_TRUE(out.resetValues.empty());
     EXPECT_FALSE(s.listView);
-    EXPECT_TRUE(s.checkBox[14]);
-    EXPECT_FALSE(s.checkBox[2]);
-    EXPECT_EQ(s.upDown[7], 50);
-    EXPECT_EQ(s.upDown[2], 200);
+    EXPECT_TRUE(s.checked(Check::RareNumbers));
+    EXPECT_FALSE(s.checked(Check::FrequentNumbers));
+    EXPECT_EQ(s.option(Spin::Budget), 50);
+    EXPECT_EQ(s.option(Spin::CrossSumHighest), 200);
     EXPECT_EQ(s.upDown6Maximum, 5);
     EXPECT_EQ(s.proxyPort, "80");
     EXPECT_EQ(s.startDate, tombolix::kFirstDrawDay);
@@ -37,12 +40,12 @@ TEST(WindowStateTest, EmptyStoreGivesTheDesignState) {
 TEST(WindowStateTest, StoredStateComesBackUnchanged) {
     WindowState s = WindowState::designDefaults();
     s.listView = true;
-    s.checkBox[2] = true;
-    s.checkBox[14] = false;
-    s.checkBox[31] = true;
-    s.upDown[6] = 7;
-    s.upDown[7] = 30000;
-    s.radioGroup1 = 2;
+    s.option(Check::FrequentNumbers) = 1;
+    s.option(Check::RareNumbers) = 0;
+    s.option(Check::EuroNumbersCount) = 1;
+    s.option(Spin::HistoryHits) = 7;
+    s.option(Spin::Budget) = 30000;
+    s.option(Radio::FirstEuro) = 2;
     s.slateFields["Edit104"] = "9";
     s.height = 800;
     s.width = 1200;
@@ -54,16 +57,15 @@ TEST(WindowStateTest, StoredStateComesBackUnchanged) {
     s.proxyPort = "3128";
     s.drawServer = "draws.example";
     s.startDate = tombolix::dayNumber(2015, 5, 31);
-    s.checkBox[21] = true;
+    s.option(Check::LinkPage) = 1;
 
     MemorySettingsStore store;
     tombolix::storeWindowState(store, s, true);
     const WindowState back = restoreWindowState(store, kToday).state;
     EXPECT_TRUE(back.listView);
-    EXPECT_EQ(back.checkBox, s.checkBox);
-    EXPECT_EQ(back.upDown, s.upDown);
+    EXPECT_EQ(back.options, s.options);
     EXPECT_EQ(back.upDown6Maximum, 7);
-    EXPECT_EQ(back.radioGroup1, 2);
+    EXPECT_EQ(back.option(Radio::FirstEuro), 2);
     EXPECT_EQ(back.slateFields, s.slateFields);
     EXPECT_EQ(back.height, s.height);
     EXPECT_EQ(back.width, s.width);
@@ -102,16 +104,16 @@ TEST(WindowStateTest, UnreadableCheckBoxStopsTheRestOfItsGroupOnly) {
     store.writeInt("UpDown1", 60);
 
     const WindowState s = restoreWindowState(store, kToday).state;
-    EXPECT_TRUE(s.checkBox[2]);
-    EXPECT_TRUE(s.checkBox[5]);   // design state: ticked
-    EXPECT_FALSE(s.checkBox[6]);
-    EXPECT_FALSE(s.checkBox[31]);
+    EXPECT_TRUE(s.checked(Check::FrequentNumbers));
+    EXPECT_TRUE(s.checked(Check::DrawBeforeLimit));   // design state: ticked
+    EXPECT_FALSE(s.checked(Check::FrequentTriples));
+    EXPECT_FALSE(s.checked(Check::EuroNumbersCount));
     EXPECT_EQ(s.upDown6Maximum, 7);  // the design maximum: its step was skipped
     EXPECT_FALSE(s.height.has_value());
     EXPECT_EQ(s.sprache, 0);
-    EXPECT_EQ(s.radioGroup2, 1);
-    EXPECT_EQ(s.upDown[1], 60);
-    EXPECT_EQ(s.upDown[6], 7);
+    EXPECT_EQ(s.option(Radio::SecondEuro), 1);
+    EXPECT_EQ(s.option(Spin::CrossSumLowest), 60);
+    EXPECT_EQ(s.option(Spin::HistoryHits), 7);
 }
 
 TEST(WindowStateTest, UnguardedValuesAreResetAndReported) {
@@ -125,9 +127,9 @@ TEST(WindowStateTest, UnguardedValuesAreResetAndReported) {
     const auto out = restoreWindowState(store, kToday);
     EXPECT_EQ(out.resetValues, (std::vector<std::string>{"Losnummer", "NeuerSchein", "RadioGroup1"}));
     EXPECT_EQ(out.state.losnummer, "");
-    EXPECT_EQ(out.state.radioGroup1, 0);
-    EXPECT_EQ(out.state.radioGroup2, 2);
-    EXPECT_EQ(out.state.upDown[7], 80);
+    EXPECT_EQ(out.state.option(Radio::FirstEuro), 0);
+    EXPECT_EQ(out.state.option(Radio::SecondEuro), 2);
+    EXPECT_EQ(out.state.option(Spin::Budget), 80);
 }
 
 TEST(WindowStateTest, RestoredValuesPassThroughTheControlsRules) {
@@ -138,9 +140,9 @@ TEST(WindowStateTest, RestoredValuesPassThroughTheControlsRules) {
     };
     const Case cases[] = {
         {"position clamped to the range", [](MemorySettingsStore& s) { s.writeInt("UpDown7", 99999); },
-         [](const WindowState& w) { return w.upDown[7] == 30000; }},
+         [](const WindowState& w) { return w.option(Spin::Budget) == 30000; }},
         {"UpDown6 of 7 without Euro numbers", [](MemorySettingsStore& s) { s.writeInt("UpDown6", 7); },
-         [](const WindowState& w) { return w.upDown[6] == 5; }},
+         [](const WindowState& w) { return w.option(Spin::HistoryHits) == 5; }},
         {"proxy port without host",
          [](MemorySettingsStore& s) { s.writeText("ProxyPortEdit", "3128"); },
          [](const WindowState& w) { return w.proxyPort == "80"; }},
@@ -156,7 +158,7 @@ TEST(WindowStateTest, RestoredValuesPassThroughTheControlsRules) {
          [](MemorySettingsStore& s) {
              s.writeText("Browser", "ja");
          },
-         [](const WindowState& w) { return !w.checkBox[21]; }},
+         [](const WindowState& w) { return !w.checked(Check::LinkPage); }},
         {"fee texts of another type keep their design texts",
          [](MemorySettingsStore& s) {
              s.writeInt("ZWEIPREIS", 1);

@@ -22,6 +22,9 @@
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/up_down.h"
 
+using tombolix::Check;
+using tombolix::Spin;
+
 class CalculationTest : public QObject {
     Q_OBJECT
 
@@ -41,8 +44,8 @@ private slots:
 private:
     MainWindow& w() { return p->window(); }
     QPushButton* calculate() { return p->find<QPushButton>("BitBtn4"); }
-    UpDown* spin(int n) { return p->find<UpDown>(QStringLiteral("UpDown%1").arg(n)); }
-    QCheckBox* box(int n) { return p->find<QCheckBox>(QStringLiteral("CheckBox%1").arg(n)); }
+    UpDown* spin(Spin s) { return p->find<UpDown>(QString::fromStdString(tombolix::optionRow(s).name)); }
+    QCheckBox* box(Check c) { return p->find<QCheckBox>(QString::fromStdString(tombolix::optionRow(c).name)); }
     QStringList row(int r) {
         QStringList texts;
         for (int i = 0; i < 7; ++i) texts << w().slate().field(r, i)->text();
@@ -55,8 +58,8 @@ private:
     }
     // Cross sums from 279 up to 239: no row can pass.
     void makeImpossible() {
-        spin(2)->setPosition(239);
-        spin(1)->setPosition(279);
+        spin(Spin::CrossSumHighest)->setPosition(239);
+        spin(Spin::CrossSumLowest)->setPosition(279);
     }
 
     std::unique_ptr<ProgramFixture> p;
@@ -98,7 +101,7 @@ void CalculationTest::defaultRunFillsTheRequestedRows() {
 }
 
 void CalculationTest::lockedRowsAndRowCountAreRespected() {
-    spin(8)->setPosition(3);
+    spin(Spin::Rows)->setPosition(3);
     const QStringList locked5 = {"1", "2", "3", "4", "5", "1", "2"}, locked7 = {"10", "20", "30", "40", "50", "3", "4"};
     for (int i = 0; i < 7; ++i) {
         w().slate().field(5, i)->setText(locked5[i]);
@@ -120,7 +123,7 @@ void CalculationTest::lockedRowsAndRowCountAreRespected() {
 
 void CalculationTest::secondClickStopsTheRun() {
     makeImpossible();
-    spin(7)->setPosition(30000);  // thirty million candidates: only the stop ends it
+    spin(Spin::Budget)->setPosition(30000);  // thirty million candidates: only the stop ends it
     // While the run works, no row can be edited by hand: the run would overwrite it.
     auto rowEditOpen = [this] {
         int open = 0;
@@ -148,20 +151,20 @@ void CalculationTest::secondClickStopsTheRun() {
 
 void CalculationTest::closingTheWindowStopsTheRunFirst() {
     makeImpossible();
-    spin(7)->setPosition(30000);
+    spin(Spin::Budget)->setPosition(30000);
     QTimer::singleShot(50, &w(), &QWidget::close);
     calculate()->click();
     QVERIFY(!w().calculation().isRunning());
     QTRY_VERIFY(!w().isVisible());
     // The settings were stored with the options as they were before the run.
-    QCOMPARE(p->storedSettings().readInt("UpDown7").value, 30000);
+    QCOMPARE(p->storedSettings().readInt(tombolix::optionRow(Spin::Budget).settingName).value, 30000);
     QCOMPARE(p->storedSettings().readBool("Chekcbox8").value, false);
 }
 
 void CalculationTest::cancelledNumberChoiceEndsTheRun() {
     // Only the base numbers: 1 to 50 once and 1 once more.
-    for (int n : {4, 10, 14}) box(n)->setChecked(false);
-    box(20)->setChecked(true);
+    for (Check c : {Check::LastDrawLimit, Check::OverdueNumbers, Check::RareNumbers}) box(c)->setChecked(false);
+    box(Check::ShowNumberChoice)->setChecked(true);
     bool calculationMode = false;
     p->seam.dialogHandlers.enqueue([&](QDialog& d) {
         auto& dialog = dynamic_cast<NumberChoiceDialog&>(d);
@@ -185,21 +188,21 @@ void CalculationTest::cancelledNumberChoiceEndsTheRun() {
 
 void CalculationTest::impossibleSettingsEndWithTheBudgetMessage() {
     makeImpossible();
-    spin(7)->setPosition(2);  // a budget of 2000
-    box(8)->setChecked(true);
+    spin(Spin::Budget)->setPosition(2);  // a budget of 2000
+    box(Check::ForcedPair)->setChecked(true);
     // The rarest Euro numbers: one pick each, so every candidate costs exactly 3 and the count
     // 1000 falls on a candidate (a count reached inside the Euro choice would not be seen).
     p->find<RadioGroup>("RadioGroup1")->setItemIndex(1);
     p->find<RadioGroup>("RadioGroup2")->setItemIndex(1);
-    QSignalSpy pairSwitch(box(8), &QCheckBox::toggled);
+    QSignalSpy pairSwitch(box(Check::ForcedPair), &QCheckBox::toggled);
     calculate()->click();
     QCOMPARE(w().statusText(1), QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
     // The forced pair was given up at half the budget, on screen at once, and comes back afterwards.
     QCOMPARE(pairSwitch.size(), 2);
     QCOMPARE(pairSwitch[0][0].toBool(), false);
-    QVERIFY(box(8)->isChecked());
-    QCOMPARE(spin(4)->position(), 0);
-    QCOMPARE(spin(5)->position(), 1);
+    QVERIFY(box(Check::ForcedPair)->isChecked());
+    QCOMPARE(spin(Spin::LastDrawLimit)->position(), 0);
+    QCOMPARE(spin(Spin::DrawBeforeLimit)->position(), 1);
     for (int r = 1; r <= 12; ++r) QCOMPARE(row(r)[0], QString());
 }
 
@@ -219,8 +222,8 @@ void CalculationTest::luckyNumberRepeatsTheSlate() {
 }
 
 void CalculationTest::windowAndHeadlessRunGiveTheSameTips() {
-    spin(8)->setPosition(12);
-    box(2)->setChecked(true);
+    spin(Spin::Rows)->setPosition(12);
+    box(Check::FrequentNumbers)->setChecked(true);
     p->find<RadioGroup>("RadioGroup2")->setItemIndex(2);
     w().options().readControls();
     tombolix::Berechnungsoptionen options = w().options().options();
@@ -257,17 +260,17 @@ void CalculationTest::luckyNumberThatIsNoNumberSeedsFromTheClock() {
 }
 
 void CalculationTest::spinButtonsKeepTheirLimitsConsistent() {
-    spin(16)->setPosition(4);
-    QTest::mousePress(spin(15), Qt::LeftButton);
-    QTest::mouseRelease(spin(15), Qt::LeftButton);
-    QCOMPARE(spin(15)->maximum(), 2);
-    QCOMPARE(spin(15)->position(), 2);
+    spin(Spin::MinimumOdd)->setPosition(4);
+    QTest::mousePress(spin(Spin::MinimumEven), Qt::LeftButton);
+    QTest::mouseRelease(spin(Spin::MinimumEven), Qt::LeftButton);
+    QCOMPARE(spin(Spin::MinimumEven)->maximum(), 2);
+    QCOMPARE(spin(Spin::MinimumEven)->position(), 2);
 
-    spin(9)->setPosition(3);
-    QTest::mouseRelease(spin(9), Qt::LeftButton);
-    QCOMPARE(spin(3)->minimum(), 3);
-    spin(3)->setPosition(0);
-    QCOMPARE(spin(3)->position(), 3);
+    spin(Spin::OverlapMinimum)->setPosition(3);
+    QTest::mouseRelease(spin(Spin::OverlapMinimum), Qt::LeftButton);
+    QCOMPARE(spin(Spin::OverlapMaximum)->minimum(), 3);
+    spin(Spin::OverlapMaximum)->setPosition(0);
+    QCOMPARE(spin(Spin::OverlapMaximum)->position(), 3);
 }
 
 QTEST_MAIN(CalculationTest)

@@ -1,41 +1,42 @@
 #include "core/calc/options.h"
 
+#include <algorithm>
+
 namespace tombolix {
 
 Berechnungsoptionen::Berechnungsoptionen() {
-    for (int n = 1; n <= kCheckBoxCount; ++n) checked_[static_cast<std::size_t>(n)] = checkBoxDefault(n);
-    for (const SpinControl& control : spinControls()) {
-        Spin& spin = spins_[static_cast<std::size_t>(control.number)];
-        spin.minimum = control.minimum;
-        spin.maximum = control.maximum;
-        spin.position = control.position;
-    }
+    const OptionCatalogue& catalogue = optionCatalogue();
+    slots_.reserve(catalogue.size());
+    for (const OptionRow& row : catalogue.rows())
+        slots_.push_back({.minimum = row.minimum,
+                          .maximum = row.maximum,
+                          .value = row.firstValue,
+                          .noneAllowed = row.kind == OptionKind::Choice});
     // Until Euro numbers count in the history rules, six or seven hits cannot happen.
-    setRange(6, spins_[6].minimum, upDown6Maximum(false));
+    setRange(Spin::HistoryHits, minimum(Spin::HistoryHits), upDown6Maximum(false));
 }
 
-void Berechnungsoptionen::setPosition(int upDown, int value) {
-    Spin& spin = spins_[static_cast<std::size_t>(upDown)];
-    if (value > spin.maximum) value = spin.maximum;
-    if (value < spin.minimum) value = spin.minimum;
-    spin.position = value;
+void Berechnungsoptionen::setValue(OptionId id, int value) {
+    Slot& slot = slots_[id.index];
+    slot.value =
+        value == -1 && slot.noneAllowed ? -1 : std::clamp(value, slot.minimum, std::max(slot.minimum, slot.maximum));
 }
 
-void Berechnungsoptionen::setRange(int upDown, int minimum, int maximum) {
-    Spin& spin = spins_[static_cast<std::size_t>(upDown)];
-    spin.minimum = minimum;
-    spin.maximum = maximum;
-    setPosition(upDown, spin.position);
+void Berechnungsoptionen::setRange(OptionId id, int minimum, int maximum) {
+    Slot& slot = slots_[id.index];
+    slot.minimum = minimum;
+    slot.maximum = maximum;
+    setValue(id, slot.value);
 }
 
-void Berechnungsoptionen::engineSetChecked(int checkBox, bool value) {
-    setChecked(checkBox, value);
-    if (onEngineChange) onEngineChange({.checkBox = true, .number = checkBox});
+void Berechnungsoptionen::engineSetChecked(Check box, bool on) {
+    setChecked(box, on);
+    if (onEngineChange) onEngineChange(box);
 }
 
-void Berechnungsoptionen::engineSetPosition(int upDown, int value) {
-    setPosition(upDown, value);
-    if (onEngineChange) onEngineChange({.checkBox = false, .number = upDown});
+void Berechnungsoptionen::engineSetPosition(Spin spin, int position) {
+    setPosition(spin, position);
+    if (onEngineChange) onEngineChange(spin);
 }
 
 }  // namespace tombolix

@@ -1,69 +1,53 @@
 #pragma once
-// The calculation options as the controls show them. The engine reads them at the moment a rule needs
-// them; what the engine changes itself is reported at once, so the controls show it.
-#include <array>
+// The calculation options as the controls show them, one value per row of the option catalogue. The
+// engine reads them at the moment a rule needs them; what the engine changes itself is reported at once,
+// so the controls show it.
 #include <functional>
-#include <string>
+#include <vector>
 
 #include "core/base/dates.h"
-#include "core/calc/option_controls.h"
+#include "core/calc/option_catalogue.h"
 
 namespace tombolix {
 
-// A control the engine changed: CheckBox<number> or UpDown<number>.
-struct OptionControl {
-    bool checkBox = false;
-    int number = 0;
-    std::string name() const { return checkBox ? checkBoxName(number) : upDownName(number); }
-};
-
 class Berechnungsoptionen {
 public:
-    // First-start state: the design defaults, UpDown6 limited to 5.
+    // First-start state: every row's first value, UpDown6 limited to 5.
     Berechnungsoptionen();
 
-    bool checked(int checkBox) const { return checked_[static_cast<std::size_t>(checkBox)]; }
-    void setChecked(int checkBox, bool value) { checked_[static_cast<std::size_t>(checkBox)] = value; }
+    // Any row: a check box's 0 or 1, a spin button's position, a radio group's item (-1: none).
+    int value(OptionId id) const { return slots_[id.index].value; }
+    // Clamped into the row's current range (a radio group also takes -1).
+    void setValue(OptionId id, int value);
+    int minimum(OptionId id) const { return slots_[id.index].minimum; }
+    int maximum(OptionId id) const { return slots_[id.index].maximum; }
+    // A new range; the value is clamped into it.
+    void setRange(OptionId id, int minimum, int maximum);
 
-    bool checked(Check box) const { return checked(static_cast<int>(box)); }
-    void setChecked(Check box, bool value) { setChecked(static_cast<int>(box), value); }
-
-    int position(int upDown) const { return spins_[static_cast<std::size_t>(upDown)].position; }
-    int position(Spin spin) const { return position(static_cast<int>(spin)); }
-    void setPosition(Spin spin, int value) { setPosition(static_cast<int>(spin), value); }
-    int minimum(int upDown) const { return spins_[static_cast<std::size_t>(upDown)].minimum; }
-    int maximum(int upDown) const { return spins_[static_cast<std::size_t>(upDown)].maximum; }
-    // Clamped to the spin button's current range, as any position.
-    void setPosition(int upDown, int value);
-    // A new range; the position is clamped into it.
-    void setRange(int upDown, int minimum, int maximum);
-
-    // Item index of RadioGroup1 or RadioGroup2 (-1: nothing selected).
-    int radio(int group) const { return radio_[static_cast<std::size_t>(group)]; }
-    void setRadio(int group, int index) { radio_[static_cast<std::size_t>(group)] = index; }
-    int radio(Radio group) const { return radio(static_cast<int>(group)); }
-    void setRadio(Radio group, int index) { setRadio(static_cast<int>(group), index); }
+    bool checked(Check box) const { return value(box) != 0; }
+    void setChecked(Check box, bool on) { setValue(box, on ? 1 : 0); }
+    int position(Spin spin) const { return value(spin); }
+    void setPosition(Spin spin, int position) { setValue(spin, position); }
+    int radio(Radio group) const { return value(group); }
+    void setRadio(Radio group, int index) { setValue(group, index); }
 
     DayNumber startDate = kFirstDrawDay;  // DateTimePicker2
-    DayNumber endDate = kFirstDrawDay;    // DateTimePicker1
+    DayNumber endDate = kFirstDrawDay;  // DateTimePicker1
     int eurozahlMax = 10;
 
-    // Changes made by the engine during a run: the value is set, then the listener hears which control it was.
-    void engineSetChecked(int checkBox, bool value);
-    void engineSetPosition(int upDown, int value);
-    void engineSetChecked(Check box, bool value) { engineSetChecked(static_cast<int>(box), value); }
-    void engineSetPosition(Spin spin, int value) { engineSetPosition(static_cast<int>(spin), value); }
-    std::function<void(const OptionControl& control)> onEngineChange;
+    // Changes made by the engine during a run: the value is set, then the listener hears which row it was.
+    void engineSetChecked(Check box, bool on);
+    void engineSetPosition(Spin spin, int position);
+    std::function<void(OptionId row)> onEngineChange;
 
 private:
-    struct Spin {
+    struct Slot {
         int minimum = 0;
         int maximum = 0;
-        int position = 0;
+        int value = 0;
+        bool noneAllowed = false;  // a radio group with no item selected
     };
-    std::array<bool, kCheckBoxCount + 1> checked_{};
-    std::array<Spin, kSpinCount + 1> spins_{};
-    std::array<int, 3> radio_{0, 0, 0};
+    std::vector<Slot> slots_;
 };
 
 }  // namespace tombolix

@@ -8,13 +8,12 @@ namespace {
 
 // The spin box never holds a maximum below its minimum: that minimum is then the only value.
 void limit(Berechnungsoptionen& options, Spin spin, int minimum, int maximum, std::vector<Spin>& set) {
-    const int n = static_cast<int>(spin);
-    options.setRange(n, minimum, std::max(minimum, maximum));
+    options.setRange(spin, minimum, std::max(minimum, maximum));
     set.push_back(spin);
 }
 
-int minimum(const Berechnungsoptionen& options, Spin spin) { return options.minimum(static_cast<int>(spin)); }
-int maximum(const Berechnungsoptionen& options, Spin spin) { return options.maximum(static_cast<int>(spin)); }
+int minimum(const Berechnungsoptionen& options, Spin spin) { return options.minimum(spin); }
+int maximum(const Berechnungsoptionen& options, Spin spin) { return options.maximum(spin); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // six or below, and the overlap minimum stays at or below the overlap maximum.
 #include <vector>
 
-#include "core/calc/option_controls.h"
+#include "core/calc/option_catalogue.h"
 #include "core/calc/options.h"
 
 namespace tombolix {

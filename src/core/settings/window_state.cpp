@@ -40,7 +40,14 @@ private:
     bool ok_ = true;
 };
 
-int clampRadio(int index) { return std::clamp(index, -1, 2); }
+// The catalogue's rows of one kind that are stored the given way, in catalogue order.
+std::vector<OptionId> rowsOf(OptionKind kind, OptionStore store = OptionStore::WithItsKind) {
+    std::vector<OptionId> ids;
+    const auto& rows = optionCatalogue().rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == kind && rows[i].store == store) ids.emplace_back(i);
+    return ids;
+}
 
 // An unguarded value: unreadable counts as absent, and its name is reported.
 template <class T, class U>
@@ -53,8 +60,7 @@ void readReset(const SettingRead<T>& read, const std::string& name, U& target, s
 
 WindowState WindowState::designDefaults() {
     WindowState s;
-    for (int n = 1; n <= kCheckBoxCount; ++n) s.checkBox[static_cast<std::size_t>(n)] = checkBoxDefault(n);
-    for (const SpinControl& spin : spinControls()) s.upDown[static_cast<std::size_t>(spin.number)] = spin.position;
+    for (const OptionRow& row : optionCatalogue().rows()) s.options.push_back(row.firstValue);
     for (const std::string& name : slateFieldNames()) s.slateFields[name] = "";
     return s;
 }
@@ -70,13 +76,12 @@ RestoreOutcome restoreWindowState(const SettingsStore& store, DayNumber today) {
     {
         GuardedGroup g(store);
         g.readBool("Ansicht", s.listView);
-        for (int n = 1; n <= kCheckBoxCount; ++n) {
-            if (n == 21) continue;  // stored as "Browser", restored further down
-            bool checked = s.checkBox[static_cast<std::size_t>(n)];
-            g.readBool(checkBoxSettingName(n), checked);
-            s.checkBox[static_cast<std::size_t>(n)] = checked;
+        for (const OptionId id : rowsOf(OptionKind::Check)) {
+            bool checked = s.option(id) != 0;
+            g.readBool(optionRow(id).settingName, checked);
+            s.option(id) = checked ? 1 : 0;
         }
-        if (g.ok()) s.upDown6Maximum = upDown6Maximum(s.checkBox[31]);
+        if (g.ok()) s.upDown6Maximum = upDown6Maximum(s.checked(Check::EuroNumbersCount));
         g.readBool("Spiel77Ja", s.spiel77Ja);
         g.readBool("Super6Ja", s.super6Ja);
         g.readInt("Land", s.land);
@@ -87,18 +92,20 @@ RestoreOutcome restoreWindowState(const SettingsStore& store, DayNumber today) {
         g.readInt("Sprache", s.sprache);
     }
 
-    readReset(store.readInt("RadioGroup1"), "RadioGroup1", s.radioGroup1, out.resetValues);
-    readReset(store.readInt("RadioGroup2"), "RadioGroup2", s.radioGroup2, out.resetValues);
-    s.radioGroup1 = clampRadio(s.radioGroup1);
-    s.radioGroup2 = clampRadio(s.radioGroup2);
+    for (const OptionId id : rowsOf(OptionKind::Choice)) {
+        const OptionRow& row = optionRow(id);
+        readReset(store.readInt(row.settingName), row.settingName, s.option(id), out.resetValues);
+        s.option(id) = std::clamp(s.option(id), -1, row.maximum);  // -1: nothing selected
+    }
 
     {
         GuardedGroup g(store);
-        for (const SpinControl& spin : spinControls()) {
-            int position = s.upDown[static_cast<std::size_t>(spin.number)];
-            if (!g.readInt(upDownName(spin.number), position)) break;
-            const int maximum = spin.number == 6 ? s.upDown6Maximum : spin.maximum;
-            s.upDown[static_cast<std::size_t>(spin.number)] = std::clamp(position, spin.minimum, maximum);
+        for (const OptionId id : rowsOf(OptionKind::Spin)) {
+            const OptionRow& row = optionRow(id);
+            int position = s.option(id);
+            if (!g.readInt(row.settingName, position)) break;
+            const int maximum = id == OptionId(Spin::HistoryHits) ? s.upDown6Maximum : row.maximum;
+            s.option(id) = std::clamp(position, row.minimum, maximum);
         }
         for (const std::string& name : slateFieldNames()) g.readText(name, s.slateFields[name]);
     }
@@ -112,14 +119,15 @@ RestoreOutcome restoreWindowState(const SettingsStore& store, DayNumber today) {
         g.readText("ZWEIPREIS", s.zweiPreis);
         g.readText("EINPREIS", s.einPreis);
     }
-    {
-        // "Browser" may be an older text value: a non-empty text means "off".
-        const auto asBool = store.readBool("Browser");
+    for (const OptionId id : rowsOf(OptionKind::Check, OptionStore::OnItsOwn)) {
+        // An older version stored a text here: a non-empty text means "off".
+        const std::string& name = optionRow(id).settingName;
+        const auto asBool = store.readBool(name);
         if (asBool.ok()) {
-            s.checkBox[21] = asBool.value;
+            s.option(id) = asBool.value ? 1 : 0;
         } else if (asBool.status == ReadStatus::WrongType) {
-            const auto asText = store.readText("Browser");
-            if (asText.ok() && !asText.value.empty()) s.checkBox[21] = false;
+            const auto asText = store.readText(name);
+            if (asText.ok() && !asText.value.empty()) s.option(id) = 0;
         }
     }
     {
@@ -151,8 +159,7 @@ RestoreOutcome restoreWindowState(const SettingsStore& store, DayNumber today) {
 
 void storeWindowState(SettingsStore& store, const WindowState& s, bool windowIsNormal) {
     store.writeInt("NeuerSchein", s.neuerSchein);
-    for (int n = 1; n <= kCheckBoxCount; ++n)
-        if (n != 21) store.writeBool(checkBoxSettingName(n), s.checkBox[static_cast<std::size_t>(n)]);
+    for (const OptionId id : rowsOf(OptionKind::Check)) store.writeBool(optionRow(id).settingName, s.option(id) != 0);
     if (windowIsNormal) {
         if (s.height) store.writeInt("height", *s.height);
         if (s.width) store.writeInt("width", *s.width);
@@ -161,16 +168,16 @@ void storeWindowState(SettingsStore& store, const WindowState& s, bool windowIsN
     store.writeInt("Sprache", s.sprache);
     store.writeInt("TippTop", s.tippTop);
     store.writeInt("TippLeft", s.tippLeft);
-    store.writeInt("RadioGroup1", s.radioGroup1);
-    store.writeInt("RadioGroup2", s.radioGroup2);
-    for (int n = 1; n <= kSpinCount; ++n) store.writeInt(upDownName(n), s.upDown[static_cast<std::size_t>(n)]);
+    for (const OptionId id : rowsOf(OptionKind::Choice)) store.writeInt(optionRow(id).settingName, s.option(id));
+    for (const OptionId id : rowsOf(OptionKind::Spin)) store.writeInt(optionRow(id).settingName, s.option(id));
     for (const std::string& name : slateFieldNames()) {
         auto it = s.slateFields.find(name);
         store.writeText(name, it == s.slateFields.end() ? std::string() : it->second);
     }
     store.writeText("ZWEIPREIS", s.zweiPreis);
     store.writeText("EINPREIS", s.einPreis);
-    store.writeBool("Browser", s.checkBox[21]);
+    for (const OptionId id : rowsOf(OptionKind::Check, OptionStore::OnItsOwn))
+        store.writeBool(optionRow(id).settingName, s.option(id) != 0);
     store.writeText("URLEdit", s.urlEdit);
     store.writeText("ProxyHostEdit", s.proxyHost);
     store.writeText("ProxyPortEdit", s.proxyPort);

@@ -9,7 +9,7 @@
 
 #include "core/base/dates.h"
 #include "core/settings/settings_store.h"
-#include "core/calc/option_controls.h"
+#include "core/calc/option_catalogue.h"
 
 namespace tombolix {
 
@@ -21,11 +21,8 @@ inline constexpr const char* kResultsFileSetting = "ResultsFileEdit";
 
 struct WindowState {
     bool listView = false;                        // "Ansicht"
-    std::array<bool, kCheckBoxCount + 1> checkBox{};  // index 1 … 31; 21 is "Browser"
-    std::array<int, kSpinCount + 1> upDown{};     // positions, index 1 … 20
+    std::vector<int> options;                     // one value per row of the option catalogue
     int upDown6Maximum = 7;
-    int radioGroup1 = 0;                          // -1 = nothing selected
-    int radioGroup2 = 0;
     std::map<std::string, std::string> slateFields;  // the 84 slate field texts
     std::optional<int> height;                    // stored size; absent = design size
     std::optional<int> width;
@@ -50,6 +47,11 @@ struct WindowState {
 
     // The state of a first start.
     static WindowState designDefaults();
+
+    // A check box's 0 or 1, a spin button's position, a radio group's item (-1 = nothing selected).
+    int& option(OptionId id) { return options.at(id.index); }
+    int option(OptionId id) const { return options.at(id.index); }
+    bool checked(Check box) const { return option(box) != 0; }
 };
 
 struct RestoreOutcome {

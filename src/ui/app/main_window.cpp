@@ -257,8 +257,8 @@ void MainWindow::buildControllers() {
         *draws_, messages_, currentDraw_->draw(), *slate_,
         [this] { return calculation_ && calculation_->isRunning(); }, this);
     OptionWidgets options = calculationPage_.options;
-    options.upDowns[static_cast<std::size_t>(tombolix::Spin::Rows)] = tips.rowCount;
-    options.checkBoxes[21] = tips.linkPage;
+    options.add(tombolix::Spin::Rows, tips.rowCount);
+    options.add(tombolix::Check::LinkPage, tips.linkPage);
     options_ = new OptionsBinding({.options = options,
                                    .startDate = chartPage_.startDate,
                                    .endDate = databasePage_.drawDate,
@@ -481,7 +481,8 @@ void MainWindow::chooseLanguage(int number) {
     // Qt's own texts (standard buttons, file dialogs) follow; without Qt's translation they are English.
     installQtTranslations(*QCoreApplication::instance(), QLatin1String(language->qtLanguage));
     languageLoader_->DateiLaden1Click(QLatin1String(language->code), textWindows(),
-                                      {calculationPage_.options.euroOptions[0], calculationPage_.options.euroOptions[1]});
+                                      {calculationPage_.options.choice(tombolix::Radio::FirstEuro),
+                                       calculationPage_.options.choice(tombolix::Radio::SecondEuro)});
     installHints();  // controls that got a hint only now show it too
     state_.sprache = number;
 }

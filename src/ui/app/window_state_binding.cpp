@@ -34,14 +34,23 @@ std::string editText(const QWidget* root, const QString& name, const std::string
 }  // namespace
 
 void applyWindowState(QWidget* root, const WindowState& s) {
-    for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
-        if (auto* box = child<QCheckBox>(root, tombolix::checkBoxName(n))) box->setChecked(s.checkBox[static_cast<std::size_t>(n)]);
+    const auto& rows = tombolix::optionCatalogue().rows();
+    auto each = [&](tombolix::OptionKind kind, auto apply) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].kind == kind) apply(rows[i].name, s.option(tombolix::OptionId(i)));
+    };
+    each(tombolix::OptionKind::Check, [&](const std::string& name, int value) {
+        if (auto* box = child<QCheckBox>(root, name)) box->setChecked(value != 0);
+    });
     // The maximum first, so that the position passes through the right range.
-    if (auto* updown6 = child<UpDown>(root, tombolix::upDownName(6))) updown6->setMaximum(s.upDown6Maximum);
-    for (int n = 1; n <= tombolix::kSpinCount; ++n)
-        if (auto* updown = child<UpDown>(root, tombolix::upDownName(n))) updown->setPosition(s.upDown[static_cast<std::size_t>(n)]);
-    if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup1"))) group->setItemIndex(s.radioGroup1);
-    if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup2"))) group->setItemIndex(s.radioGroup2);
+    if (auto* updown6 = child<UpDown>(root, tombolix::optionRow(tombolix::Spin::HistoryHits).name))
+        updown6->setMaximum(s.upDown6Maximum);
+    each(tombolix::OptionKind::Spin, [&](const std::string& name, int value) {
+        if (auto* updown = child<UpDown>(root, name)) updown->setPosition(value);
+    });
+    each(tombolix::OptionKind::Choice, [&](const std::string& name, int value) {
+        if (auto* group = child<RadioGroup>(root, name)) group->setItemIndex(value);
+    });
     for (const auto& [name, value] : s.slateFields) setText(root, QString::fromStdString(name), value);
     setText(root, QStringLiteral("Edit81"), s.zweiPreis);
     setText(root, QStringLiteral("Edit82"), s.einPreis);
@@ -57,12 +66,22 @@ void applyWindowState(QWidget* root, const WindowState& s) {
 }
 
 WindowState collectWindowState(const QWidget* root, WindowState s) {
-    for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
-        if (auto* box = child<QCheckBox>(root, tombolix::checkBoxName(n))) s.checkBox[static_cast<std::size_t>(n)] = box->isChecked();
-    for (int n = 1; n <= tombolix::kSpinCount; ++n)
-        if (auto* updown = child<UpDown>(root, tombolix::upDownName(n))) s.upDown[static_cast<std::size_t>(n)] = updown->position();
-    if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup1"))) s.radioGroup1 = group->itemIndex();
-    if (auto* group = child<RadioGroup>(root, QStringLiteral("RadioGroup2"))) s.radioGroup2 = group->itemIndex();
+    const auto& rows = tombolix::optionCatalogue().rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int& value = s.option(tombolix::OptionId(i));
+        const std::string& name = rows[i].name;
+        switch (rows[i].kind) {
+            case tombolix::OptionKind::Check:
+                if (auto* box = child<QCheckBox>(root, name)) value = box->isChecked() ? 1 : 0;
+                break;
+            case tombolix::OptionKind::Spin:
+                if (auto* updown = child<UpDown>(root, name)) value = updown->position();
+                break;
+            case tombolix::OptionKind::Choice:
+                if (auto* group = child<RadioGroup>(root, name)) value = group->itemIndex();
+                break;
+        }
+    }
     for (auto& [name, value] : s.slateFields) value = editText(root, QString::fromStdString(name), value);
     s.zweiPreis = editText(root, QStringLiteral("Edit81"), s.zweiPreis);
     s.einPreis = editText(root, QStringLiteral("Edit82"), s.einPreis);

@@ -1,4 +1,3 @@
-#include "ui/draws/draw_history.h"
 #include "ui/calc/options_binding.h"
 
 #include <QCheckBox>
@@ -9,6 +8,7 @@
 #include "core/base/convert.h"
 #include "core/settings/message_table.h"
 #include "ui/base/modal_seam.h"
+#include "ui/draws/draw_history.h"
 #include "core/base/random.h"
 #include "core/calc/spin_limits.h"
 #include "ui/widgets/date_picker.h"
@@ -18,44 +18,42 @@
 OptionsBinding::OptionsBinding(const OptionBindingWidgets& widgets, ModalSeam& seam,
                                const tombolix::MessageTable& messages, const DrawHistory& history, QWidget* window)
     : QObject(window), w_(widgets), seam_(seam), messages_(messages), history_(history), window_(window) {
-    for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
-        connect(w_.options.checkBoxes[static_cast<std::size_t>(n)], &QCheckBox::toggled, this,
-                [this, n](bool on) { options_.setChecked(n, on); });
-    for (int n = 1; n <= tombolix::kSpinCount; ++n) {
-        UpDown* spin = upDown(n);
-        connect(spin, &QSpinBox::valueChanged, this, [this, n](int value) { options_.setPosition(n, value); });
-        spin->installEventFilter(this);
+    for (std::size_t i = 0; i < tombolix::optionCatalogue().size(); ++i) {
+        const tombolix::OptionId id(i);
+        auto set = [this, id](int value) { options_.setValue(id, value); };
+        if (QCheckBox* box = w_.options.check(id)) connect(box, &QCheckBox::toggled, this, set);
+        if (UpDown* spin = w_.options.spin(id)) {
+            connect(spin, &QSpinBox::valueChanged, this, set);
+            spin->installEventFilter(this);
+        }
+        if (RadioGroup* group = w_.options.choice(id)) connect(group, &RadioGroup::itemIndexChanged, this, set);
     }
-    for (int group = 1; group <= 2; ++group)
-        connect(w_.options.euroOptions[static_cast<std::size_t>(group - 1)], &RadioGroup::itemIndexChanged, this,
-                [this, group](int index) { options_.setRadio(group, index); });
     connect(w_.startDate, &QDateEdit::dateChanged, this,
             [this](const QDate& date) { options_.startDate = dayOfDate(date); });
     connect(w_.endDate, &QDateEdit::dateChanged, this,
             [this](const QDate& date) { options_.endDate = dayOfDate(date); });
     connect(w_.luckyNumber, &QToolButton::clicked, this, &OptionsBinding::chooseLuckyNumber);
-    options_.onEngineChange = [this](const tombolix::OptionControl& control) { showEngineChange(control); };
+    options_.onEngineChange = [this](tombolix::OptionId id) { showEngineChange(id); };
 }
 
 void OptionsBinding::readControls() {
-    for (int n = 1; n <= tombolix::kCheckBoxCount; ++n)
-        options_.setChecked(n, w_.options.checkBoxes[static_cast<std::size_t>(n)]->isChecked());
-    for (int n = 1; n <= tombolix::kSpinCount; ++n) {
-        UpDown* spin = upDown(n);
-        options_.setRange(n, spin->minimum(), spin->maximum());
-        options_.setPosition(n, spin->position());
+    for (std::size_t i = 0; i < tombolix::optionCatalogue().size(); ++i) {
+        const tombolix::OptionId id(i);
+        if (QCheckBox* box = w_.options.check(id)) options_.setValue(id, box->isChecked() ? 1 : 0);
+        if (UpDown* spin = w_.options.spin(id)) {
+            options_.setRange(id, spin->minimum(), spin->maximum());
+            options_.setValue(id, spin->position());
+        }
+        if (RadioGroup* group = w_.options.choice(id)) options_.setValue(id, group->itemIndex());
     }
-    for (int group = 1; group <= 2; ++group)
-        options_.setRadio(group, w_.options.euroOptions[static_cast<std::size_t>(group - 1)]->itemIndex());
     options_.startDate = w_.startDate->day();
     options_.endDate = w_.endDate->day();
     options_.eurozahlMax = history_.eurozahlMax();
 }
 
-void OptionsBinding::showEngineChange(const tombolix::OptionControl& control) {
-    if (control.checkBox)
-        w_.options.checkBoxes[static_cast<std::size_t>(control.number)]->setChecked(options_.checked(control.number));
-    else upDown(control.number)->setPosition(options_.position(control.number));
+void OptionsBinding::showEngineChange(tombolix::OptionId id) {
+    if (QCheckBox* box = w_.options.check(id)) box->setChecked(options_.value(id) != 0);
+    if (UpDown* spin = w_.options.spin(id)) spin->setPosition(options_.value(id));
 }
 
 // Pressing and releasing the spin buttons keeps related limits consistent.
@@ -64,14 +62,13 @@ bool OptionsBinding::eventFilter(QObject* watched, QEvent* event) {
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (!press && !release) return QObject::eventFilter(watched, event);
     for (int n = 1; n <= tombolix::kSpinCount; ++n) {
-        if (watched != upDown(n)) continue;
-        const auto limited =
-            tombolix::applySpinLimits(options_, static_cast<tombolix::Spin>(n),
-                                      press ? tombolix::SpinEvent::Press : tombolix::SpinEvent::Release);
+        const auto pressed = static_cast<tombolix::Spin>(n);
+        if (watched != w_.options.spin(pressed)) continue;
+        const auto limited = tombolix::applySpinLimits(
+            options_, pressed, press ? tombolix::SpinEvent::Press : tombolix::SpinEvent::Release);
         for (tombolix::Spin spin : limited) {
-            const int k = static_cast<int>(spin);
-            upDown(k)->setRange(options_.minimum(k), options_.maximum(k));
-            upDown(k)->setPosition(options_.position(k));
+            w_.options.spin(spin)->setRange(options_.minimum(spin), options_.maximum(spin));
+            w_.options.spin(spin)->setPosition(options_.position(spin));
         }
     }
     return QObject::eventFilter(watched, event);

@@ -17,7 +17,7 @@ class MessageTable;
 }
 
 struct OptionBindingWidgets {
-    OptionWidgets options;  // every CheckBox<n>, UpDown<n> and both radio groups
+    OptionWidgets options;  // every option control of the catalogue
     DatePicker* startDate = nullptr;  // DateTimePicker2
     DatePicker* endDate = nullptr;  // DateTimePicker1
     QToolButton* luckyNumber = nullptr;  // SpeedButton13
@@ -42,8 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    UpDown* upDown(int number) const { return w_.options.upDowns[static_cast<std::size_t>(number)]; }
-    void showEngineChange(const tombolix::OptionControl& control);
+    void showEngineChange(tombolix::OptionId id);
 
     OptionBindingWidgets w_;
     ModalSeam& seam_;

@@ -53,8 +53,8 @@ AnalysisController::AnalysisController(const AnalysisWidgets& widgets, const Ana
     connect(w_.databaseAnalysis, &QPushButton::clicked, this, &AnalysisController::analyseDatabase);
 }
 
-QString AnalysisController::text(int message) const {
-    return QString::fromStdString(parts_.messages.text(static_cast<std::size_t>(message)));
+QString AnalysisController::text(tombolix::Msg message) const {
+    return QString::fromStdString(parts_.messages.text(message));
 }
 
 void AnalysisController::showError(const QString& text) {
@@ -75,7 +75,7 @@ void AnalysisController::searchTips() {
     parts_.options.readControls();
     const bool combined = parts_.options.options().checked(tombolix::Check::EuroNumbersCount);
     const int proposal = tombolix::tipSearchProposal(combined);
-    const QString answer = parts_.seam.inputBox(window_, text(10), text(11), QString::number(proposal));
+    const QString answer = parts_.seam.inputBox(window_, text(tombolix::Msg::SearchStopPrompt), text(tombolix::Msg::SearchStopCaption), QString::number(proposal));
     tombolix::TipSearchInput input;
     try {
         input.stopValue = tombolix::stopValueFromAnswer(answer.toStdString(), proposal);
@@ -112,11 +112,11 @@ void AnalysisController::searchTips() {
 
 void AnalysisController::analyseDatabase() {
     const QString date = QString::fromStdString(tombolix::formatDate(parts_.currentDraw.picker()->day()));
-    if (!parts_.seam.question(window_, text(57), text(55) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(56)))
+    if (!parts_.seam.question(window_, text(tombolix::Msg::DatabaseAnalysisCaption), text(tombolix::Msg::DatabaseAnalysisAsk) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(tombolix::Msg::DatabaseAnalysisAskEnd)))
         return;
     parts_.currentDraw.selectByDate();
     w_.pages->setCurrentWidget(w_.tipOverview);
-    const QString answer = parts_.seam.inputBox(window_, text(58), text(59), QString::number(tombolix::kDatabaseStopProposal));
+    const QString answer = parts_.seam.inputBox(window_, text(tombolix::Msg::DatabaseStopTitle), text(tombolix::Msg::DatabaseStopPrompt), QString::number(tombolix::kDatabaseStopProposal));
     tombolix::DatabaseAnalysisInput input;
     try {
         input.stopValue = tombolix::stopValueFromAnswer(answer.toStdString(), tombolix::kDatabaseStopProposal);
@@ -160,10 +160,10 @@ void AnalysisController::analyseDatabase() {
 
 void AnalysisController::analyseParameters() {
     const QString date = QString::fromStdString(tombolix::formatDate(parts_.currentDraw.picker()->day()));
-    if (!parts_.seam.question(window_, text(42), text(40) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(41)))
+    if (!parts_.seam.question(window_, text(tombolix::Msg::SettingsAnalysisCaption), text(tombolix::Msg::SettingsAnalysisAsk) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(tombolix::Msg::SettingsAnalysisAskEnd)))
         return;
     parts_.currentDraw.selectByDate();
-    const QString seed = parts_.seam.inputBox(window_, text(35), text(36), QString::number(tombolix::zufall().seed()));
+    const QString seed = parts_.seam.inputBox(window_, text(tombolix::Msg::LuckyNumberCaption), text(tombolix::Msg::LuckyNumberPrompt), QString::number(tombolix::zufall().seed()));
 
     parts_.options.readControls();
     tombolix::CachedHistory history(parts_.draws.file());

@@ -4,6 +4,7 @@
 // seam, shows progress with a stop button, and shows the state each walk leaves.
 #include <QObject>
 #include <QString>
+#include <cstddef>
 
 class CurrentDrawController;
 class DatePicker;
@@ -19,6 +20,7 @@ class QToolButton;
 class SlateController;
 namespace tombolix {
 class MessageTable;
+enum class Msg : std::size_t;
 }
 
 struct AnalysisWidgets {
@@ -56,7 +58,7 @@ public slots:
 private:
     class WindowHost;
 
-    QString text(int message) const;
+    QString text(tombolix::Msg message) const;
     void showError(const QString& text);
     void openReport(const std::vector<std::string>& lines);
 

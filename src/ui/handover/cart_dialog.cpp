@@ -37,7 +37,7 @@ CartDialog::CartDialog(QWidget* parent, ModalSeam& seam) : QDialog(parent), seam
     ticketRow->addWidget(ticketLabel);
     static constexpr std::array<const char*, 7> kEdits = {"Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"};
     for (std::size_t i = 0; i < digits_.size(); ++i) {
-        digits_[i] = new UpDown({static_cast<int>(i) + 3, kEdits[i], 0, 9, 0}, this);
+        digits_[i] = new UpDown(QStringLiteral("UpDown%1").arg(i + 3), QLatin1String(kEdits[i]), 0, 9, 0, this);
         digits_[i]->setAccelerated(false);
         ticketRow->addWidget(digits_[i]);
     }

@@ -6,39 +6,35 @@
 #include "ui/pages/option_page_builder.h"
 #include "ui/widgets/radio_group.h"
 
-QStringList euroOptionTexts() {
-    return {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("die am seltensten gezogen Eurozahl verwenden"),
-            QStringLiteral("die am längsten ausstehende Eurozahl verwenden")};
-}
-
 namespace {
+
+using tombolix::Check;
+using tombolix::OptionPage;
+using tombolix::Radio;
+using tombolix::Spin;
 
 QWidget* statisticalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options, QStringLiteral("Statistisch"));
-    const QString percentHint = QStringLiteral("Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");
+    OptionPageBuilder b(page, OptionPage::Statistical, w.options, QStringLiteral("Statistisch"));
     b.heading(QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen"));
-    b.check(2, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"),
-            QStringLiteral("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
-    b.spin(12, percentHint);
+    b.check(Check::FrequentNumbers);
+    b.spin(Spin::FrequentPercent);
     w.shortcuts.frequency = b.chartButton("SpeedButton26");
-    b.check(14, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
-            QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen"));
-    b.spin(14, percentHint);
-    b.check(10, QStringLiteral("Zahlen die am längsten überfällig sind"),
-            QStringLiteral("die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
-    b.spin(13, percentHint);
+    b.check(Check::RareNumbers);
+    b.spin(Spin::RarePercent);
+    b.check(Check::OverdueNumbers);
+    b.spin(Spin::OverduePercent);
     w.shortcuts.overdue = b.chartButton("SpeedButton22");
-    b.check(1, QStringLiteral("Zahlen mit einer häufigen Paarebildung bevorzugen"));
-    b.check(11, QStringLiteral("seltensten"), {}, true);
+    b.check(Check::FrequentPairs);
+    b.check(Check::RarePairs, true);
     w.shortcuts.pairs = b.chartButton("SpeedButton23");
-    b.check(6, QStringLiteral("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen"));
-    b.check(12, QStringLiteral("seltensten"), {}, true);
+    b.check(Check::FrequentTriples);
+    b.check(Check::RareTriples, true);
     w.shortcuts.triples = b.chartButton("SpeedButton24");
-    b.check(7, QStringLiteral("Zahlen mit einer häufigen Viergruppenbildung bevorzugen"));
-    b.check(13, QStringLiteral("seltensten"), {}, true);
+    b.check(Check::FrequentQuads);
+    b.check(Check::RareQuads, true);
     w.shortcuts.quads = b.chartButton("SpeedButton25");
-    b.check(19, QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"));
+    b.check(Check::Neighbours);
     b.help(QStringLiteral("Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für die Tippberechnung verwendet werden"));
     b.help(QStringLiteral("Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis 30% vom Maximum)"));
     b.finish();
@@ -47,58 +43,49 @@ QWidget* statisticalPage(QWidget* parent, CalculationPage& w) {
 
 QWidget* slipOptimisationPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options, QStringLiteral("Optimierung"));
-    const QString lastDrawHint = QStringLiteral("Übereinstimmung mit Zahlen aus vorhergehender Ziehung");
-    const QString historyHint = QStringLiteral(
-        "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer Diagrammübersicht");
+    OptionPageBuilder b(page, OptionPage::SlipOptimisation, w.options, QStringLiteral("Optimierung"));
     b.heading(QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein "));
-    b.check(3, QStringLiteral("maximale Übereinstimmungen mit anderen Tipps zulassen"));
-    b.spin(3);
-    b.check(24, QStringLiteral("minimale Übereinstimmungen mit anderen Tipps zulassen"));
-    b.spin(9);
-    b.check(27, QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"));
+    b.check(Check::OverlapMaximum);
+    b.spin(Spin::OverlapMaximum);
+    b.check(Check::OverlapMinimum);
+    b.spin(Spin::OverlapMinimum);
+    b.check(Check::OverlapWithEveryTip);
     b.heading(QStringLiteral("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"));
-    b.check(4, QStringLiteral("maximal zu verwendente Zahlen der letzten Ziehung"), lastDrawHint);
-    b.spin(4);
-    b.check(5, QStringLiteral("maximal zu verwendente Zahlen der vorletzten Ziehung"), lastDrawHint);
-    b.spin(5);
-    b.check(23, QStringLiteral("maximal zu verwendente Zahlen der vorvorletzten Ziehung"), lastDrawHint);
-    b.spin(11);
+    b.check(Check::LastDrawLimit);
+    b.spin(Spin::LastDrawLimit);
+    b.check(Check::DrawBeforeLimit);
+    b.spin(Spin::DrawBeforeLimit);
+    b.check(Check::ThirdLastDrawLimit);
+    b.spin(Spin::ThirdLastDrawLimit);
     // The fields stand in the gaps of the sentences.
-    b.checkWithFields(
-        9, QStringLiteral("Tipp darf noch keinen              er aus der Datenbank entsprechen"), historyHint,
-        {{6, QStringLiteral("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden")}});
-    b.checkWithFields(
-        28, QStringLiteral("Tipp darf keinen              er aus den letzten                  Ziehungen sein"),
-        historyHint,
-        {{17, QStringLiteral("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen")},
-         {18, QStringLiteral("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen")}});
-    b.check(31, QStringLiteral("Eurozahlen in Übereinstimmungsberechnung mit einbeziehen!"));
+    b.checkWithFields(Check::HistoryRule, {Spin::HistoryHits});
+    b.checkWithFields(Check::RecentRule, {Spin::RecentHits, Spin::RecentDraws});
+    b.check(Check::EuroNumbersCount);
     b.heading(QStringLiteral("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden"));
-    b.check(29, QStringLiteral("vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "));
-    b.check(30, QStringLiteral("Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  selterner im Tipp enthalten"));
+    b.check(Check::AvoidMonths);
+    b.check(Check::FewerDays);
     b.finish();
     return page;
 }
 
 QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options, QStringLiteral("Mathematisch"));
+    OptionPageBuilder b(page, OptionPage::Mathematical, w.options, QStringLiteral("Mathematisch"));
     b.heading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
     // The two fields stand in the gaps of the sentence.
     b.label(QStringLiteral("Quersummen von"), true);
-    b.spin(1);
+    b.spin(Spin::CrossSumLowest);
     b.label(QStringLiteral("bis"));
-    b.spin(2);
+    b.spin(Spin::CrossSumHighest);
     b.label(QStringLiteral("im Tipp zulassen"));
-    b.check(22, QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp erzwingen"));
-    b.spin(10);
-    b.check(25, QStringLiteral("mindest Anzahl von gerade Zahlen in jedem Tipp erzwingen"));
-    b.spin(15);
-    b.check(26, QStringLiteral("mindest Anzahl von ungerade Zahlen in jedem Tipp erzwingen"));
-    b.spin(16);
-    b.check(8, QStringLiteral("eine Paarbildung pro Tipp erzwingen"));
-    b.check(18, QStringLiteral("keine Dreier, Vierer... Gruppen"));
+    b.check(Check::MinimumPrimes);
+    b.spin(Spin::MinimumPrimes);
+    b.check(Check::MinimumEven);
+    b.spin(Spin::MinimumEven);
+    b.check(Check::MinimumOdd);
+    b.spin(Spin::MinimumOdd);
+    b.check(Check::ForcedPair);
+    b.check(Check::NoRunOfThree);
     b.help(QStringLiteral("Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder 39-41-43-46-47-49"));
     b.help(QStringLiteral("Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer 130. (Datumstipper)"));
     w.shortcuts.pairsLink = b.link(
@@ -118,26 +105,27 @@ QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
 
 QWidget* euroPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options, QStringLiteral("Eurozahlen"));
+    OptionPageBuilder b(page, OptionPage::EuroNumbers, w.options, QStringLiteral("Eurozahlen"));
     // Both Euro numbers have the same options, each under its own control names.
     struct EuroGroup {
         const char* frequencyButton;
         const char* overdueButton;
-        int notRecentCheck;
-        int recentDrawsSpin;
+        Radio choice;
+        Check notRecentCheck;
+        Spin recentDrawsSpin;
     };
-    const EuroGroup groups[2] = {{"Superselten", "SuperAus", 16, 19}, {"SpeedButton18", "SpeedButton17", 17, 20}};
+    const EuroGroup groups[2] = {
+        {"Superselten", "SuperAus", Radio::FirstEuro, Check::FirstEuroNotRecent, Spin::FirstEuroRecentDraws},
+        {"SpeedButton18", "SpeedButton17", Radio::SecondEuro, Check::SecondEuroNotRecent, Spin::SecondEuroRecentDraws}};
     for (std::size_t i = 0; i < 2; ++i) {
         const EuroGroup& g = groups[i];
         b.heading(QStringLiteral("Berechnungsoptionen für  den %1. Eurozahl").arg(i + 1));
-        w.options.euroOptions[i] = new RadioGroup(QStringLiteral("RadioGroup%1").arg(i + 1),
-                                                  QStringLiteral("Eurozahlen Option"), euroOptionTexts(), page);
-        b.place(w.options.euroOptions[i]);
+        b.choice(g.choice);
         w.shortcuts.euroFrequency[i] =
             b.chartButton(g.frequencyButton, QStringLiteral("Wie oft wurden die einzelnen Eurozahlen gezogen?"));
         w.shortcuts.euroOverdue[i] =
             b.chartButton(g.overdueButton, QStringLiteral("Welche Eurozahl wurde am längsten nicht gezogen?"));
-        b.check(g.notRecentCheck, QStringLiteral("kein Stern aus den letzten Ziehungen verwenden"));
+        b.check(g.notRecentCheck);
         b.spin(g.recentDrawsSpin);
     }
     b.finish();
@@ -146,12 +134,12 @@ QWidget* euroPage(QWidget* parent, CalculationPage& w) {
 
 QWidget* generalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
-    OptionPageBuilder b(page, w.options, QStringLiteral("Allgemein"));
+    OptionPageBuilder b(page, OptionPage::General, w.options, QStringLiteral("Allgemein"));
     b.heading(QStringLiteral("Allgemeine Berechnungsoptionen"));
-    b.check(15, QStringLiteral("für den Tipp nur bevorzugte Zahlen verwenden!"));
-    b.check(20, QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"));
+    b.check(Check::PreferredOnly);
+    b.check(Check::ShowNumberChoice);
     b.label(QStringLiteral("Max. Berechnungsläufe"), true);
-    b.spin(7);
+    b.spin(Spin::Budget);
     b.label(QStringLiteral("Tausend"));
     b.help(QStringLiteral("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren Einstellungen nicht alle "
                           "Reihen berechnet werden konnten. "));

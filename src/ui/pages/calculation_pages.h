@@ -1,9 +1,9 @@
 #pragma once
 // The "Berechnung" page: five sub-pages of calculation options.
-#include <QStringList>
 #include <array>
+#include <vector>
 
-#include "core/calc/option_controls.h"
+#include "core/calc/option_catalogue.h"
 
 class ClickLabel;
 class QCheckBox;
@@ -12,14 +12,31 @@ class QWidget;
 class RadioGroup;
 class UpDown;
 
-// The option controls by their number; the ones of other pages (UpDown8, CheckBox21) are added by the window.
+// The option controls by catalogue row; the ones of the slate page (UpDown8, CheckBox21) are added by the window.
 struct OptionWidgets {
-    std::array<QCheckBox*, tombolix::kCheckBoxCount + 1> checkBoxes{};  // index = n of CheckBox<n>
-    std::array<UpDown*, tombolix::kSpinCount + 1> upDowns{};  // index = n of UpDown<n>
-    std::array<RadioGroup*, 2> euroOptions{};  // RadioGroup1, RadioGroup2
+    std::vector<QCheckBox*> checks;      // null where the row is no check box or not built
+    std::vector<UpDown*> spins;
+    std::vector<RadioGroup*> choices;
 
-    QCheckBox* check(tombolix::Check c) const { return checkBoxes[static_cast<std::size_t>(c)]; }
-    UpDown* spin(tombolix::Spin s) const { return upDowns[static_cast<std::size_t>(s)]; }
+    void add(tombolix::OptionId id, QCheckBox* box) { slot(checks, id) = box; }
+    void add(tombolix::OptionId id, UpDown* spin) { slot(spins, id) = spin; }
+    void add(tombolix::OptionId id, RadioGroup* group) { slot(choices, id) = group; }
+    QCheckBox* check(tombolix::OptionId id) const { return at(checks, id); }
+    UpDown* spin(tombolix::OptionId id) const { return at(spins, id); }
+    RadioGroup* choice(tombolix::OptionId id) const { return at(choices, id); }
+    // Whether the row has a control.
+    bool has(tombolix::OptionId id) const { return check(id) || spin(id) || choice(id); }
+
+private:
+    template <class T>
+    static T*& slot(std::vector<T*>& v, tombolix::OptionId id) {
+        if (v.size() <= id.index) v.resize(id.index + 1u, nullptr);
+        return v[id.index];
+    }
+    template <class T>
+    static T* at(const std::vector<T*>& v, tombolix::OptionId id) {
+        return id.index < v.size() ? v[id.index] : nullptr;
+    }
 };
 
 // Buttons and links that show a statistic on the chart page.
@@ -44,6 +61,3 @@ struct CalculationPage {
 };
 
 CalculationPage buildCalculationPage(QWidget* parent);
-
-// The German option texts of the two Euro-number option groups.
-QStringList euroOptionTexts();

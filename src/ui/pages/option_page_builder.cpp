@@ -10,11 +10,20 @@
 
 #include "ui/pages/calculation_pages.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/radio_group.h"
 #include "ui/widgets/gap_fields.h"
 #include "ui/widgets/up_down.h"
 
-OptionPageBuilder::OptionPageBuilder(QWidget* page, OptionWidgets& widgets, QString textPrefix)
-    : page_(page), textPrefix_(std::move(textPrefix)), widgets_(widgets), lines_(new QVBoxLayout(page)) {}
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+OptionPageBuilder::OptionPageBuilder(QWidget* page, tombolix::OptionPage option, OptionWidgets& widgets,
+                                     QString textPrefix)
+    : page_(page), option_(option), textPrefix_(std::move(textPrefix)), widgets_(widgets),
+      lines_(new QVBoxLayout(page)) {}
 
 QLabel* OptionPageBuilder::text(const QString& text) {
     auto* label = new QLabel(text, page_);
@@ -43,40 +52,52 @@ void OptionPageBuilder::help(const QString& caption) {
     newLine()->addWidget(label, 1);
 }
 
-QCheckBox* OptionPageBuilder::check(int number, const QString& caption, const QString& hint, bool sameLine) {
-    auto* box = new QCheckBox(caption, page_);
-    box->setObjectName(QStringLiteral("CheckBox%1").arg(number));
-    box->setChecked(tombolix::checkBoxDefault(number));
-    widgets_.checkBoxes[static_cast<std::size_t>(number)] = box;
-    if (!hint.isEmpty()) box->setToolTip(hint);
+QCheckBox* OptionPageBuilder::check(tombolix::OptionId id, bool sameLine) {
+    const tombolix::OptionRow& row = tombolix::optionRow(id);
+    auto* box = new QCheckBox(qt(row.caption), page_);
+    box->setObjectName(qt(row.name));
+    box->setChecked(row.firstValue != 0);
+    widgets_.add(id, box);
+    if (!row.hint.empty()) box->setToolTip(qt(row.hint));
     (sameLine && current_ ? current_ : newLine())->addWidget(box);
     return box;
 }
 
-UpDown* OptionPageBuilder::makeSpin(int number, const QString& hint) {
-    auto* updown = new UpDown(tombolix::spinControl(number), page_);
-    widgets_.upDowns[static_cast<std::size_t>(number)] = updown;
-    if (!hint.isEmpty()) {
-        updown->setToolTip(hint);
-        updown->edit()->setToolTip(hint);
+UpDown* OptionPageBuilder::makeSpin(tombolix::OptionId id) {
+    const tombolix::OptionRow& row = tombolix::optionRow(id);
+    auto* updown = new UpDown(row, page_);
+    widgets_.add(id, updown);
+    if (!row.hint.empty()) {
+        updown->setToolTip(qt(row.hint));
+        updown->edit()->setToolTip(qt(row.hint));
     }
     return updown;
 }
 
-QCheckBox* OptionPageBuilder::checkWithFields(int number, const QString& caption, const QString& hint,
-                                              const QList<std::pair<int, QString>>& spins) {
-    QCheckBox* box = check(number, caption, hint);
+QCheckBox* OptionPageBuilder::checkWithFields(tombolix::OptionId id, std::initializer_list<tombolix::OptionId> spins) {
+    QCheckBox* box = check(id);
     QList<QWidget*> fields;
-    for (const auto& [spin, spinHint] : spins) fields << makeSpin(spin, spinHint);
+    for (const tombolix::OptionId spin : spins) fields << makeSpin(spin);
     new GapFields(box, fields);
     return box;
 }
 
-UpDown* OptionPageBuilder::spin(int number, const QString& hint) {
-    UpDown* updown = makeSpin(number, hint);
+UpDown* OptionPageBuilder::spin(tombolix::OptionId id) {
+    UpDown* updown = makeSpin(id);
     if (!current_) newLine();
     current_->addWidget(updown);
     return updown;
+}
+
+RadioGroup* OptionPageBuilder::choice(tombolix::OptionId id) {
+    const tombolix::OptionRow& row = tombolix::optionRow(id);
+    QStringList items;
+    for (const std::string& item : row.items) items << qt(item);
+    auto* group = new RadioGroup(qt(row.name), qt(row.caption), items, page_);
+    group->setItemIndex(row.firstValue);
+    widgets_.add(id, group);
+    place(group);
+    return group;
 }
 
 QLabel* OptionPageBuilder::label(const QString& caption, bool startLine) {
@@ -112,6 +133,19 @@ ClickLabel* OptionPageBuilder::link(const char* name, const QString& text, bool 
 }
 
 void OptionPageBuilder::finish() {
+    const auto& rows = tombolix::optionCatalogue().rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const tombolix::OptionId id(i);
+        if (rows[i].page != option_ || widgets_.has(id)) continue;
+        switch (rows[i].kind) {
+            case tombolix::OptionKind::Check: check(id); break;
+            case tombolix::OptionKind::Spin:
+                label(qt(rows[i].caption), true);
+                spin(id);
+                break;
+            case tombolix::OptionKind::Choice: choice(id); break;
+        }
+    }
     if (current_) current_->addStretch(1);
     lines_->addStretch(1);
 }

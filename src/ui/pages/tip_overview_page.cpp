@@ -94,8 +94,9 @@ QCheckBox* addHiddenFields(QWidget* page) {
     auto* fee1 = new QLineEdit(QStringLiteral("1,00"), page);
     fee1->setObjectName(QStringLiteral("Edit82"));
     hide(fee1);
-    auto* links = new QCheckBox(QStringLiteral("Linkseite aktivieren"), page);
-    links->setObjectName(QStringLiteral("CheckBox21"));
+    const tombolix::OptionRow& linkRow = tombolix::optionRow(tombolix::Check::LinkPage);
+    auto* links = new QCheckBox(QString::fromStdString(linkRow.caption), page);
+    links->setObjectName(QString::fromStdString(linkRow.name));
     hide(links);
     auto* url = new QLineEdit(page);
     url->setObjectName(QStringLiteral("URLEdit"));
@@ -186,7 +187,7 @@ QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     auto* rowCountLabel = new QLabel(QStringLiteral("Anzahl der Tipps:"), page);
     rowCountLabel->setObjectName(QStringLiteral("RowCountLabel"));
     bar->addWidget(rowCountLabel);
-    w.rowCount = new UpDown(tombolix::spinControl(8), page);
+    w.rowCount = new UpDown(tombolix::optionRow(tombolix::Spin::Rows), page);
     bar->addWidget(w.rowCount);
     auto* calculate = new QPushButton(QStringLiteral("Tipps berechnen"), page);
     w.calculate = calculate;

@@ -2,10 +2,15 @@
 
 #include <QLineEdit>
 
-UpDown::UpDown(const tombolix::SpinControl& control, QWidget* parent) : QSpinBox(parent) {
-    setObjectName(QString::fromStdString(tombolix::upDownName(control.number)));
-    lineEdit()->setObjectName(QString::fromLatin1(control.editName));
-    setRange(control.minimum, control.maximum);
-    setValue(control.position);
+UpDown::UpDown(const QString& name, const QString& editName, int minimum, int maximum, int position, QWidget* parent)
+    : QSpinBox(parent) {
+    setObjectName(name);
+    lineEdit()->setObjectName(editName);
+    setRange(minimum, maximum);
+    setValue(position);
     setAccelerated(true);
 }
+
+UpDown::UpDown(const tombolix::OptionRow& row, QWidget* parent)
+    : UpDown(QString::fromStdString(row.name), QString::fromStdString(row.editName), row.minimum, row.maximum,
+             row.firstValue, parent) {}
