@@ -34,11 +34,10 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
         if (jobs < 1) badArgument("option --jobs needs a number from 1 on, not \"" + *request.jobs + "\"");
     }
 
-    const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
-    const DrawFile drawFile = checkedDrawFile(request.folder);
+    Program program = openProgram(request.folder, request.settings, request.sets, err);
     // Read once: the analysis takes the same draws.
-    CachedHistory history(drawFile);
-    const int euroMax = euroMaxOf(givenEuroMax, now, history);
+    HistorySource& history = program.history();
+    const int euroMax = givenEuroMax ? *givenEuroMax : program.eurozahlMax(now);
 
     ParameterAnalysisInput input;
     input.seedText = *request.seed;
@@ -57,7 +56,7 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
         input.listView = true;
         input.list = readTipList("--list", *request.list);
     }
-    Berechnungsoptionen options = optionsFromSettings(store, now, start, from, euroMax, err);
+    Berechnungsoptionen options = programOptions(program, now, start, from, euroMax, err);
 
     const MessageTable& messages = currentMessages();
     Zufall random;

@@ -34,25 +34,6 @@ int wholeNumber(const std::string& what, const std::string& text) {
     return *value;
 }
 
-// "--set CheckBox2=1": written into the settings as the window stores it, so the restore applies it in
-// its own order (check boxes, the maximum of UpDown6, radio groups, spin positions).
-void applySetting(SettingsStore& store, const std::string& assignment) {
-    const auto equals = assignment.find('=');
-    if (equals == std::string::npos || equals == 0) badArgument("--set needs NAME=VALUE, not \"" + assignment + "\"");
-    const std::string name = assignment.substr(0, equals);
-    const int value = wholeNumber("--set " + name, assignment.substr(equals + 1));
-    const auto id = optionCatalogue().find(name);
-    if (!id)
-        badArgument("--set: unknown option name " + name + " (CheckBox1 … CheckBox31, UpDown1 … UpDown20, RadioGroup1, "
-            "RadioGroup2)");
-    const OptionRow& row = optionRow(*id);
-    if (value < row.minimum || value > row.maximum)
-        badArgument("--set " + name + "=" + std::to_string(value) + " is out of its range " + std::to_string(row.minimum) +
-            " … " + std::to_string(row.maximum));
-    if (row.kind == OptionKind::Check) store.writeBool(row.settingName, value == 1);
-    else store.writeInt(row.settingName, value);
-}
-
 std::array<bool, 12> lockedRows(const std::string& list) {
     std::array<bool, 12> locked{};
     std::size_t from = 0;
@@ -74,38 +55,6 @@ std::optional<int> euroMaxOption(const std::optional<std::string>& text) {
     if (euroMax != 8 && euroMax != 10 && euroMax != 12)
         badArgument("option --euromax needs 8, 10 or 12, not \"" + *text + "\"");
     return euroMax;
-}
-
-int euroMaxOf(const std::optional<int>& given, DayNumber now, HistorySource& history) {
-    if (given) return *given;
-    try {
-        return eurozahlMaxFor(now, history.draws());
-    } catch (const std::exception&) {
-        return eurozahlMaxOn(now);
-    }
-}
-
-FileSettingsStore settingsWithOverrides(const std::string& settings, const std::vector<std::string>& sets,
-                                        std::ostream& err) {
-    FileSettingsStore store = loadSettings(settings, err);
-    for (const std::string& assignment : sets) applySetting(store, assignment);
-    return store;
-}
-
-Berechnungsoptionen optionsFromSettings(const FileSettingsStore& store, DayNumber now, std::optional<DayNumber> start,
-                                        DayNumber end, int euroMax, std::ostream& err) {
-    const RestoreOutcome restored = restoreWindowState(store, now);
-    for (const std::string& name : restored.resetValues)
-        err << "tombolix-cli: the stored value " << name << " could not be read and counts as its default\n";
-    const WindowState& s = restored.state;
-    Berechnungsoptionen options;
-    // The maximum of UpDown6 first, so that its position passes through the right range.
-    options.setRange(Spin::HistoryHits, optionRow(Spin::HistoryHits).minimum, s.upDown6Maximum);
-    for (std::size_t i = 0; i < s.options.size(); ++i) options.setValue(OptionId(i), s.options[i]);
-    options.startDate = start ? *start : s.startDate;
-    options.endDate = end;
-    options.eurozahlMax = euroMax;
-    return options;
 }
 
 namespace {
@@ -171,12 +120,10 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
     if (request.start && request.end && end < start)
         badArgument("--end " + *request.end + " lies before --start " + *request.start);
 
-    const FileSettingsStore store = settingsWithOverrides(request.settings, request.sets, err);
-
-    const DrawFile drawFile = checkedDrawFile(request.folder);
+    Program program = openProgram(request.folder, request.settings, request.sets, err);
     // Read once: the run takes the same draws.
-    CachedHistory history(drawFile);
-    const int euroMax = euroMaxOf(givenEuroMax, now, history);
+    HistorySource& history = program.history();
+    const int euroMax = givenEuroMax ? *givenEuroMax : program.eurozahlMax(now);
 
     HeadlessRunInput input;
     input.locked = locked;
@@ -198,8 +145,8 @@ int calculate(const CalcRequest& request, std::ostream& out, std::ostream& err) 
         }
     }
 
-    Berechnungsoptionen options = optionsFromSettings(store, now, request.start ? std::optional(start) : std::nullopt,
-                                                      end, euroMax, err);
+    Berechnungsoptionen options =
+        programOptions(program, now, request.start ? std::optional(start) : std::nullopt, end, euroMax, err);
 
     Zufall random;
     if (request.seed) random.setSeed(static_cast<std::uint32_t>(seed));

@@ -37,14 +37,5 @@ DayNumber pickerDate(const std::string& option, const std::string& text);  // dd
 int wholeNumber(const std::string& what, const std::string& text);
 std::array<bool, 12> lockedRows(const std::string& list);                 // "--lock 1,5"
 std::optional<int> euroMaxOption(const std::optional<std::string>& text);  // 8, 10 or 12; nothing when not given
-// The given --euromax, else the range the window offers today on the history. A history that cannot be
-// read gives the date's range; the command's next read reports it.
-int euroMaxOf(const std::optional<int>& given, DayNumber now, HistorySource& history);
-// The stored settings with each "--set NAME=VALUE" written over them, in command-line order.
-FileSettingsStore settingsWithOverrides(const std::string& settings, const std::vector<std::string>& sets,
-                                        std::ostream& err);
-// The options as the window restores them from those settings; start replaces the stored start date.
-Berechnungsoptionen optionsFromSettings(const FileSettingsStore& store, DayNumber now, std::optional<DayNumber> start,
-                                        DayNumber end, int euroMax, std::ostream& err);
 
 }  // namespace tombolix::cli

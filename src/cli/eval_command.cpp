@@ -23,7 +23,7 @@ std::vector<std::string> readTipList(const std::string& option, const std::strin
 
 int windowEuroMax(const std::string& folder, DayNumber today) {
     CachedHistory history{DrawFile(folder)};
-    return euroMaxOf(std::nullopt, today, history);
+    return eurozahlMaxOf(history, today);
 }
 
 SlateTexts readSlate(const std::string& option, const std::string& file, int euroMax) {

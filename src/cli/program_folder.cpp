@@ -2,31 +2,13 @@
 
 #include <filesystem>
 #include <ostream>
-#include <system_error>
+
+#include "cli/arguments.h"
+#include "core/base/convert.h"
 
 namespace tombolix::cli {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void check(const fs::path& path, const std::string& missing, const std::string& what, fs::file_type wanted) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) throw FileProblem(missing + path.string());
-    if (ec) throw FileProblem("cannot reach " + what + " " + path.string() + ": " + ec.message());
-    if (status.type() != wanted)
-        throw FileProblem(path.string() + (wanted == fs::file_type::directory ? " is not a folder" : " is not a regular file"));
-}
-
-}  // namespace
-
-DrawFile checkedDrawFile(const std::string& folder) {
-    check(folder, "program folder not found: ", "the program folder", fs::file_type::directory);
-    DrawFile file(folder);
-    check(file.path(), "no draw file ", "the draw file", fs::file_type::regular);
-    return file;
-}
 
 DrawFileContent readDrawFileOf(const std::string& folder, std::ostream& err) {
     DrawFileContent content = checkedDrawFile(folder).read();
@@ -45,6 +27,36 @@ FileSettingsStore loadSettings(const std::string& file, std::ostream& err) {
         err << "tombolix-cli: warning: cannot read the settings (" << store.loadError()
             << "); the defaults are used\n";
     return store;
+}
+
+Program openProgram(const std::string& folder, const std::string& settings, const std::vector<std::string>& sets,
+                    std::ostream& err) {
+    Program program(folder, settings);
+    if (!program.settingsProblem().empty())
+        err << "tombolix-cli: warning: cannot read the settings (" << program.settingsProblem()
+            << "); the defaults are used\n";
+    for (const std::string& assignment : sets) {
+        const auto equals = assignment.find('=');
+        if (equals == std::string::npos || equals == 0) badArgument("--set needs NAME=VALUE, not \"" + assignment + "\"");
+        const std::string name = assignment.substr(0, equals);
+        const auto value = toInt(assignment.substr(equals + 1));
+        if (!value) badArgument("--set " + name + " needs a whole number, not \"" + assignment.substr(equals + 1) + "\"");
+        try {
+            storeOptionValue(program.settings(), name, *value);
+        } catch (const OptionValueProblem& e) {
+            badArgument((e.unknownName() ? "--set: " : "--set ") + std::string(e.what()));
+        }
+    }
+    return program;
+}
+
+Berechnungsoptionen programOptions(Program& program, DayNumber today, std::optional<DayNumber> start, DayNumber end,
+                                   int euroMax, std::ostream& err) {
+    std::vector<std::string> reset;
+    Berechnungsoptionen options = restoredOptions(program.settings(), today, start, end, euroMax, reset);
+    for (const std::string& name : reset)
+        err << "tombolix-cli: the stored value " << name << " could not be read and counts as its default\n";
+    return options;
 }
 
 }  // namespace tombolix::cli

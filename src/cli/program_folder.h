@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/settings/settings_store.h"
+#include <vector>
+
 #include "core/draws/draw_file.h"
+#include "core/program/program.h"
+#include "core/settings/settings_store.h"
 
 namespace tombolix::cli {
 
@@ -25,11 +28,19 @@ auto readOptionFile(const std::string& option, const std::string& file, Read rea
     }
 }
 
-// The folder's draw file after checking that both exist and can be reached. Throws FileProblem.
-DrawFile checkedDrawFile(const std::string& folder);
+using tombolix::checkedDrawFile;
 // Its draws; warns on err once for a damaged end and once for records without a real date.
 DrawFileContent readDrawFileOf(const std::string& folder, std::ostream& err);
 // The settings; a file that exists but cannot be read is named on err and the defaults are used.
 FileSettingsStore loadSettings(const std::string& file, std::ostream& err);
+
+// The program a command starts from: its settings read (a file that cannot be read is named on err), then
+// each "--set NAME=VALUE" written over them in command-line order, as the window would have stored it.
+Program openProgram(const std::string& folder, const std::string& settings, const std::vector<std::string>& sets,
+                    std::ostream& err);
+// The calculation options the window would restore, with the run's dates and Euro range; a stored value
+// that could not be read is named on err.
+Berechnungsoptionen programOptions(Program& program, DayNumber today, std::optional<DayNumber> start, DayNumber end,
+                                   int euroMax, std::ostream& err);
 
 }  // namespace tombolix::cli

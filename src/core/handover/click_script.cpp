@@ -1,9 +1,11 @@
 #include "core/handover/click_script.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/settings/message_table.h"
 #include "core/base/text_codec.h"
+#include "core/slate/tip_file.h"
 
 namespace tombolix {
 
@@ -46,15 +48,9 @@ std::string replaceAll(std::string_view text, std::string_view placeholder, std:
 }
 
 std::array<std::string, 7> clickScriptTipFields(const std::string& line) {
-    std::array<std::string, 7> fields;
-    std::string_view rest = line;
-    for (std::size_t i = 0; i < 6; ++i) {
-        const auto comma = rest.find(',');
-        if (comma == std::string_view::npos) continue;
-        fields[i] = std::string(rest.substr(0, comma));
-        rest.remove_prefix(comma + 1);
-    }
-    fields[6] = std::string(rest.substr(0, rest.find(',')));
+    std::array<std::string, 7> fields = splitTipLine(line);
+    // The script takes the second Euro number only up to a further comma.
+    fields[6].resize(std::min(fields[6].find(','), fields[6].size()));
     return fields;
 }
 

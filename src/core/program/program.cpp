@@ -1,0 +1,89 @@
+#include "core/program/program.h"
+
+#include <system_error>
+
+#include "core/calc/option_catalogue.h"
+#include "core/draws/euro_range.h"
+
+namespace tombolix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void check(const fs::path& path, const std::string& missing, const std::string& what, fs::file_type wanted) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) throw ProgramFolderProblem(missing + path.string());
+    if (ec) throw ProgramFolderProblem("cannot reach " + what + " " + path.string() + ": " + ec.message());
+    if (status.type() != wanted)
+        throw ProgramFolderProblem(
+            path.string() + (wanted == fs::file_type::directory ? " is not a folder" : " is not a regular file"));
+}
+
+}  // namespace
+
+DrawFile checkedDrawFile(const fs::path& folder) {
+    check(folder, "program folder not found: ", "the program folder", fs::file_type::directory);
+    DrawFile file(folder);
+    check(file.path(), "no draw file ", "the draw file", fs::file_type::regular);
+    return file;
+}
+
+void storeOptionValue(SettingsStore& store, std::string_view name, int value) {
+    const auto id = optionCatalogue().find(name);
+    if (!id) {
+        throw OptionValueProblem("unknown option name " + std::string(name) +
+                                     " (CheckBox1 … CheckBox31, UpDown1 … UpDown20, RadioGroup1, RadioGroup2)",
+                                 true);
+    }
+    const OptionRow& row = optionRow(*id);
+    if (value < row.minimum || value > row.maximum) {
+        throw OptionValueProblem(std::string(name) + "=" + std::to_string(value) + " is out of its range " +
+                                     std::to_string(row.minimum) + " … " + std::to_string(row.maximum),
+                                 false);
+    }
+    if (row.kind == OptionKind::Check) store.writeBool(row.settingName, value == 1);
+    else store.writeInt(row.settingName, value);
+}
+
+Berechnungsoptionen restoredOptions(const SettingsStore& store, DayNumber today, std::optional<DayNumber> start,
+                                    DayNumber end, int euroMax, std::vector<std::string>& resetValues) {
+    RestoreOutcome restored = restoreWindowState(store, today);
+    resetValues = std::move(restored.resetValues);
+    const WindowState& s = restored.state;
+    Berechnungsoptionen options;
+    // The maximum of UpDown6 first, so that its position passes through the right range.
+    options.setRange(Spin::HistoryHits, optionRow(Spin::HistoryHits).minimum, s.upDown6Maximum);
+    for (std::size_t i = 0; i < s.options.size(); ++i) options.setValue(OptionId(i), s.options[i]);
+    options.startDate = start ? *start : s.startDate;
+    options.endDate = end;
+    options.eurozahlMax = euroMax;
+    return options;
+}
+
+Program::Program(fs::path folder, fs::path settingsFile)
+    : folder_(std::move(folder)), settings_(std::move(settingsFile)) {}
+
+HistorySource& Program::history() {
+    if (!history_) history_ = std::make_unique<CachedHistory>(checkedDrawFile(folder_));
+    return *history_;
+}
+
+int eurozahlMaxOf(HistorySource& history, DayNumber today) {
+    try {
+        return eurozahlMaxFor(today, history.draws());
+    } catch (const std::exception&) {
+        return eurozahlMaxOn(today);
+    }
+}
+
+int Program::eurozahlMax(DayNumber today) {
+    try {
+        return eurozahlMaxOf(history(), today);
+    } catch (const ProgramFolderProblem&) {
+        return eurozahlMaxOn(today);
+    }
+}
+
+}  // namespace tombolix
