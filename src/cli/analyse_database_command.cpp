@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/base/dates.h"
-#include "core/settings/window_state.h"
 #include "core/eval/database_analysis.h"
 #include "cli/arguments.h"
 #include "cli/program_folder.h"
@@ -16,10 +15,11 @@ int analyseDatabase(const AnalyseDatabaseRequest& request, std::ostream& out, st
     DatabaseAnalysisInput input;
     input.stopValue = stopArgument(request.stop, kDatabaseStopProposal);
     input.chosenDate = dateArgument("--from", *request.from);
-    input.chartStart = request.start ? dateArgument("--start", *request.start)
-                                     : restoreWindowState(loadSettings(request.settings, err), today()).state.startDate;
+    Program program(request.folder, request.settings);
+    input.chartStart = request.start ? dateArgument("--start", *request.start) : program.chartStart(today());
+    reportNotes(program, err);
 
-    const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
+    const std::vector<Ziehung>& draws = programDraws(program, err).draws;
     AnswerYes host;  // the finds are listed from the result
     const DatabaseAnalysisResult result = runDatabaseAnalysis(input, draws, currentMessages(), host);
     for (const DatabaseFind& f : result.finds)

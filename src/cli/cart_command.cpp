@@ -49,11 +49,12 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
     else
         random.seedFromClock();
 
-    const FileSettingsStore store = loadSettings(request.settings, err);
+    Program program(request.folder, request.settings);
+    const FileSettingsStore& store = programSettings(program, err);
     const CartSettings settings = loadCartSettings(store);
     if (const auto problem = cartSettingsProblem(settings)) throw FileProblem(*problem);
     // The highest Euro number the window offers: the tip file is loaded with it, and the tips are checked by it.
-    const int euroMax = windowEuroMax(request.folder, today());
+    const int euroMax = program.eurozahlMax(today());
     CartPlan plan;
     int tips = 0;
     if (request.slate) {

@@ -357,8 +357,8 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
 }
 
 int listDraws(const Arguments& a, std::ostream& out, std::ostream& err) {
-    const DrawFileContent content = readDrawFileOf(a.folder, err);
-    for (const Ziehung& z : content.draws) {
+    Program program(a.folder, a.settings);
+    for (const Ziehung& z : programDraws(program, err).draws) {
         out << formatDate(z.date);
         for (int i = 0; i < 5; ++i) out << ' ' << int(z.main(i));
         out << ' ' << int(z.euro(0)) << ' ' << int(z.euro(1)) << '\n';
@@ -386,11 +386,12 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
         throw UsageError(e.what());
     }
     // Without --start the window starts where the chart page would start it after a program start.
-    const DayNumber start = a.start ? dateOption("--start", *a.start)
-                                    : restoreWindowState(loadSettings(a.settings, err), now).state.startDate;
+    Program program(a.folder, a.settings);
+    const DayNumber start = a.start ? dateOption("--start", *a.start) : program.chartStart(now);
+    reportNotes(program, err);
     if (a.start && a.end && end < start) throw UsageError("--end " + *a.end + " lies before --start " + *a.start);
 
-    const DrawFileContent content = readDrawFileOf(a.folder, err);
+    const DrawFileContent& content = programDraws(program, err);
     const int euroMax = givenEuroMax.value_or(eurozahlMaxFor(now, content.draws));
     printStatistic(computeStatistic(*kind, content.draws, start, end, euroMax, currentMessages()), out);
     return 0;

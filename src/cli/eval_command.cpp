@@ -21,11 +21,6 @@ std::vector<std::string> readTipList(const std::string& option, const std::strin
     return readOptionFile(option, file, [](const std::string& path) { return loadTipListFile(path); });
 }
 
-int windowEuroMax(const std::string& folder, DayNumber today) {
-    CachedHistory history{DrawFile(folder)};
-    return eurozahlMaxOf(history, today);
-}
-
 SlateTexts readSlate(const std::string& option, const std::string& file, int euroMax) {
     return readOptionFile(option, file, [euroMax](const std::string& path) { return loadTipFileOntoSlate(path, euroMax); });
 }
@@ -65,11 +60,12 @@ EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std:
     std::optional<DayNumber> day;
     if (date) day = dateArgument("--date", *date);
 
-    const std::vector<Ziehung> draws = readDrawFileOf(folder, err).draws;
+    Program program(folder, {});
+    const std::vector<Ziehung>& draws = programDraws(program, err).draws;
     if (draws.empty()) throw FileProblem("the draw file holds no draw to evaluate against");
     const AktuelleZiehung draw = day ? selectByDate(draws, *day, AktuelleZiehung{}).draw
                                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
-    return slate ? evaluateSlate(readSlate("--slate", *slate, windowEuroMax(folder, today())), draw)
+    return slate ? evaluateSlate(readSlate("--slate", *slate, program.eurozahlMax(today())), draw)
                  : evaluateListLines(readTipList("--list", *list), draw);
 }
 

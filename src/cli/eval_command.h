@@ -44,7 +44,5 @@ std::vector<std::string> readTipList(const std::string& option, const std::strin
 // A tip file as the window puts it onto the slate (loadTipFileOntoSlate) when it offers Euro numbers up to
 // euroMax. Throws FileProblem as readTipList does.
 SlateTexts readSlate(const std::string& option, const std::string& file, int euroMax);
-// The highest Euro number the window offers for the folder's draws today.
-int windowEuroMax(const std::string& folder, DayNumber today);
 
 }  // namespace tombolix::cli

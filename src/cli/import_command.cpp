@@ -39,7 +39,8 @@ int importDrawFile(const ImportRequest& request, std::ostream& out, std::ostream
 }
 
 int writeDrawsCsv(const std::string& folder, std::ostream& out, std::ostream& err) {
-    out << writeDrawTable(readDrawFileOf(folder, err).draws);
+    Program program(folder, {});
+    out << writeDrawTable(programDraws(program, err).draws);
     return 0;
 }
 

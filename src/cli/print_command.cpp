@@ -19,8 +19,8 @@ namespace tombolix::cli {
 
 namespace {
 
-AktuelleZiehung currentDraw(const PrintRequest& request, const std::optional<DayNumber>& date, std::ostream& err) {
-    const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
+AktuelleZiehung currentDraw(Program& program, const std::optional<DayNumber>& date, std::ostream& err) {
+    const std::vector<Ziehung>& draws = programDraws(program, err).draws;
     // Without a draw the heading would name a day in 1900.
     if (draws.empty()) throw FileProblem("the draw file holds no draw, so there is no date to print the tips for");
     if (!date) return AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
@@ -36,10 +36,11 @@ int printTips(const PrintRequest& request, std::ostream& out, std::ostream& err)
         date = dateArgument("--date", *request.date);
     }
 
-    const AktuelleZiehung draw = currentDraw(request, date, err);
+    Program program(request.folder, {});
+    const AktuelleZiehung draw = currentDraw(program, date, err);
     const MessageTable& messages = currentMessages();
     // The highest Euro number the window offers: the slate's fields and the heading's date follow it.
-    const int euroMax = windowEuroMax(request.folder, today());
+    const int euroMax = program.eurozahlMax(today());
     std::vector<std::string> lines;
     try {
         lines = request.slate ? printoutLines(readSlate("--slate", *request.slate, euroMax), draw, messages, euroMax)

@@ -10,31 +10,41 @@ namespace tombolix::cli {
 
 namespace fs = std::filesystem;
 
-DrawFileContent readDrawFileOf(const std::string& folder, std::ostream& err) {
-    DrawFileContent content = checkedDrawFile(folder).read();
-    if (content.strayBytes > 0)
-        err << "tombolix-cli: warning: the draw file is damaged; " << content.strayBytes
-            << " bytes at its end are no whole draw and were not read\n";
-    if (content.undatedDraws > 0)
-        err << "tombolix-cli: warning: the draw file is damaged; " << content.undatedDraws
-            << " draws have no real date and show as ??.??.????\n";
+void reportNotes(Program& program, std::ostream& err) {
+    for (const ProgramNote& note : program.takeNotes()) {
+        switch (note.kind) {
+            case ProgramNote::Kind::SettingsUnreadable:
+                err << "tombolix-cli: warning: cannot read the settings (" << note.detail
+                    << "); the defaults are used\n";
+                break;
+            case ProgramNote::Kind::StrayBytes:
+                err << "tombolix-cli: warning: the draw file is damaged; " << note.count
+                    << " bytes at its end are no whole draw and were not read\n";
+                break;
+            case ProgramNote::Kind::UndatedDraws:
+                err << "tombolix-cli: warning: the draw file is damaged; " << note.count
+                    << " draws have no real date and show as ??.??.????\n";
+                break;
+        }
+    }
+}
+
+const DrawFileContent& programDraws(Program& program, std::ostream& err) {
+    const DrawFileContent& content = program.drawFileContent();
+    reportNotes(program, err);
     return content;
 }
 
-FileSettingsStore loadSettings(const std::string& file, std::ostream& err) {
-    FileSettingsStore store(file);
-    if (!store.loadError().empty())
-        err << "tombolix-cli: warning: cannot read the settings (" << store.loadError()
-            << "); the defaults are used\n";
+FileSettingsStore& programSettings(Program& program, std::ostream& err) {
+    FileSettingsStore& store = program.settings();
+    reportNotes(program, err);
     return store;
 }
 
 Program openProgram(const std::string& folder, const std::string& settings, const std::vector<std::string>& sets,
                     std::ostream& err) {
     Program program(folder, settings);
-    if (!program.settingsProblem().empty())
-        err << "tombolix-cli: warning: cannot read the settings (" << program.settingsProblem()
-            << "); the defaults are used\n";
+    programSettings(program, err);
     for (const std::string& assignment : sets) {
         const auto equals = assignment.find('=');
         if (equals == std::string::npos || equals == 0) badArgument("--set needs NAME=VALUE, not \"" + assignment + "\"");

@@ -29,10 +29,12 @@ auto readOptionFile(const std::string& option, const std::string& file, Read rea
 }
 
 using tombolix::checkedDrawFile;
-// Its draws; warns on err once for a damaged end and once for records without a real date.
-DrawFileContent readDrawFileOf(const std::string& folder, std::ostream& err);
-// The settings; a file that exists but cannot be read is named on err and the defaults are used.
-FileSettingsStore loadSettings(const std::string& file, std::ostream& err);
+// Names on err what the program met since the last call: settings that could not be read, a damaged draw
+// file (once for a damaged end, once for records without a real date).
+void reportNotes(Program& program, std::ostream& err);
+// The program's draw file and its settings, with what reading them met named on err.
+const DrawFileContent& programDraws(Program& program, std::ostream& err);
+FileSettingsStore& programSettings(Program& program, std::ostream& err);
 
 // The program a command starts from: its settings read (a file that cannot be read is named on err), then
 // each "--set NAME=VALUE" written over them in command-line order, as the window would have stored it.

@@ -12,8 +12,8 @@
 namespace tombolix::cli {
 
 std::string downloadQuoteAnswer(const QuoteDownloadRequest& request, DayNumber drawDate, std::ostream& err) {
-    const FileSettingsStore store = loadSettings(request.settings, err);
-    const WindowState state = restoreWindowState(store, today()).state;
+    Program program({}, request.settings);  // the quote needs no draws
+    const WindowState state = restoreWindowState(programSettings(program, err), today()).state;
     const DrawServerAddress address = drawServerAddress(request.server.value_or(state.drawServer), quoteRequestPath(drawDate));
     if (!address.problem.empty()) throw FileProblem(address.problem);
     const net::ProxyFromFields proxy =

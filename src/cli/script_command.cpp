@@ -19,9 +19,9 @@ namespace tombolix::cli {
 namespace {
 
 // The picker starts on the last draw; without one on today.
-DayNumber pickerDay(const std::string& folder, DayNumber today, std::ostream& err) {
-    if (!DrawFile(folder).exists()) return today;
-    const std::vector<Ziehung> draws = readDrawFileOf(folder, err).draws;
+DayNumber pickerDay(Program& program, DayNumber today, std::ostream& err) {
+    if (!DrawFile(program.folder()).exists()) return today;
+    const std::vector<Ziehung>& draws = programDraws(program, err).draws;
     return draws.empty() ? today : draws.back().date;
 }
 
@@ -30,12 +30,13 @@ DayNumber pickerDay(const std::string& folder, DayNumber today, std::ostream& er
 int printClickScript(const ScriptRequest& request, std::ostream& out, std::ostream& err) {
     if (!request.templateFile || !request.slate) badArgument("script needs --template FILE and --slate FILE.vlt");
     const DayNumber today = request.today ? dateArgument("--today", *request.today) : tombolix::today();
+    Program program(request.folder, {});
     const DayNumber picker =
-        request.date ? dateArgument("--date", *request.date) : pickerDay(request.folder, today, err);
+        request.date ? dateArgument("--date", *request.date) : pickerDay(program, today, err);
 
     const std::string templateBytes =
         readOptionFile("--template", *request.templateFile, [](const std::string& f) { return readRegularFile(f); });
-    const int euroMax = windowEuroMax(request.folder, today);
+    const int euroMax = program.eurozahlMax(today);
     // The tips pass through the slate as in the window: loaded onto it, then written as the hand-over's
     // tip file, whose lines the script takes.
     const std::vector<std::string> tips = slateTipFileLines(readSlate("--slate", *request.slate, euroMax));

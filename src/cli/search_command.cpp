@@ -34,9 +34,10 @@ int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& er
         badArgument("--end " + request.end.value_or(formatDate(now)) + " lies before --start " +
                     request.start.value_or(formatDate(kFirstDrawDay)));
 
-    const std::vector<Ziehung> draws = readDrawFileOf(request.folder, err).draws;
+    Program program(request.folder, {});
+    const std::vector<Ziehung>& draws = programDraws(program, err).draws;
     try {
-        input.rows = loadTipFileOntoSlate(*request.slate, eurozahlMaxFor(now, draws));
+        input.rows = loadTipFileOntoSlate(*request.slate, program.eurozahlMax(now));
     } catch (const std::exception& e) {
         throw FileProblem(std::string("--slate: ") + e.what());
     }

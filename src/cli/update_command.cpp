@@ -33,8 +33,8 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
     std::error_code ec;
     if (!std::filesystem::is_directory(request.folder, ec))
         throw FileProblem("program folder " + request.folder + " not found");
-    const FileSettingsStore store = loadSettings(request.settings, err);
-    const WindowState state = restoreWindowState(store, now).state;
+    Program program(request.folder, request.settings);
+    const WindowState state = restoreWindowState(programSettings(program, err), now).state;
 
     const net::NetworkApplication application;
 

@@ -63,25 +63,40 @@ Berechnungsoptionen restoredOptions(const SettingsStore& store, DayNumber today,
 }
 
 Program::Program(fs::path folder, fs::path settingsFile)
-    : folder_(std::move(folder)), settings_(std::move(settingsFile)) {}
+    : folder_(std::move(folder)), settingsFile_(std::move(settingsFile)) {}
+
+FileSettingsStore& Program::settings() {
+    if (!settings_) {
+        settings_.emplace(settingsFile_);
+        if (!settings_->loadError().empty())
+            notes_.push_back({.kind = ProgramNote::Kind::SettingsUnreadable, .detail = settings_->loadError()});
+    }
+    return *settings_;
+}
+
+const DrawFileContent& Program::drawFileContent() {
+    if (!content_) {
+        content_ = checkedDrawFile(folder_).read();
+        if (content_->strayBytes > 0)
+            notes_.push_back({.kind = ProgramNote::Kind::StrayBytes, .count = content_->strayBytes});
+        if (content_->undatedDraws > 0)
+            notes_.push_back({.kind = ProgramNote::Kind::UndatedDraws, .count = content_->undatedDraws});
+    }
+    return *content_;
+}
 
 HistorySource& Program::history() {
     if (!history_) history_ = std::make_unique<CachedHistory>(checkedDrawFile(folder_));
     return *history_;
 }
 
-int eurozahlMaxOf(HistorySource& history, DayNumber today) {
-    try {
-        return eurozahlMaxFor(today, history.draws());
-    } catch (const std::exception&) {
-        return eurozahlMaxOn(today);
-    }
-}
+DayNumber Program::chartStart(DayNumber today) { return restoreWindowState(settings(), today).state.startDate; }
 
 int Program::eurozahlMax(DayNumber today) {
     try {
-        return eurozahlMaxOf(history(), today);
-    } catch (const ProgramFolderProblem&) {
+        return eurozahlMaxFor(today, drawFileContent().draws);
+    } catch (const std::exception&) {
+        // The next read of the draws reports why.
         return eurozahlMaxOn(today);
     }
 }

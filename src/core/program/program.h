@@ -1,12 +1,14 @@
 #pragma once
 // One program folder with its settings, opened once: where its draws, its Euro range and its calculation
 // options come from. The command line's commands start from it; what they need is read on first use.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/base/dates.h"
@@ -47,30 +49,49 @@ void storeOptionValue(SettingsStore& store, std::string_view name, int value);
 Berechnungsoptionen restoredOptions(const SettingsStore& store, DayNumber today, std::optional<DayNumber> start,
                                     DayNumber end, int euroMax, std::vector<std::string>& resetValues);
 
-// The highest Euro number the window offers on `today` for these draws, or by the date alone when they
-// cannot be read (the next read reports why).
-int eurozahlMaxOf(HistorySource& history, DayNumber today);
+// Something a program met on the way that its user should hear of, once.
+struct ProgramNote {
+    enum class Kind {
+        SettingsUnreadable,  // detail: why; the defaults are used
+        StrayBytes,  // count: bytes at the draw file's end that are no whole draw
+        UndatedDraws,  // count: draws without a real date
+    };
+    Kind kind;
+    std::string detail;
+    std::uint64_t count = 0;
+};
 
 class Program {
 public:
-    // Reads the settings file: one that exists but cannot be read leaves the defaults (settingsProblem()
-    // says why) and is never written over.
+    // Reads nothing yet: each part is read when first asked for.
     Program(std::filesystem::path folder, std::filesystem::path settingsFile);
 
     const std::filesystem::path& folder() const { return folder_; }
-    FileSettingsStore& settings() { return settings_; }
-    const std::string& settingsProblem() const { return settings_.loadError(); }
+    // The settings file: one that exists but cannot be read leaves the defaults (with a note) and is
+    // never written over.
+    FileSettingsStore& settings();
 
-    // The draws, read once from the checked draw file. Throws ProgramFolderProblem or DrawFileError.
+    // The draw file as read once from the checked folder. Throws ProgramFolderProblem or DrawFileError.
+    const DrawFileContent& drawFileContent();
+    // The draws for a calculation, read from the checked draw file at the engine's first look. Throws
+    // ProgramFolderProblem.
     HistorySource& history();
     // The highest Euro number the window offers on `today`: by the draws, or by the date alone when they
     // cannot be read.
     int eurozahlMax(DayNumber today);
+    // Where the chart page starts after a program start: the stored start date.
+    DayNumber chartStart(DayNumber today);
+
+    // The notes gathered since the last call.
+    std::vector<ProgramNote> takeNotes() { return std::exchange(notes_, {}); }
 
 private:
     std::filesystem::path folder_;
-    FileSettingsStore settings_;
+    std::filesystem::path settingsFile_;
+    std::optional<FileSettingsStore> settings_;
+    std::optional<DrawFileContent> content_;
     std::unique_ptr<CachedHistory> history_;
+    std::vector<ProgramNote> notes_;
 };
 
 }  // namespace tombolix
