@@ -34,7 +34,7 @@
 #include "ui/draws/draw_import_controller.h"
 #include "core/draws/euro_range.h"
 #include "ui/draws/update_controller.h"
-#include "core/http/draw_server.h"
+#include "net/server_request.h"
 #include "ui/eval/analysis_controller.h"
 #include "ui/eval/winnings_dialog.h"
 #include "ui/handover/cart_controller.h"
@@ -348,14 +348,13 @@ void MainWindow::openWinnings() {
     const QString proxyHost = internetPage_.proxyHost->text();
     const QString proxyPort = internetPage_.proxyPort->text();
     auto startDownload = [&](const std::string& pathAndQuery, std::function<void(const tombolix::HttpAnswer&)> done) {
-        const tombolix::DrawServerAddress address = tombolix::drawServerAddress(server.toStdString(), pathAndQuery);
-        const tombolix::net::ProxyFromFields proxy = tombolix::net::proxyFromFields(proxyHost, proxyPort);
-        const QString problem = !address.problem.empty() ? QString::fromStdString(address.problem) : proxy.error.value_or(QString());
-        if (!problem.isEmpty()) {
-            seam_.message(this, windowTitle(), problem, MessageKind::Error);
+        const tombolix::net::ServerRequest request =
+            tombolix::net::serverRequest(server, pathAndQuery, proxyHost, proxyPort);
+        if (!request.problem.isEmpty()) {
+            seam_.message(this, windowTitle(), request.problem, MessageKind::Error);
             return false;
         }
-        client.get(QUrl(QString::fromStdString(address.url)), proxy.proxy, std::move(done));
+        client.get(request.url, request.proxy, std::move(done));
         return true;
     };
     WinningsDialog dialog(this, slate_->classCounts(), databasePage_.drawDate->day(), height(), seam_, startDownload);
