@@ -308,7 +308,7 @@ void MainWindow::buildControllers() {
                                .proxyPort = internetPage_.proxyPort},
                               {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = [this] { return today(); }},
                               this);
-    auto* imports = new DrawImportController(*currentDraw_, seam_, folder_, this, [this] { return today(); });
+    auto* imports = new DrawImportController(*currentDraw_, *draws_, seam_, this);
     imports_ = imports;
     connect(databasePage_.importDraws, &QPushButton::clicked, imports, &DrawImportController::importDraws);
     importItem_->setEnabled(true);
@@ -329,7 +329,8 @@ void MainWindow::buildControllers() {
                                     .drawChangers = {databasePage_.deleteDraw, databasePage_.enterDraw,
                                                      databasePage_.importDraws},
                                     .drawChangerItems = {importItem_}},
-                                   {.currentDraw = *currentDraw_,
+                                   {.draws = *draws_,
+                                    .currentDraw = *currentDraw_,
                                     .slate = *slate_,
                                     .listView = *listView_,
                                     .seam = seam_,
@@ -431,7 +432,7 @@ void MainWindow::formCreate() {
 
 void MainWindow::migrateDrawFile() {
     try {
-        tombolix::DrawFile(toPath(folder_)).migrateOldFile();
+        draws_->migrateOldFile();
     } catch (const std::exception& e) {
         // Start-up goes on: the generator must be seeded and the window usable all the same.
         seam_.message(this, kTitle, QString::fromStdString(e.what()), MessageKind::Error);
@@ -466,7 +467,7 @@ void MainWindow::offerHistory() {
 
 void MainWindow::loadDemoHistory() {
     std::size_t written = 0;
-    if (!draws_->guard([&] { written = tombolix::fillEmptyWithDemoHistory(draws_->file(), today()); })) return;
+    if (!draws_->fillWithDemo(today(), written)) return;
     currentDraw_->selectByDate();
     statistics_->showFrequency();
     // Made-up draws must never pass for results: the status bar says so.

@@ -115,7 +115,7 @@ CalculationController::CalculationController(const CalculationWidgets& widgets, 
       w_(widgets),
       parts_(parts),
       window_(window),
-      history_(std::make_unique<tombolix::CachedHistory>(parts.draws.file())) {
+      history_(parts.draws.engineHistory()) {
     connect(w_.calculate, &QPushButton::clicked, this, &CalculationController::startOrStop);
     w_.menuItem->setEnabled(true);
     connect(w_.menuItem, &QAction::triggered, this, &CalculationController::startOrStop);
@@ -177,7 +177,7 @@ void CalculationController::run(std::vector<std::array<int, 5>> listTips) {
     finishedRun_ = false;
     tombolix::Berechnungsoptionen& options = parts_.options.options();
     parts_.options.readControls();
-    history_->recheck();  // the draw file may have changed since the last run
+    history_.recheck();  // the draw file may have changed since the last run
     parts_.slate.setEvaluationActive(false);
     maxLaeufe_ = tombolix::runBudget(options);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -185,7 +185,7 @@ void CalculationController::run(std::vector<std::array<int, 5>> listTips) {
 
     WindowHost host(*this);
     tombolix::CalculationRun calculation{.options = options,
-                                         .history = *history_,
+                                         .history = history_,
                                          .messages = parts_.messages,
                                          .random = tombolix::zufall(),
                                          .current = parts_.currentDraw.draw(),

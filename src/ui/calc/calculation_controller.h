@@ -79,7 +79,7 @@ private:
     CalculationParts parts_;
     QWidget* window_;
     NumberChoiceDialog* numberChoice_ = nullptr;
-    std::unique_ptr<tombolix::CachedHistory> history_;
+    tombolix::CachedHistory& history_;  // the draw history's, shared with the analyses
     QString savedCaption_;
     bool running_ = false;
     bool closeAfterRun_ = false;

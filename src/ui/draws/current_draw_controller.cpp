@@ -57,12 +57,11 @@ void CurrentDrawController::finish() {
 }
 
 void CurrentDrawController::selectByDate() {
-    const tombolix::DrawFile file = draws_.file();
     // Only where nothing has the name: a file that cannot be read is reported below, never replaced.
-    if (file.missing()) {
+    if (draws_.missing()) {
         seam_.message(window_, window_->windowTitle(),
                       QString::fromStdString(messages_.text(tombolix::Msg::ReadDrawsFirst)), MessageKind::Information);
-        draws_.guard([&] { file.create({}); });
+        draws_.createEmpty();
         return;
     }
     std::vector<tombolix::Ziehung> draws;
@@ -89,7 +88,7 @@ void CurrentDrawController::deleteCurrent() {
     bool deleted = false;
     {
         BusyCursor busy;
-        deleted = draws_.guard([&] { draws_.file().deleteByDate(current_.date); });
+        deleted = draws_.deleteDraw(current_.date);
     }
     if (deleted) selectByDate();
 }
@@ -105,7 +104,7 @@ void CurrentDrawController::enterDraw() {
         const tombolix::EnteredDraw entry = dialog->entry();
         // The dialog refuses impossible draws already; nothing impossible reaches the file.
         if (tombolix::checkEnteredDraw(entry).empty())
-            draws_.guard([&] { draws_.file().store(tombolix::enteredRecord(entry, offered)); });
+            draws_.storeDraw(tombolix::enteredRecord(entry, offered));
     }
     dialog.reset();
     setPickerDate(offered.date);

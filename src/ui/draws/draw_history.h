@@ -1,42 +1,78 @@
 #pragma once
-// The window's draw history: its one way to the draw file. It reads the file, tells the user once about
-// damage or a failed action, and keeps what the window derives from the history itself, the highest Euro
-// number offered, up to date with every read; controllers ask it instead of keeping a copy.
+// The window's draw history: its one way to the draw file. It keeps the draws as last read and reads the
+// file again only when it changed (by the window, or by an update or the command line beside it); every
+// change the window makes goes through it. It tells the user once about damage or a failed action, keeps
+// what the window derives from the history itself, the highest Euro number offered, up to date with every
+// read, so controllers ask it instead of keeping a copy or reading the file.
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/base/dates.h"
 #include "core/draws/draw_file.h"
+#include "core/draws/draw_import.h"
 
 class ModalSeam;
 class QWidget;
+namespace tombolix {
+class CachedHistory;
+}
 
 class DrawHistory : public QObject {
     Q_OBJECT
 public:
     // `folder` is absolute and ends in a separator; messages go to `window`; `today` is the window's day.
     DrawHistory(const QString& folder, ModalSeam& seam, QWidget* window, std::function<tombolix::DayNumber()> today);
+    ~DrawHistory() override;
 
     QString path() const;
-    tombolix::DrawFile file() const;
-    // Reads every draw; tells the user about an unreadable or damaged file. False when it could not be read.
+    // Whether nothing has the draw file's name (a file that cannot be read is not missing).
+    bool missing() const;
+    // The draws, read from the file only when it changed since the last read; tells the user about an
+    // unreadable or damaged file. False when it could not be read.
     bool read(std::vector<tombolix::Ziehung>& draws);
-    // Runs a file action; a failure ends it with the error message. True when it succeeded.
-    bool guard(const std::function<void()>& action);
+
+    // The window's changes of the draw file. Each runs under the error guard; true when it succeeded.
+    bool createEmpty();
+    bool deleteDraw(tombolix::DayNumber date);
+    bool storeDraw(const tombolix::Ziehung& record);
+    // Writes the demo history up to `lastDay` into an empty draw file; `written` counts the draws.
+    bool fillWithDemo(tombolix::DayNumber lastDay, std::size_t& written);
+    // Gives a draw file of an older version the current name. Throws as the draw file does.
+    void migrateOldFile();
+    // Takes the draws of a results file over; throws as importDrawsFromFile does (the caller names the file).
+    tombolix::DrawImportResult importFrom(const std::filesystem::path& file);
+    // The draw file may have been written outside the window (an update): the next read reads it.
+    void forget();
+
+    // The draws as the engine reads them at every rule: the same file, read once per change; a run or an
+    // analysis rechecks it when it starts.
+    tombolix::CachedHistory& engineHistory();
 
     // The highest Euro number the window offers: by today's date, twelve once the history holds a draw with
     // one above ten. Follows every read.
     int eurozahlMax() const { return eurozahlMax_; }
 
+    // Runs a file action; a failure ends it with the error message. True when it succeeded.
+    bool guard(const std::function<void()>& action);
+
 private:
+    tombolix::DrawFile file() const;
+
     QString folder_;
     ModalSeam& seam_;
     QWidget* window_;
     std::function<tombolix::DayNumber()> today_;
     int eurozahlMax_;
+    std::unique_ptr<tombolix::CachedHistory> engineHistory_;
+    std::vector<tombolix::Ziehung> draws_;  // as last read
+    bool loaded_ = false;
+    std::uintmax_t size_ = 0;
+    std::filesystem::file_time_type modified_{};
     std::uintmax_t reportedDamage_ = 0;  // size of the damaged draw file the user was told about
     bool reportedUndated_ = false;  // draws without a real date were reported
 };

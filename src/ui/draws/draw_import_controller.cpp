@@ -7,12 +7,12 @@
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
 #include "ui/draws/current_draw_controller.h"
-#include "core/draws/draw_import.h"
+#include "ui/draws/draw_history.h"
 #include "ui/widgets/date_picker.h"
 
-DrawImportController::DrawImportController(CurrentDrawController& currentDraw, ModalSeam& seam,
-                                           const QString& programFolder, QWidget* window, std::function<tombolix::DayNumber()> today)
-    : QObject(window), currentDraw_(currentDraw), seam_(seam), folder_(programFolder), window_(window), today_(std::move(today)) {}
+DrawImportController::DrawImportController(CurrentDrawController& currentDraw, DrawHistory& history, ModalSeam& seam,
+                                           QWidget* window)
+    : QObject(window), currentDraw_(currentDraw), history_(history), seam_(seam), window_(window) {}
 
 void DrawImportController::importDraws() {
     const QString caption = messageText(tombolix::Msg::ImportCaption);
@@ -21,8 +21,7 @@ void DrawImportController::importDraws() {
     if (file.isEmpty()) return;
     tombolix::DrawImportResult result;
     try {
-        result = tombolix::importDrawsFromFile(tombolix::DrawFile(folder_.toStdString()),
-                                               std::filesystem::path(file.toStdString()), today_());
+        result = history_.importFrom(std::filesystem::path(file.toStdString()));
     } catch (const std::exception& e) {
         seam_.message(window_, caption, QString::fromStdString(e.what()), MessageKind::Error);
         return;
@@ -37,11 +36,8 @@ void DrawImportController::importDraws() {
     seam_.message(window_, caption, text, result.refused > 0 ? MessageKind::Warning : MessageKind::Information);
     if (result.taken == 0) return;
     // The newest draw becomes current and is evaluated.
-    try {
-        const std::vector<tombolix::Ziehung> draws = tombolix::DrawFile(folder_.toStdString()).read().draws;
-        if (!draws.empty()) currentDraw_.picker()->setDay(draws.back().date);
-    } catch (const std::exception&) {
-        // The selection below reports a draw file it cannot read.
-    }
+    std::vector<tombolix::Ziehung> draws;
+    if (!history_.read(draws)) return;
+    if (!draws.empty()) currentDraw_.picker()->setDay(draws.back().date);
     currentDraw_.selectByDate();
 }

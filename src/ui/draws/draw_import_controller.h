@@ -3,29 +3,23 @@
 // "Datenbank" page and the menu. What was taken over, what was there already and each refused line are
 // reported; the newest draw is shown afterwards.
 #include <QObject>
-#include <QString>
-
-#include <functional>
-
-#include "core/base/dates.h"
 
 class CurrentDrawController;
+class DrawHistory;
 class ModalSeam;
 
 class DrawImportController : public QObject {
     Q_OBJECT
 public:
-    // today: the window's today; draws after it are refused.
-    DrawImportController(CurrentDrawController& currentDraw, ModalSeam& seam, const QString& programFolder,
-                         QWidget* window, std::function<tombolix::DayNumber()> today = [] { return tombolix::today(); });
+    // Draws after the history's today are refused.
+    DrawImportController(CurrentDrawController& currentDraw, DrawHistory& history, ModalSeam& seam, QWidget* window);
 
 public slots:
     void importDraws();
 
 private:
     CurrentDrawController& currentDraw_;
+    DrawHistory& history_;
     ModalSeam& seam_;
-    QString folder_;
     QWidget* window_;
-    std::function<tombolix::DayNumber()> today_;  // read at each import
 };

@@ -12,6 +12,7 @@
 #include "ui/base/modal_seam.h"
 #include "net/draw_updater.h"
 #include "ui/draws/current_draw_controller.h"
+#include "ui/draws/draw_history.h"
 #include "core/eval/matching.h"
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
@@ -42,6 +43,7 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
         w_.notice->setText(QString::fromStdString(parts_.messages.text(tombolix::Msg::NoGuarantee)));
     });
     connect(updater_, &DrawUpdater::stored, this, [this](const std::vector<tombolix::Ziehung>& draws) {
+        parts_.draws.forget();
         w_.drawText->setText(QString::fromStdString(tombolix::formatWeekdayDate(draws.back().date)) + QStringLiteral("   "));
     });
     // Each day that failed is named in the status bar at once and in one box when the update has ended.

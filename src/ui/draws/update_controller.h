@@ -11,6 +11,7 @@
 #include "core/base/dates.h"
 
 class CurrentDrawController;
+class DrawHistory;
 class ListViewController;
 class ModalSeam;
 class QAction;
@@ -44,6 +45,7 @@ struct UpdateWidgets {
 };
 
 struct UpdateParts {
+    DrawHistory& draws;  // told when the update has written the draw file
     CurrentDrawController& currentDraw;
     SlateController& slate;
     ListViewController& listView;

@@ -166,7 +166,9 @@ void AnalysisController::analyseParameters() {
     const QString seed = parts_.seam.inputBox(window_, text(tombolix::Msg::LuckyNumberCaption), text(tombolix::Msg::LuckyNumberPrompt), QString::number(tombolix::zufall().seed()));
 
     parts_.options.readControls();
-    tombolix::CachedHistory history(parts_.draws.file());
+    // The draw file may have changed since the last look.
+    tombolix::CachedHistory& history = parts_.draws.engineHistory();
+    history.recheck();
     tombolix::ParameterAnalysisInput input;
     input.seedText = seed.toStdString();
     input.pickerDate = parts_.currentDraw.picker()->day();
