@@ -31,16 +31,15 @@
 #include "ui/dialogs/number_choice_dialog.h"
 #include "ui/draws/current_draw_controller.h"
 #include "ui/draws/draw_history.h"
+#include "ui/draws/history_offer.h"
+#include "ui/eval/winnings_opener.h"
 #include "ui/draws/draw_import_controller.h"
 #include "core/draws/euro_range.h"
 #include "ui/draws/update_controller.h"
-#include "net/server_request.h"
 #include "ui/eval/analysis_controller.h"
-#include "ui/eval/winnings_dialog.h"
 #include "ui/handover/cart_controller.h"
 #include "ui/handover/click_script_controller.h"
 #include "ui/language/language_loader.h"
-#include "net/http_client.h"
 #include "core/eval/slate_evaluation.h"
 #include "ui/pages/calculation_pages.h"
 #include "ui/pages/simple_pages.h"
@@ -52,6 +51,7 @@
 #include "ui/slate/tip_list_model.h"
 #include "core/slate/tip_file.h"
 #include "ui/stats/statistics_controller.h"
+#include "ui/widgets/hint_panel.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/progress_panel.h"
@@ -99,7 +99,8 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     buildPages();
     buildStatusBar();
     connectLinks();
-    installHints();
+    hints_ = new HintPanel(panels_[1], this);
+    hints_->watch(this);
     buildControllers();
     formCreate();
 }
@@ -309,12 +310,27 @@ void MainWindow::buildControllers() {
                               {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = [this] { return today(); }},
                               this);
     auto* imports = new DrawImportController(*currentDraw_, *draws_, seam_, this);
-    imports_ = imports;
+    historyOffer_ = new HistoryOffer({.draws = *draws_,
+                                      .imports = *imports,
+                                      .currentDraw = *currentDraw_,
+                                      .statistics = *statistics_,
+                                      .seam = seam_,
+                                      .store = *store_,
+                                      .statusPanel = panels_[1],
+                                      .today = [this] { return today(); }},
+                                     this);
     connect(databasePage_.importDraws, &QPushButton::clicked, imports, &DrawImportController::importDraws);
     importItem_->setEnabled(true);
     connect(importItem_, &QAction::triggered, imports, &DrawImportController::importDraws);
     tips.evaluation->setEnabled(true);
-    connect(tips.evaluation, &QPushButton::clicked, this, &MainWindow::openWinnings);
+    winnings_ = new WinningsOpener({.slate = *slate_,
+                                    .drawDate = databasePage_.drawDate,
+                                    .drawServer = internetPage_.drawServer,
+                                    .proxyHost = internetPage_.proxyHost,
+                                    .proxyPort = internetPage_.proxyPort,
+                                    .seam = seam_},
+                                   this);
+    connect(tips.evaluation, &QPushButton::clicked, winnings_, &WinningsOpener::open);
     update_ = new UpdateController({.update = databasePage_.update,
                                     .updateTop = tips.updateDraws,
                                     .menuItem = updateItem_,
@@ -337,29 +353,8 @@ void MainWindow::buildControllers() {
                                     .messages = messages_,
                                     .folder = folder_,
                                     .today = [this] { return today(); },
-                                    .showWinnings = [this] { openWinnings(); }},
+                                    .showWinnings = [this] { winnings_->open(); }},
                                    this);
-}
-
-// The winnings of the last evaluation (the evaluation button, and an update that found a win in the list).
-// The quotes come from the draw server and through the proxy as the Internet page names them now.
-void MainWindow::openWinnings() {
-    tombolix::net::HttpClient client;
-    const QString server = internetPage_.drawServer->text();
-    const QString proxyHost = internetPage_.proxyHost->text();
-    const QString proxyPort = internetPage_.proxyPort->text();
-    auto startDownload = [&](const std::string& pathAndQuery, std::function<void(const tombolix::HttpAnswer&)> done) {
-        const tombolix::net::ServerRequest request =
-            tombolix::net::serverRequest(server, pathAndQuery, proxyHost, proxyPort);
-        if (!request.problem.isEmpty()) {
-            seam_.message(this, windowTitle(), request.problem, MessageKind::Error);
-            return false;
-        }
-        client.get(request.url, request.proxy, std::move(done));
-        return true;
-    };
-    WinningsDialog dialog(this, slate_->classCounts(), databasePage_.drawDate->day(), height(), seam_, startDownload);
-    seam_.runDialog(dialog);
 }
 
 void MainWindow::connectLinks() {
@@ -368,32 +363,6 @@ void MainWindow::connectLinks() {
     for (ClickLabel* banner : tipOverview_.banners)
         connect(banner, &ClickLabel::clicked, this,
                 [this] { seam_.openExternal(QLatin1String(tombolix::kDefaultHomePage)); });
-}
-
-// A control's hint shows in panel 1 while the mouse is over it.
-void MainWindow::installHints() {
-    for (QWidget* w : findChildren<QWidget*>())
-        if (!w->toolTip().isEmpty()) w->installEventFilter(this);
-    for (QTabWidget* tabs : findChildren<QTabWidget*>())
-        connect(tabs, &QTabWidget::currentChanged, this, &MainWindow::clearHint);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        if (auto* w = qobject_cast<QWidget*>(watched)) {
-            shownHint_ = w->toolTip();
-            setStatusText(1, shownHint_);
-        }
-    } else if (event->type() == QEvent::Leave) {
-        clearHint();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// A hint belongs to the control under the pointer; other texts of the panel (a run's, the lucky number's) stay.
-void MainWindow::clearHint() {
-    if (!shownHint_.isEmpty() && statusText(1) == shownHint_) setStatusText(1, QString());
-    shownHint_.clear();
 }
 
 void MainWindow::formCreate() {
@@ -444,34 +413,8 @@ void MainWindow::afterStart() {
     if (tombolix::languageByNumber(state_.sprache)) chooseLanguage(state_.sprache);
     currentDraw_->selectByDate();
     statistics_->showFrequency();
-    offerHistory();
+    historyOffer_->offer();
     if (!tipFileOnStart_.isEmpty()) tipFiles_->loadFile(tipFileOnStart_);
-}
-
-// A first start has no draws to show: rather than an empty window, the user chooses how to begin. The
-// answer is kept; closing the question without one asks again at the next start.
-void MainWindow::offerHistory() {
-    static const std::string kChoiceSetting = "EmptyHistoryChoice";
-    if (store_->readInt(kChoiceSetting).status != tombolix::ReadStatus::Absent) return;
-    std::vector<tombolix::Ziehung> draws;
-    if (!draws_->read(draws) || !draws.empty()) return;  // an unreadable file is no empty history
-    const int choice = seam_.choose(this, messageText(tombolix::Msg::HistoryCaption),
-                                    messageText(tombolix::Msg::HistoryQuestion),
-                                    {messageText(tombolix::Msg::HistoryImport), messageText(tombolix::Msg::HistoryDemo),
-                                     messageText(tombolix::Msg::HistoryEmpty)});
-    if (choice < 0) return;
-    store_->writeInt(kChoiceSetting, choice + 1);
-    if (choice == 0) imports_->importDraws();
-    if (choice == 1) loadDemoHistory();
-}
-
-void MainWindow::loadDemoHistory() {
-    std::size_t written = 0;
-    if (!draws_->fillWithDemo(today(), written)) return;
-    currentDraw_->selectByDate();
-    statistics_->showFrequency();
-    // Made-up draws must never pass for results: the status bar says so.
-    setStatusText(1, messageText(tombolix::Msg::DemoLoaded, written));
 }
 
 void MainWindow::chooseLanguage(int number) {
@@ -483,7 +426,7 @@ void MainWindow::chooseLanguage(int number) {
     languageLoader_->DateiLaden1Click(QLatin1String(language->code), textWindows(),
                                       {calculationPage_.options.choice(tombolix::Radio::FirstEuro),
                                        calculationPage_.options.choice(tombolix::Radio::SecondEuro)});
-    installHints();  // controls that got a hint only now show it too
+    hints_->watch(this);  // controls that got a hint only now show it too
     state_.sprache = number;
 }
 

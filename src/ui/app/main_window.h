@@ -36,6 +36,9 @@ class NumberChoiceDialog;
 class LanguageLoader;
 class TipFileController;
 class DrawImportController;
+class HintPanel;
+class HistoryOffer;
+class WinningsOpener;
 
 struct StartOptions {
     QString folder;         // program folder
@@ -104,7 +107,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
@@ -112,8 +114,6 @@ private:
     void buildStatusBar();
     void buildControllers();
     void connectLinks();
-    void installHints();
-    void clearHint();
     void formCreate();
     void migrateDrawFile();
     // False when the user cancelled the close (the tip list could not be saved and they chose to stay).
@@ -122,9 +122,6 @@ private:
     // False for cancel.
     bool saveKeptListOrAsk();
     void scalePages(double factor);
-    void openWinnings();
-    void offerHistory();
-    void loadDemoHistory();
 
     ModalSeam& seam_;
     tombolix::MessageTable messages_;
@@ -149,7 +146,7 @@ private:
     QAction* handoverItem_ = nullptr;   // Abgeben1
     QLabel* panels_[2] = {nullptr, nullptr};
     ProgressPanel* progress_ = nullptr;  // long operations: progress and a stop button
-    QString shownHint_;  // the hint panel 1 shows for the control under the pointer
+    HintPanel* hints_ = nullptr;  // panel 1 shows the hint of the control under the pointer
     QActionGroup* languages_ = nullptr;
     LanguageLoader* languageLoader_ = nullptr;
     SlateController* slate_ = nullptr;
@@ -161,7 +158,8 @@ private:
     NumberChoiceDialog* numberChoice_ = nullptr;
     UpdateController* update_ = nullptr;
     TipFileController* tipFiles_ = nullptr;
-    DrawImportController* imports_ = nullptr;
+    HistoryOffer* historyOffer_ = nullptr;
+    WinningsOpener* winnings_ = nullptr;
     DrawHistory* draws_ = nullptr;  // owned by the window
     QString settingsLoadError_;          // why the settings file could not be read; it is not written then
     std::unique_ptr<tombolix::InstanceLock> instance_;

@@ -12,7 +12,11 @@ namespace fs = std::filesystem;
 
 DrawHistory::DrawHistory(const QString& folder, ModalSeam& seam, QWidget* window,
                          std::function<tombolix::DayNumber()> today)
-    : QObject(window), folder_(folder), seam_(seam), window_(window), today_(std::move(today)),
+    : QObject(window),
+      folder_(folder),
+      seam_(seam),
+      window_(window),
+      today_(std::move(today)),
       eurozahlMax_(tombolix::eurozahlMaxOn(today_())),
       engineHistory_(std::make_unique<tombolix::CachedHistory>(file())) {
     // A file that cannot be read here is reported when the window reads it.

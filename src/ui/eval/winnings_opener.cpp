@@ -1,0 +1,34 @@
+#include "ui/eval/winnings_opener.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "net/http_client.h"
+#include "net/server_request.h"
+#include "ui/base/modal_seam.h"
+#include "ui/eval/winnings_dialog.h"
+#include "ui/slate/slate_controller.h"
+#include "ui/widgets/date_picker.h"
+
+WinningsOpener::WinningsOpener(const WinningsSources& sources, QWidget* window)
+    : QObject(window), s_(sources), window_(window) {}
+
+void WinningsOpener::open() {
+    tombolix::net::HttpClient client;
+    const QString server = s_.drawServer->text();
+    const QString proxyHost = s_.proxyHost->text();
+    const QString proxyPort = s_.proxyPort->text();
+    auto startDownload = [&](const std::string& pathAndQuery, std::function<void(const tombolix::HttpAnswer&)> done) {
+        const tombolix::net::ServerRequest request =
+            tombolix::net::serverRequest(server, pathAndQuery, proxyHost, proxyPort);
+        if (!request.problem.isEmpty()) {
+            s_.seam.message(window_, window_->windowTitle(), request.problem, MessageKind::Error);
+            return false;
+        }
+        client.get(request.url, request.proxy, std::move(done));
+        return true;
+    };
+    WinningsDialog dialog(window_, s_.slate.classCounts(), s_.drawDate->day(), window_->height(), s_.seam,
+                          startDownload);
+    s_.seam.runDialog(dialog);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Opens the winnings of the last evaluation (the evaluation button, and an update that found a win in the
+// list). The quotes come from the draw server and through the proxy as the Internet page names them when
+// the window opens.
+#include <QObject>
+
+class DatePicker;
+class ModalSeam;
+class QLineEdit;
+class SlateController;
+
+struct WinningsSources {
+    SlateController& slate;  // the class counts of its last evaluation
+    DatePicker* drawDate;  // the draw the quotes are for
+    QLineEdit* drawServer;
+    QLineEdit* proxyHost;
+    QLineEdit* proxyPort;
+    ModalSeam& seam;
+};
+
+class WinningsOpener : public QObject {
+    Q_OBJECT
+public:
+    // The window sizes the winnings window by its own height.
+    WinningsOpener(const WinningsSources& sources, QWidget* window);
+
+public slots:
+    void open();
+
+private:
+    WinningsSources s_;
+    QWidget* window_;
+};
