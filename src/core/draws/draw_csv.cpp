@@ -275,23 +275,23 @@ std::optional<std::string> readLine(const std::vector<std::string>& fields, cons
         if (!number) return message(Msg::ImportNoNumber, {slotName(slot), shownField(text)});
         numbers[static_cast<std::size_t>(slot)] = *number;
     }
-    std::uint64_t seen = 0;
-    for (int slot = kFirstMainSlot; slot < kFirstEuroSlot; ++slot) {
-        const int n = numbers[static_cast<std::size_t>(slot)];
-        if (n < 1 || n > 50) return message(Msg::ImportMainRange, {slotName(slot), shownField(field(slot))});
-        if (seen & (std::uint64_t{1} << n)) return message(Msg::ImportTwice, {std::to_string(n)});
-        seen |= std::uint64_t{1} << n;
+    std::array<int, 7> drawNumbers{};
+    std::copy(numbers.begin() + kFirstMainSlot, numbers.end(), drawNumbers.begin());
+    if (const auto problem = drawNumbersProblem(drawNumbers, *date.day)) {
+        const int slot = kFirstMainSlot + static_cast<int>(problem->field);
+        switch (problem->kind) {
+            case DrawNumbersProblem::Kind::MainRange:
+                return message(Msg::ImportMainRange, {slotName(slot), shownField(field(slot))});
+            case DrawNumbersProblem::Kind::MainTwice:
+                return message(Msg::ImportTwice, {std::to_string(problem->number)});
+            case DrawNumbersProblem::Kind::EuroRange:
+                return message(Msg::ImportEuroRange, {slotName(slot), shownField(field(slot)), formatDate(*date.day),
+                                                      std::to_string(problem->euroMax)}) +
+                       " (" + euroEraText(*date.day) + ")";
+            case DrawNumbersProblem::Kind::SameEuros:
+                return message(Msg::ImportSameEuros, {std::to_string(problem->number)});
+        }
     }
-    const int euroMax = drawEuroMaxOn(*date.day);
-    for (int slot = kFirstEuroSlot; slot < kSlots; ++slot) {
-        const int n = numbers[static_cast<std::size_t>(slot)];
-        if (n < 1 || n > euroMax)
-            return message(Msg::ImportEuroRange,
-                           {slotName(slot), shownField(field(slot)), formatDate(*date.day), std::to_string(euroMax)}) +
-                   " (" + euroEraText(*date.day) + ")";
-    }
-    if (numbers[kFirstEuroSlot] == numbers[kFirstEuroSlot + 1])
-        return message(Msg::ImportSameEuros, {std::to_string(numbers[kFirstEuroSlot])});
 
     draw = Ziehung{};
     draw.date = *date.day;

@@ -1,7 +1,9 @@
 #include "core/draws/number_fields.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "core/draws/euro_range.h"
 #include "core/settings/message_table.h"
 
 namespace tombolix {
@@ -29,6 +31,22 @@ std::string shownField(std::string_view text) {
         else out += c;
     }
     return cut < text.size() ? out + "…" : out;
+}
+
+std::optional<DrawNumbersProblem> drawNumbersProblem(const std::array<int, 7>& numbers, DayNumber date) {
+    using Kind = DrawNumbersProblem::Kind;
+    const int euroMax = drawEuroMaxOn(date);
+    std::uint64_t seen = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int n = numbers[i];
+        if (n < 1 || n > 50) return DrawNumbersProblem{Kind::MainRange, i, n, euroMax};
+        if (seen & (std::uint64_t{1} << n)) return DrawNumbersProblem{Kind::MainTwice, i, n, euroMax};
+        seen |= std::uint64_t{1} << n;
+    }
+    for (std::size_t i = 5; i < 7; ++i)
+        if (numbers[i] < 1 || numbers[i] > euroMax) return DrawNumbersProblem{Kind::EuroRange, i, numbers[i], euroMax};
+    if (numbers[5] == numbers[6]) return DrawNumbersProblem{Kind::SameEuros, 6, numbers[6], euroMax};
+    return std::nullopt;
 }
 
 }  // namespace tombolix

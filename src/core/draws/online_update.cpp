@@ -52,32 +52,27 @@ std::optional<LineOutcome> readLine(std::string_view line, DayNumber date) {
         values[i] = *value;
     }
     LineOutcome outcome;
-    std::uint64_t seen = 0;
-    for (std::size_t i = 1; i <= 5; ++i) {
-        const int n = values[i];
-        if (n < 1 || n > 50) {
-            outcome.problem = message(Msg::ImportMainRange, {numberFieldName(i - 1), std::to_string(n)});
-            return outcome;
+    std::array<int, 7> drawNumbers{};
+    std::copy(values.begin() + 1, values.end(), drawNumbers.begin());
+    if (const auto problem = drawNumbersProblem(drawNumbers, date)) {
+        const int n = problem->number;
+        switch (problem->kind) {
+            case DrawNumbersProblem::Kind::MainRange:
+                outcome.problem = message(Msg::ImportMainRange, {numberFieldName(problem->field), std::to_string(n)});
+                break;
+            case DrawNumbersProblem::Kind::MainTwice:
+                outcome.problem = message(Msg::ImportTwice, {std::to_string(n)});
+                break;
+            case DrawNumbersProblem::Kind::EuroRange:
+                outcome.problem = n > problem->euroMax
+                                      ? euroOutsideEraMessage(date, n)
+                                      : message(Msg::ImportEuroRange, {numberFieldName(problem->field), std::to_string(n),
+                                                                       formatDate(date), std::to_string(problem->euroMax)});
+                break;
+            case DrawNumbersProblem::Kind::SameEuros:
+                outcome.problem = message(Msg::ImportSameEuros, {std::to_string(n)});
+                break;
         }
-        if (seen & (std::uint64_t{1} << n)) {
-            outcome.problem = message(Msg::ImportTwice, {std::to_string(n)});
-            return outcome;
-        }
-        seen |= std::uint64_t{1} << n;
-    }
-    const int euroMax = drawEuroMaxOn(date);
-    for (std::size_t i = 6; i <= 7; ++i) {
-        const int n = values[i];
-        if (n < 1 || n > euroMax) {
-            outcome.problem = n > euroMax ? euroOutsideEraMessage(date, n)
-                                          : message(Msg::ImportEuroRange, {numberFieldName(i - 1),
-                                                                           std::to_string(n), formatDate(date),
-                                                                           std::to_string(euroMax)});
-            return outcome;
-        }
-    }
-    if (values[6] == values[7]) {
-        outcome.problem = message(Msg::ImportSameEuros, {std::to_string(values[6])});
         return outcome;
     }
     Ziehung draw;
