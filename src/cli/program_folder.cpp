@@ -57,6 +57,7 @@ Program openProgram(const std::string& folder, const std::string& settings, cons
             badArgument((e.unknownName() ? "--set: " : "--set ") + std::string(e.what()));
         }
     }
+    checkedDrawFile(program.folder());
     return program;
 }
 

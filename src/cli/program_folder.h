@@ -36,8 +36,9 @@ void reportNotes(Program& program, std::ostream& err);
 const DrawFileContent& programDraws(Program& program, std::ostream& err);
 FileSettingsStore& programSettings(Program& program, std::ostream& err);
 
-// The program a command starts from: its settings read (a file that cannot be read is named on err), then
-// each "--set NAME=VALUE" written over them in command-line order, as the window would have stored it.
+// The program a calculation starts from: its settings read (a file that cannot be read is named on err),
+// each "--set NAME=VALUE" written over them in command-line order, as the window would have stored it, then
+// the folder and its draw file checked (FileProblem-like errors, exit code 1).
 Program openProgram(const std::string& folder, const std::string& settings, const std::vector<std::string>& sets,
                     std::ostream& err);
 // The calculation options the window would restore, with the run's dates and Euro range; a stored value

@@ -28,12 +28,12 @@ protected:
 TEST_F(ProgramTest, AFolderWithoutDrawFileIsNamedAndTheEuroRangeFollowsTheDate) {
     const DayNumber day = dayNumber(2026, 12, 12);
     Program missing(dir / "nowhere", dir / "s.conf");
-    EXPECT_THROW(missing.history(), ProgramFolderProblem);
+    EXPECT_THROW(missing.drawFileContent(), ProgramFolderProblem);
     EXPECT_EQ(missing.eurozahlMax(day), eurozahlMaxOn(day));
 
     Program empty(dir, dir / "s.conf");
     try {
-        empty.history();
+        empty.drawFileContent();
         FAIL() << "a folder without draw file has no history";
     } catch (const ProgramFolderProblem& e) {
         EXPECT_EQ(std::string(e.what()).rfind("no draw file ", 0), 0u) << e.what();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/draws/draw_file.h"
+#include "core/program/program.h"
 #include "scripted_seam.h"
 #include "ui/draws/draw_history.h"
 
@@ -43,7 +44,8 @@ void DrawHistoryTest::readsTheFileOnlyWhenItChanged() {
     QVERIFY(file.create({draw(2, 1), draw(6, 10)}));
     QWidget window;
     ScriptedSeam seam;
-    DrawHistory history(folder, seam, &window, [] { return tombolix::dayNumber(2026, 12, 12); });
+    tombolix::Program program(folder.toStdString(), (dir.path() + QStringLiteral("/s.conf")).toStdString());
+    DrawHistory history(program, seam, &window, [] { return tombolix::dayNumber(2026, 12, 12); });
     QCOMPARE(readThrough(history).size(), 2u);
 
     // The same size and time, other bytes: an unchanged file is not read again.

@@ -85,8 +85,8 @@ const DrawFileContent& Program::drawFileContent() {
     return *content_;
 }
 
-HistorySource& Program::history() {
-    if (!history_) history_ = std::make_unique<CachedHistory>(checkedDrawFile(folder_));
+CachedHistory& Program::history() {
+    if (!history_) history_ = std::make_unique<CachedHistory>(DrawFile(folder_));
     return *history_;
 }
 

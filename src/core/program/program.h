@@ -1,6 +1,7 @@
 #pragma once
 // One program folder with its settings, opened once: where its draws, its Euro range and its calculation
-// options come from. The command line's commands start from it; what they need is read on first use.
+// options come from. The command line's commands start from it, the window's draw history wraps it; what
+// they need is read on first use.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -73,9 +74,9 @@ public:
 
     // The draw file as read once from the checked folder. Throws ProgramFolderProblem or DrawFileError.
     const DrawFileContent& drawFileContent();
-    // The draws for a calculation, read from the checked draw file at the engine's first look. Throws
-    // ProgramFolderProblem.
-    HistorySource& history();
+    // The draws as the engine reads them at every rule: read at its first look, again after recheck()
+    // when the file changed. A file that cannot be read fails there.
+    CachedHistory& history();
     // The highest Euro number the window offers on `today`: by the draws, or by the date alone when they
     // cannot be read.
     int eurozahlMax(DayNumber today);

@@ -80,9 +80,9 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     folder_ = withSeparator(options.folder);
     shippedFolder_ = options.shippedFolder;
     tipFileOnStart_ = options.tipFile;
-    auto store = std::make_unique<tombolix::FileSettingsStore>(toPath(options.settingsFile));
-    settingsLoadError_ = QString::fromStdString(store->loadError());
-    store_ = std::move(store);
+    program_ = std::make_unique<tombolix::Program>(toPath(folder_), toPath(options.settingsFile));
+    settingsLoadError_ = QString::fromStdString(program_->settings().loadError());
+    store_ = &program_->settings();
     instance_ = std::make_unique<tombolix::InstanceLock>(toPath(folder_));
     // Temporary files of writes killed midway (a crash, a power cut) go before anything is read.
     try {
@@ -91,7 +91,7 @@ MainWindow::MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* pa
     } catch (const std::exception&) {
         // A folder that cannot be locked is reported by the first write that needs it.
     }
-    draws_ = new DrawHistory(folder_, seam_, this, [this] { return today(); });
+    draws_ = new DrawHistory(*program_, seam_, this, [this] { return today(); });
     languageLoader_ = new LanguageLoader(folder_, shippedFolder_, messages_, this);
     tombolix::setCurrentMessages(&messages_);  // texts made in the core speak the window's language
 

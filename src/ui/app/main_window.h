@@ -12,6 +12,7 @@
 #include "ui/base/window_size.h"
 #include "core/base/dates.h"
 #include "core/base/folder_lock.h"
+#include "core/program/program.h"
 #include "core/settings/install_layout.h"
 #include "core/settings/message_table.h"
 #include "core/settings/settings_store.h"
@@ -125,7 +126,8 @@ private:
 
     ModalSeam& seam_;
     tombolix::MessageTable messages_;
-    std::unique_ptr<tombolix::SettingsStore> store_;
+    std::unique_ptr<tombolix::Program> program_;  // the folder and the settings the window works on
+    tombolix::SettingsStore* store_ = nullptr;    // the program's settings
     tombolix::WindowState state_;
     QString folder_;
     QString shippedFolder_;  // an installed program's own files; empty in a build tree

@@ -5,20 +5,20 @@
 
 #include "core/calc/history_source.h"
 #include "core/draws/euro_range.h"
+#include "core/program/program.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
 
 namespace fs = std::filesystem;
 
-DrawHistory::DrawHistory(const QString& folder, ModalSeam& seam, QWidget* window,
+DrawHistory::DrawHistory(tombolix::Program& program, ModalSeam& seam, QWidget* window,
                          std::function<tombolix::DayNumber()> today)
     : QObject(window),
-      folder_(folder),
+      program_(program),
       seam_(seam),
       window_(window),
       today_(std::move(today)),
-      eurozahlMax_(tombolix::eurozahlMaxOn(today_())),
-      engineHistory_(std::make_unique<tombolix::CachedHistory>(file())) {
+      eurozahlMax_(tombolix::eurozahlMaxOn(today_())) {
     // A file that cannot be read here is reported when the window reads it.
     try {
         eurozahlMax_ = tombolix::eurozahlMaxFor(today_(), file().read().draws);
@@ -26,13 +26,9 @@ DrawHistory::DrawHistory(const QString& folder, ModalSeam& seam, QWidget* window
     }
 }
 
-DrawHistory::~DrawHistory() = default;
+QString DrawHistory::path() const { return QString::fromStdString(file().path().string()); }
 
-QString DrawHistory::path() const { return folder_ + QLatin1String(tombolix::DrawFile::kFileName); }
-
-tombolix::DrawFile DrawHistory::file() const {
-    return tombolix::DrawFile(std::filesystem::path(folder_.toStdString()));
-}
+tombolix::DrawFile DrawHistory::file() const { return tombolix::DrawFile(program_.folder()); }
 
 bool DrawHistory::missing() const { return file().missing(); }
 
@@ -85,7 +81,7 @@ bool DrawHistory::read(std::vector<tombolix::Ziehung>& draws) {
 
 void DrawHistory::forget() {
     loaded_ = false;
-    engineHistory_->recheck();
+    program_.history().recheck();
 }
 
 bool DrawHistory::createEmpty() {
@@ -123,4 +119,4 @@ tombolix::DrawImportResult DrawHistory::importFrom(const std::filesystem::path& 
     return result;
 }
 
-tombolix::CachedHistory& DrawHistory::engineHistory() { return *engineHistory_; }
+tombolix::CachedHistory& DrawHistory::engineHistory() { return program_.history(); }

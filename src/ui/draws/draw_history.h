@@ -1,7 +1,7 @@
 #pragma once
-// The window's draw history: its one way to the draw file. It keeps the draws as last read and reads the
-// file again only when it changed (by the window, or by an update or the command line beside it); every
-// change the window makes goes through it. It tells the user once about damage or a failed action, keeps
+// The window's draw history, the model over the program's folder: its one way to the draw file. It keeps the draws as
+// last read and reads the file again only when it changed (by the window, or by an update or the command line beside
+// it); every change the window makes goes through it. It tells the user once about damage or a failed action, keeps
 // what the window derives from the history itself, the highest Euro number offered, up to date with every
 // read, so controllers ask it instead of keeping a copy or reading the file.
 #include <QObject>
@@ -20,14 +20,15 @@ class ModalSeam;
 class QWidget;
 namespace tombolix {
 class CachedHistory;
-}
+class Program;
+}  // namespace tombolix
 
 class DrawHistory : public QObject {
     Q_OBJECT
 public:
-    // `folder` is absolute and ends in a separator; messages go to `window`; `today` is the window's day.
-    DrawHistory(const QString& folder, ModalSeam& seam, QWidget* window, std::function<tombolix::DayNumber()> today);
-    ~DrawHistory() override;
+    // The program's folder is absolute; messages go to `window`; `today` is the window's day.
+    DrawHistory(tombolix::Program& program, ModalSeam& seam, QWidget* window,
+                std::function<tombolix::DayNumber()> today);
 
     QString path() const;
     // Whether nothing has the draw file's name (a file that cannot be read is not missing).
@@ -49,8 +50,8 @@ public:
     // The draw file may have been written outside the window (an update): the next read reads it.
     void forget();
 
-    // The draws as the engine reads them at every rule: the same file, read once per change; a run or an
-    // analysis rechecks it when it starts.
+    // The program's draws as the engine reads them at every rule: the same file, read once per change; a
+    // run or an analysis rechecks it when it starts.
     tombolix::CachedHistory& engineHistory();
 
     // The highest Euro number the window offers: by today's date, twelve once the history holds a draw with
@@ -63,12 +64,11 @@ public:
 private:
     tombolix::DrawFile file() const;
 
-    QString folder_;
+    tombolix::Program& program_;
     ModalSeam& seam_;
     QWidget* window_;
     std::function<tombolix::DayNumber()> today_;
     int eurozahlMax_;
-    std::unique_ptr<tombolix::CachedHistory> engineHistory_;
     std::vector<tombolix::Ziehung> draws_;  // as last read
     bool loaded_ = false;
     std::uintmax_t size_ = 0;
