@@ -1,5 +1,5 @@
 // Inside the real main window (offscreen): budget runs per second of a calculation, which handles pending
-// events every few candidates, how soon the stop button ends a run; and a tip file of a million lines
+// events every few milliseconds, how soon the stop button ends a run; and a tip file of a million lines
 // loaded into the list view, evaluated and shown.
 #include <benchmark/benchmark.h>
 
