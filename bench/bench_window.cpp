@@ -1,5 +1,5 @@
 // Inside the real main window (offscreen): budget runs per second of a calculation, which handles pending
-// events every few candidates, how soon the stop button ends a run; and a tip file of a million lines
+// events every few milliseconds, how soon the stop button ends a run; and a tip file of a million lines
 // loaded into the list view, evaluated and shown.
 #include <benchmark/benchmark.h>
 
@@ -77,13 +77,18 @@ BENCHMARK(historyScanningRunInTheWindow)->Arg(1000)->Unit(benchmark::kMillisecon
 
 // The stop button pressed 200 ms into a run far too long to finish: the time from the click until the
 // run has ended and the window is idle again (the measured time; stop_ms_worst is the slowest answer).
+// The run handles events only now and then, so the click itself comes a little late: click_late_ms_worst.
 void stopButtonDuringARun(benchmark::State& state) {
     HistoryScanningWindow w(50000);
     double worst = 0;
+    double worstLate = 0;
     for (auto _ : state) {
+        QElapsedTimer sinceStart;
         QElapsedTimer sinceStop;
+        sinceStart.start();
         QTimer::singleShot(200, w.calculate, [&] {
             sinceStop.start();
+            worstLate = std::max(worstLate, static_cast<double>(sinceStart.nsecsElapsed()) * 1e-6 - 200.0);
             w.calculate->click();
         });
         w.calculate->click();
@@ -92,6 +97,7 @@ void stopButtonDuringARun(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     state.counters["stop_ms_worst"] = worst * 1000.0;
+    state.counters["click_late_ms_worst"] = worstLate;
 }
 BENCHMARK(stopButtonDuringARun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

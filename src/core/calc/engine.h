@@ -41,9 +41,10 @@ public:
     // Progress, threshold and closing texts for status-bar panel 1.
     virtual void status(const std::string& text) { (void)text; }
     // The row drawing looks at the host once every candidatesPerLook() candidates (the first candidate of a
-    // run included): it asks stopped(), lets the host process its events, asks stopped() again and shows
-    // that candidate through candidate(). A host that looks at every candidate says 1; the calls cost more
-    // than a candidate, so a host that can neither stop nor show anything says a large number.
+    // run included; asked anew at every look, so a host may space its looks by time): it asks stopped(),
+    // lets the host process its events, asks stopped() again and shows that candidate through candidate().
+    // A host that looks at every candidate says 1; the calls cost more than a candidate, so a host that can
+    // neither stop nor show anything says a large number.
     virtual int candidatesPerLook() const { return 256; }
     // The candidate of row r (1…12) at a look, once it is sorted; candidateText() gives its status text.
     virtual void candidate(int row, const Kandidat& candidate) {

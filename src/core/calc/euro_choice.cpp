@@ -152,6 +152,32 @@ bool chooseFully(EngineContext& context, Kandidat& candidate) {
     return true;
 }
 
+using ChoiceKey = EuroStatisticsCache::ChoiceKey;
+
+// What the kept choice depends on, as it stands now.
+ChoiceKey choiceKeyOf(const EngineContext& c) {
+    const Berechnungsoptionen& o = c.options;
+    return ChoiceKey{currentWindow(c),
+                     o.radio(Radio::FirstEuro),
+                     o.radio(Radio::SecondEuro),
+                     o.checked(Check::FirstEuroNotRecent),
+                     o.checked(Check::SecondEuroNotRecent),
+                     o.position(Spin::FirstEuroRecentDraws),
+                     o.position(Spin::SecondEuroRecentDraws)};
+}
+
+// choiceKeyOf(c) == key, asked for every candidate: compared in place, without building a key.
+bool keyStillHolds(const ChoiceKey& key, const EngineContext& c) {
+    const Berechnungsoptionen& o = c.options;
+    return key.window.generation == c.history.generation() && key.window.start == o.startDate &&
+           key.window.end == o.endDate && key.window.euroMax == o.eurozahlMax &&
+           key.firstOption == o.radio(Radio::FirstEuro) && key.secondOption == o.radio(Radio::SecondEuro) &&
+           key.firstNotRecent == o.checked(Check::FirstEuroNotRecent) &&
+           key.secondNotRecent == o.checked(Check::SecondEuroNotRecent) &&
+           key.firstRecentDraws == o.position(Spin::FirstEuroRecentDraws) &&
+           key.secondRecentDraws == o.position(Spin::SecondEuroRecentDraws);
+}
+
 }  // namespace
 
 void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
@@ -164,21 +190,16 @@ void chooseEuroNumbers(EngineContext& context, Kandidat& candidate) {
     }
     EuroStatisticsCache& cache = context.euroStatistics;
     context.history.draws();  // a re-read file changes the window's generation
-    const EuroStatisticsCache::ChoiceKey key{currentWindow(context),
-                                             options.radio(Radio::FirstEuro),
-                                             options.radio(Radio::SecondEuro),
-                                             options.checked(Check::FirstEuroNotRecent),
-                                             options.checked(Check::SecondEuroNotRecent),
-                                             options.position(Spin::FirstEuroRecentDraws),
-                                             options.position(Spin::SecondEuroRecentDraws)};
     // Taken over only when its picks fit the budget; near the end the choice is made again, so that it
     // stops where the budget runs out, as before.
-    if (cache.choiceKey == key && context.laufzaehler + cache.choicePicks <= context.maxLaeufe) {
+    if (cache.choiceKey && keyStillHolds(*cache.choiceKey, context) &&
+        context.laufzaehler + cache.choicePicks <= context.maxLaeufe) {
         candidate.values[5] = cache.choiceFirst;
         candidate.values[6] = cache.choiceSecond;
         context.laufzaehler += cache.choicePicks;
         return;
     }
+    const ChoiceKey key = choiceKeyOf(context);
     const int before = context.laufzaehler;
     if (!chooseFully(context, candidate)) return;
     cache.choiceKey = key;

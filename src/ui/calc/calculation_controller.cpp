@@ -2,12 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 
 #include "ui/base/modal_seam.h"
 #include "core/base/random.h"
@@ -27,9 +28,7 @@
 class CalculationController::WindowHost : public tombolix::CalculationHost {
 public:
     explicit WindowHost(CalculationController& controller)
-        : c_(controller), parts_(controller.parts_), stopCaption_(controller.stopCaption()) {
-        candidateClock_.start();
-    }
+        : c_(controller), parts_(controller.parts_), stopCaption_(controller.stopCaption()) {}
 
     // The user would see these steps: each selection shows its draw (its evaluation does nothing yet).
     tombolix::DrawCapture captureDraws(const std::vector<tombolix::Ziehung>&) override {
@@ -64,15 +63,35 @@ public:
     }
     // Thousands of candidates a second: the status bar shows the latest one now and then.
     void candidate(int row, const tombolix::Kandidat& candidate) override {
-        if (candidateClock_.elapsed() < 40) return;
-        candidateClock_.restart();
+        if (lookTime_ - candidateShown_ < kCandidateSpacing) return;
+        candidateShown_ = lookTime_;
         c_.w_.statusPanel->setText(QString::fromStdString(tombolix::candidateText(row, candidate, parts_.messages)));
     }
-    // A few microseconds between two looks: the stop button answers at once, and handling events for
-    // every candidate would cost more than the candidates.
-    int candidatesPerLook() const override { return 64; }
-    void processEvents() override { QCoreApplication::processEvents(); }
-    bool stopped() override { return c_.w_.calculate->text() != stopCaption_; }
+    // A candidate costs tens of nanoseconds, or milliseconds against a long tip list: the number of candidates
+    // per look follows, so that looks come about every kLookSpacing, each reading the clock once. Handling
+    // events costs more than many candidates, so a look handles them only once kEventSpacing has passed
+    // since the last time: the stop button and the window answer within a few milliseconds.
+    int candidatesPerLook() const override { return perLook_; }
+    void processEvents() override {
+        const Clock::time_point now = Clock::now();
+        if (now - lookTime_ < kLookSpacing / 2)
+            perLook_ = std::min(2 * perLook_, kMostPerLook);
+        else if (now - lookTime_ > 2 * kLookSpacing)
+            perLook_ = std::max(perLook_ / 2, 1);
+        lookTime_ = now;
+        if (now - eventsHandled_ < kEventSpacing) return;
+        QCoreApplication::processEvents();
+        eventsHandled_ = lookTime_ = Clock::now();  // the time spent on events is no candidate's
+        buttonMayHaveChanged_ = true;
+    }
+    // The button's text changes only while events are handled, so it is read once after each time.
+    bool stopped() override {
+        if (buttonMayHaveChanged_) {
+            stopSeen_ = c_.w_.calculate->text() != stopCaption_;
+            buttonMayHaveChanged_ = false;
+        }
+        return stopSeen_;
+    }
     void statisticComputed(const tombolix::Statistic& statistic) override {
         parts_.statistics.chart().showStatistic(statistic);
         parts_.statistics.showChartPage();
@@ -87,6 +106,7 @@ public:
         }
         QApplication::restoreOverrideCursor();
         const int result = parts_.seam.runDialog(dialog);
+        buttonMayHaveChanged_ = true;  // the dialog handled events
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (int n = 1; n <= 50; ++n)
             numbers[static_cast<std::size_t>(n - 1)] = {dialog.isTicked(n), dialog.weight(n).toStdString()};
@@ -103,10 +123,21 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kLookSpacing = std::chrono::microseconds(250);
+    static constexpr Clock::duration kEventSpacing = std::chrono::milliseconds(2);
+    static constexpr Clock::duration kCandidateSpacing = std::chrono::milliseconds(40);
+    static constexpr int kMostPerLook = 1 << 20;
+
     CalculationController& c_;
     const CalculationParts& parts_;
-    QString stopCaption_;  // read once: asked for every candidate
-    QElapsedTimer candidateClock_;
+    QString stopCaption_;  // read once: asked at every look
+    int perLook_ = 64;
+    Clock::time_point lookTime_ = Clock::now();  // of the last look, or the run's start
+    Clock::time_point candidateShown_ = lookTime_;
+    Clock::time_point eventsHandled_;  // long ago: the first look handles events
+    bool buttonMayHaveChanged_ = true;
+    bool stopSeen_ = false;
 };
 
 CalculationController::CalculationController(const CalculationWidgets& widgets, const CalculationParts& parts,

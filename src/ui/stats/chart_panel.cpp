@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QMenu>
@@ -78,16 +79,23 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
 }
 
 void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
+    // The chart lays itself out anew after every change it sees: hidden, it waits and lays out once at the end.
+    chart()->hide();
     primes_->remove(0, primes_->count());
     others_->remove(0, others_->count());
     labels_.clear();
     primes_->setLabel(messageText(tombolix::Msg::ChartPrimes));
     others_->setLabel(messageText(tombolix::Msg::ChartNumbers));
+    // Each set takes its values at once: its bars are laid out again for every change.
+    QList<qreal> primeValues;
+    QList<qreal> otherValues;
     for (const tombolix::StatisticBar& bar : statistic.bars) {
         labels_ << QString::number(bar.x);
-        *primes_ << (bar.red ? bar.y : 0);
-        *others_ << (bar.red ? 0 : bar.y);
+        primeValues << (bar.red ? bar.y : 0);
+        otherValues << (bar.red ? 0 : bar.y);
     }
+    primes_->append(primeValues);
+    others_->append(otherValues);
     // Bars stand at 0, 1, 2, …; every label where there is room, else every fifth or tenth.
     for (const QString& label : bottom_->categoriesLabels()) bottom_->remove(label);
     const int count = static_cast<int>(labels_.size());
@@ -133,6 +141,8 @@ void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
         QString shown = title_;
         bottom_->setTitleText(shown.replace(QLatin1Char(' '), QChar(0x00A0)));
     }
+    chart()->show();
+    chart()->layout()->activate();
 }
 
 int ChartPanel::barCount() const { return others_->count(); }
