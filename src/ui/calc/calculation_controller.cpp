@@ -28,7 +28,7 @@
 class CalculationController::WindowHost : public tombolix::CalculationHost {
 public:
     explicit WindowHost(CalculationController& controller)
-        : c_(controller), parts_(controller.parts_), stopCaption_(controller.stopCaption()) {}
+        : c_(controller), parts_(controller.parts_) {}
 
     // The user would see these steps: each selection shows its draw (its evaluation does nothing yet).
     tombolix::DrawCapture captureDraws(const std::vector<tombolix::Ziehung>&) override {
@@ -82,16 +82,9 @@ public:
         if (now - eventsHandled_ < kEventSpacing) return;
         QCoreApplication::processEvents();
         eventsHandled_ = lookTime_ = Clock::now();  // the time spent on events is no candidate's
-        buttonMayHaveChanged_ = true;
     }
-    // The button's text changes only while events are handled, so it is read once after each time.
-    bool stopped() override {
-        if (buttonMayHaveChanged_) {
-            stopSeen_ = c_.w_.calculate->text() != stopCaption_;
-            buttonMayHaveChanged_ = false;
-        }
-        return stopSeen_;
-    }
+    // Set by the stop button's click, which only events handled above (or a dialog's) can deliver.
+    bool stopped() override { return c_.stopRequested_; }
     void statisticComputed(const tombolix::Statistic& statistic) override {
         parts_.statistics.chart().showStatistic(statistic);
         parts_.statistics.showChartPage();
@@ -106,7 +99,6 @@ public:
         }
         QApplication::restoreOverrideCursor();
         const int result = parts_.seam.runDialog(dialog);
-        buttonMayHaveChanged_ = true;  // the dialog handled events
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (int n = 1; n <= 50; ++n)
             numbers[static_cast<std::size_t>(n - 1)] = {dialog.isTicked(n), dialog.weight(n).toStdString()};
@@ -131,13 +123,10 @@ private:
 
     CalculationController& c_;
     const CalculationParts& parts_;
-    QString stopCaption_;  // read once: asked at every look
     int perLook_ = 64;
     Clock::time_point lookTime_ = Clock::now();  // of the last look, or the run's start
     Clock::time_point candidateShown_ = lookTime_;
     Clock::time_point eventsHandled_;  // long ago: the first look handles events
-    bool buttonMayHaveChanged_ = true;
-    bool stopSeen_ = false;
 };
 
 CalculationController::CalculationController(const CalculationWidgets& widgets, const CalculationParts& parts,
@@ -188,8 +177,9 @@ void CalculationController::startOrStop() {
         parts_.listView.setShown(false);
     }
     if (savedCaption_.isEmpty()) savedCaption_ = w_.calculate->text();
-    if (w_.calculate->text() == stopCaption()) {
-        w_.calculate->setText(savedCaption_);  // the running run notices it at its next check
+    if (running_) {
+        stopRequested_ = true;  // the running run notices it at its next look
+        w_.calculate->setText(savedCaption_);
         return;
     }
     w_.calculate->setText(stopCaption());
@@ -206,6 +196,7 @@ void CalculationController::stopAndClose() {
 
 void CalculationController::run(std::vector<std::array<int, 5>> listTips) {
     finishedRun_ = false;
+    stopRequested_ = false;
     tombolix::Berechnungsoptionen& options = parts_.options.options();
     parts_.options.readControls();
     history_.recheck();  // the draw file may have changed since the last run

@@ -82,6 +82,7 @@ private:
     tombolix::CachedHistory& history_;  // the draw history's, shared with the analyses
     QString savedCaption_;
     bool running_ = false;
+    bool stopRequested_ = false;  // the stop button was pressed during the run
     bool closeAfterRun_ = false;
     bool finishedRun_ = false;  // the last run reached its end (not cancelled in the number-choice dialog)
     int maxLaeufe_ = 100000;
