@@ -168,6 +168,7 @@ void ChartTest::toolbarDrawsEachStatistic() {
     const QString out = QDir::currentPath() + QStringLiteral("/pictures");
     QDir().mkpath(out);
     QTest::qWait(20);  // let the chart scene catch up before the picture
+    QVERIFY(!c.labelsCutShort());
     QVERIFY(p->window().grab().save(out + QStringLiteral("/chart-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
 }
 

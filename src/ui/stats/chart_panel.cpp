@@ -9,7 +9,6 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFileInfo>
-#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QMenu>
@@ -79,8 +78,6 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
 }
 
 void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
-    // The chart lays itself out anew after every change it sees: hidden, it waits and lays out once at the end.
-    chart()->hide();
     primes_->remove(0, primes_->count());
     others_->remove(0, others_->count());
     labels_.clear();
@@ -141,9 +138,9 @@ void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
         QString shown = title_;
         bottom_->setTitleText(shown.replace(QLatin1Char(' '), QChar(0x00A0)));
     }
-    chart()->show();
-    chart()->layout()->activate();
 }
+
+bool ChartPanel::labelsCutShort() const { return bottom_->labelsTruncated() || left_->labelsTruncated(); }
 
 int ChartPanel::barCount() const { return others_->count(); }
 QString ChartPanel::barLabel(int index) const { return labels_.value(index); }

@@ -39,6 +39,8 @@ public:
     bool manualAxis() const { return manualAxis_; }
     QString notice() const;  // empty while a statistic is shown
     QString bottomTitle() const;
+    // Whether an axis shows its labels cut short ("…"), as when the chart was measured at no size.
+    bool labelsCutShort() const;
 
     // Context-menu actions.
     bool savePicture(const QString& file);
