@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/arguments.h"
-#include "core/base/convert.h"
+#include "cli/calc_command.h"
 
 namespace tombolix::cli {
 
@@ -49,10 +49,9 @@ Program openProgram(const std::string& folder, const std::string& settings, cons
         const auto equals = assignment.find('=');
         if (equals == std::string::npos || equals == 0) badArgument("--set needs NAME=VALUE, not \"" + assignment + "\"");
         const std::string name = assignment.substr(0, equals);
-        const auto value = toInt(assignment.substr(equals + 1));
-        if (!value) badArgument("--set " + name + " needs a whole number, not \"" + assignment.substr(equals + 1) + "\"");
+        const int value = wholeNumber("--set " + name, assignment.substr(equals + 1));
         try {
-            storeOptionValue(program.settings(), name, *value);
+            storeOptionValue(program.settings(), name, value);
         } catch (const OptionValueProblem& e) {
             badArgument((e.unknownName() ? "--set: " : "--set ") + std::string(e.what()));
         }
