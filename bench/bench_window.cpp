@@ -1,9 +1,12 @@
-// Inside the real main window (offscreen): budget runs per second of a calculation, which handles pending
-// events every few milliseconds, how soon the stop button ends a run; and a tip file of a million lines
-// loaded into the list view, evaluated and shown.
+// Inside the real main window (offscreen, shown): budget runs per second of a calculation, which paints
+// each step as the user watches it and handles pending events every few milliseconds, beside the same run
+// headless; how soon the stop button ends a run; and a tip file of a million lines loaded into the list
+// view, evaluated and shown.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
 
 #include <QApplication>
@@ -18,6 +21,9 @@
 #include "ui/app/main_window.h"
 #include "core/base/random.h"
 #include "core/base/text_codec.h"
+#include "core/calc/headless_run.h"
+#include "core/calc/history_source.h"
+#include "core/settings/message_table.h"
 #include "ui/slate/list_view_controller.h"
 #include "core/draws/draw_file.h"
 #include "ui/widgets/radio_group.h"
@@ -61,19 +67,80 @@ struct HistoryScanningWindow {
                 group->setItemIndex(o.value(id));
             }
         }
+        // Shown, as the user sees it: every step the run paints costs its time. The first paint is done
+        // before any run.
+        window->show();
+        QCoreApplication::processEvents();
         calculate = pages->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
     }
     ~HistoryScanningWindow() { window->close(); }
 };
 
+// Milliseconds per run of the last measurement, by budget in thousands, for the comparison printed at the end.
+std::map<long, double> windowMs;
+std::map<long, double> headlessMs;
+
+void keepRunTime(benchmark::State& state, std::map<long, double>& kept, double seconds) {
+    const double budget = static_cast<double>(state.range(0)) * 1000.0;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["budget_runs_per_s"] = benchmark::Counter(budget * runs, benchmark::Counter::kIsRate);
+    kept[static_cast<long>(state.range(0))] = seconds * 1000.0 / runs;
+}
+
 void historyScanningRunInTheWindow(benchmark::State& state) {
     HistoryScanningWindow w(static_cast<int>(state.range(0)));
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) w.calculate->click();
-    const double budget = static_cast<double>(state.range(0)) * 1000.0;
-    state.counters["budget_runs_per_s"] =
-        benchmark::Counter(budget * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    keepRunTime(state, windowMs, static_cast<double>(clock.nsecsElapsed()) * 1e-9);
 }
-BENCHMARK(historyScanningRunInTheWindow)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(historyScanningRunInTheWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same run with no window, on the same history and options.
+void historyScanningRunHeadless(benchmark::State& state) {
+    QTemporaryDir dir;
+    const tombolix::DrawFile file(dir.path().toStdString());
+    file.createEmpty();
+    file.append(tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11)));
+    tombolix::CachedHistory history(file);
+    const tombolix::MessageTable messages;
+    tombolix::HeadlessRunInput input;
+    input.pickerDate = tombolix::dayNumber(2026, 12, 12);
+    tombolix::Berechnungsoptionen options = tombolix::bench::historyScanOptions(static_cast<int>(state.range(0)));
+    tombolix::Zufall random(4711);
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state) {
+        const tombolix::HeadlessRunResult result = tombolix::runHeadless(options, history, messages, random, input);
+        benchmark::DoNotOptimize(result.rows);
+    }
+    keepRunTime(state, headlessMs, static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+}
+BENCHMARK(historyScanningRunHeadless)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window against headless: the whole run at each budget, and apart from what a run costs whatever its
+// budget (the charts, pages and rows the window paints), the search itself, from the difference between
+// the two budgets.
+void printWindowAgainstHeadless() {
+    for (const auto& [budget, window] : windowMs) {
+        if (!headlessMs.contains(budget)) continue;
+        std::fprintf(stderr, "history scan, budget %ld 000: window %.1f ms, headless %.1f ms, %.2f x\n", budget,
+                     window, headlessMs[budget], headlessMs[budget] / window);
+    }
+    if (windowMs.size() < 2 || headlessMs.size() < 2) return;
+    const auto [small, windowSmall] = *windowMs.begin();
+    const auto [large, windowLarge] = *windowMs.rbegin();
+    if (!headlessMs.contains(small) || !headlessMs.contains(large) || large == small) return;
+    const double windowSearch = windowLarge - windowSmall;
+    const double headlessSearch = headlessMs[large] - headlessMs[small];
+    const double budgetRuns = static_cast<double>(large - small) * 1000.0;
+    std::fprintf(stderr,
+                 "history scan, search alone: window %.1f M budget runs/s, headless %.1f M, %.2f x; "
+                 "what the window adds to every run: %.1f ms\n",
+                 budgetRuns / windowSearch / 1000.0, budgetRuns / headlessSearch / 1000.0,
+                 headlessSearch / windowSearch, windowSmall - headlessMs[small] - (windowSearch - headlessSearch) *
+                                                     static_cast<double>(small) / static_cast<double>(large - small));
+}
 
 // The stop button pressed 200 ms into a run far too long to finish: the time from the click until the
 // run has ended and the window is idle again (the measured time; stop_ms_worst is the slowest answer).
@@ -145,6 +212,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printWindowAgainstHeadless();
     benchmark::Shutdown();
     return 0;
 }

@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 
 #include "ui/base/modal_seam.h"
 #include "core/base/random.h"
@@ -59,7 +62,7 @@ public:
     }
     void status(const std::string& text) override {
         c_.w_.statusPanel->setText(QString::fromStdString(text));
-        c_.window_->repaint();
+        c_.w_.statusPanel->repaint();
     }
     // Thousands of candidates a second: the status bar shows the latest one now and then.
     void candidate(int row, const tombolix::Kandidat& candidate) override {
@@ -86,9 +89,15 @@ public:
     // Set by the stop button's click, which only events handled above (or a dialog's) can deliver.
     bool stopped() override { return c_.stopRequested_; }
     void statisticComputed(const tombolix::Statistic& statistic) override {
-        parts_.statistics.chart().showStatistic(statistic);
+        ChartPanel& chart = parts_.statistics.chart();
+        chart.showStatistic(statistic);
+        QWidget* shown = c_.w_.pages->currentWidget();
         parts_.statistics.showChartPage();
-        c_.window_->repaint();
+        settleLayouts();
+        if (c_.w_.pages->currentWidget() == shown)
+            chart.viewport()->repaint();
+        else
+            c_.w_.pages->repaint();
     }
     ChoiceResult chooseNumbers(std::array<tombolix::NumberChoice, tombolix::kNumberRange>& numbers) override {
         NumberChoiceDialog& dialog = *c_.numberChoice_;
@@ -106,15 +115,34 @@ public:
         if (result == NumberChoiceDialog::kRechnen) return ChoiceResult::Rechnen;
         return ChoiceResult::Cancelled;
     }
-    void showTipOverview() override { c_.w_.pages->setCurrentWidget(c_.w_.tipOverview); }
+    void showTipOverview() override {
+        c_.w_.pages->setCurrentWidget(c_.w_.tipOverview);
+        settleLayouts();
+    }
     void rowWritten(int row, const std::array<int, 7>& values, const std::optional<std::string>& crossSum) override {
         SlateController& slate = parts_.slate;
         for (int i = 0; i < 7; ++i) slate.field(row, i)->setText(QString::number(values[static_cast<std::size_t>(i)]));
         if (crossSum) slate.crossSumLabel(row)->setText(QString::fromStdString(*crossSum));
-        c_.window_->repaint();
+        repaintNow({slate.field(row, 0), slate.field(row, 1), slate.field(row, 2), slate.field(row, 3),
+                    slate.field(row, 4), slate.field(row, 5), slate.field(row, 6), slate.crossSumLabel(row)});
     }
 
 private:
+    // The user watches the run step by step, so what a step changed is painted at once; only that, since
+    // painting the whole window for each step would cost the run more than its search.
+    void repaintNow(std::initializer_list<QWidget*> widgets) {
+        QRegion region;
+        for (QWidget* w : widgets) region += QRect(w->mapTo(c_.window_, QPoint(0, 0)), w->size());
+        c_.window_->repaint(region);
+    }
+    // A page just switched to, or a chart just filled, lays itself out level by level, one level per round
+    // of events, the tab widget repaints itself whole at each level, and every widget just shown asks for
+    // its paint in an event of its own: all done here at once, the page is painted once.
+    static void settleLayouts() {
+        for (int level = 0; level < 6; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    }
+
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration kLookSpacing = std::chrono::microseconds(250);
     static constexpr Clock::duration kEventSpacing = std::chrono::milliseconds(2);
