@@ -186,7 +186,7 @@ void groupStatistics(benchmark::State& state) {
     AktuelleZiehung current;
     for (auto _ : state) {
         const Statistic statistic =
-            runs(draws, kFirstDrawDay, draws.back().date, static_cast<int>(state.range(0)), current, messages());
+            runs(draws, kFirstDrawDay, draws.back().date, static_cast<int>(state.range(0)), current);
         benchmark::DoNotOptimize(statistic);
     }
 }

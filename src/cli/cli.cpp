@@ -393,7 +393,7 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
 
     const DrawFileContent& content = programDraws(program, err);
     const int euroMax = givenEuroMax.value_or(eurozahlMaxFor(now, content.draws));
-    printStatistic(computeStatistic(*kind, content.draws, start, end, euroMax, currentMessages()), out);
+    printStatistic(computeStatistic(*kind, content.draws, start, end, euroMax), currentMessages(), out);
     return 0;
 }
 

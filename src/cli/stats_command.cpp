@@ -37,24 +37,24 @@ std::string statisticKindNames() {
 }
 
 Statistic computeStatistic(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end,
-                           int euroMax, const MessageTable& messages) {
+                           int euroMax) {
     // The run statistics compare through the current draw; here nothing else looks at it.
     AktuelleZiehung current;
     switch (kind) {
-        case StatisticKind::Frequency: return frequency(draws, start, end, messages);
-        case StatisticKind::Overdue: return overdue(draws, start, end, messages);
-        case StatisticKind::EuroFrequency: return euroFrequency(draws, start, end, euroMax, messages);
-        case StatisticKind::EuroOverdue: return euroOverdue(draws, start, end, euroMax, messages);
-        case StatisticKind::Pairs: return runs(draws, start, end, 2, current, messages);
-        case StatisticKind::Triples: return runs(draws, start, end, 3, current, messages);
-        case StatisticKind::Quads: return runs(draws, start, end, 4, current, messages);
-        case StatisticKind::CrossSums: return crossSums(draws, start, end, messages);
+        case StatisticKind::Frequency: return frequency(draws, start, end);
+        case StatisticKind::Overdue: return overdue(draws, start, end);
+        case StatisticKind::EuroFrequency: return euroFrequency(draws, start, end, euroMax);
+        case StatisticKind::EuroOverdue: return euroOverdue(draws, start, end, euroMax);
+        case StatisticKind::Pairs: return runs(draws, start, end, 2, current);
+        case StatisticKind::Triples: return runs(draws, start, end, 3, current);
+        case StatisticKind::Quads: return runs(draws, start, end, 4, current);
+        case StatisticKind::CrossSums: return crossSums(draws, start, end);
     }
     return {};
 }
 
-void printStatistic(const Statistic& statistic, std::ostream& out) {
-    out << statistic.title.value_or("") << '\n';
+void printStatistic(const Statistic& statistic, const MessageTable& messages, std::ostream& out) {
+    out << (statistic.title ? statistic.title->in(messages) : "") << '\n';
     for (const StatisticBar& bar : statistic.bars) out << bar.x << ' ' << bar.y << '\n';
 }
 

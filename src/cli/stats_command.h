@@ -21,9 +21,9 @@ std::optional<StatisticKind> statisticKind(std::string_view name);
 std::string statisticKindNames();
 
 Statistic computeStatistic(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end,
-                           int euroMax, const MessageTable& messages);
+                           int euroMax);
 
 // The bottom-axis title (an empty line when there is none), then "x y" for every bar.
-void printStatistic(const Statistic& statistic, std::ostream& out);
+void printStatistic(const Statistic& statistic, const MessageTable& messages, std::ostream& out);
 
 }  // namespace tombolix::cli

@@ -409,7 +409,7 @@ std::vector<Ziehung> minTenMaxSixty() {
 }
 
 TEST(EnginePool, HistoryHelperDrawsTheWantedCounts) {
-    const Statistic s = frequency(minTenMaxSixty(), kFirstDrawDay, dayNumber(2030, 1, 1), MessageTable());
+    const Statistic s = frequency(minTenMaxSixty(), kFirstDrawDay, dayNumber(2030, 1, 1));
     EXPECT_EQ(s.minimum, 10);
     EXPECT_EQ(s.maximum, 60);
     EXPECT_EQ(s.valueAt(2), 52);

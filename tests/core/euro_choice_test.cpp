@@ -94,11 +94,11 @@ TEST(EuroChoice, HistoryHelpersGiveTheWantedLists) {
     const MessageTable m;
     const DayNumber end = dayNumber(2030, 1, 1);
     std::vector<int> fr;
-    const Statistic f = euroFrequency(kFrequencies, kFirstDrawDay, end, 8, m);
+    const Statistic f = euroFrequency(kFrequencies, kFirstDrawDay, end, 8);
     for (const StatisticBar& b : f.bars) fr.push_back(b.y);
     EXPECT_EQ(fr, (std::vector<int>{12, 9, 15, 9, 20, 11, 14, 10}));
     std::vector<int> od;
-    for (const StatisticBar& b : euroOverdue(kSeven, kFirstDrawDay, end, 8, m).bars) od.push_back(b.y);
+    for (const StatisticBar& b : euroOverdue(kSeven, kFirstDrawDay, end, 8).bars) od.push_back(b.y);
     EXPECT_EQ(od, (std::vector<int>{3, 7, 1, 7, 2, 5, 1, 4}));
 }
 

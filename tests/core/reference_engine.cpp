@@ -74,7 +74,7 @@ void groupStep(Run& run, int n, int frequentBox, int rareBox, Msg progress) {
     std::vector<int> v;
     auto compute = [&] {
         run.statusMsg(progress);
-        v = barValues(runs(run.draws, run.c.startDate, run.c.endDate, n, run.current, run.messages));
+        v = barValues(runs(run.draws, run.c.startDate, run.c.endDate, n, run.current));
     };
     const bool frequent = run.c.checked[static_cast<std::size_t>(frequentBox)];
     if (frequent) {
@@ -124,13 +124,13 @@ void buildPool(Run& run) {
     std::vector<int> freq;
     if (c.checked[2]) {
         run.statusMsg(Msg::FrequencyStep);
-        freq = barValues(frequency(run.draws, c.startDate, c.endDate, run.messages));
+        freq = barValues(frequency(run.draws, c.startDate, c.endDate));
         topPasses(run, freq, c.position[12], false);
     }
     if (c.checked[14]) {
         if (!c.checked[2]) {
             run.statusMsg(Msg::FrequencyStep);
-            freq = barValues(frequency(run.draws, c.startDate, c.endDate, run.messages));
+            freq = barValues(frequency(run.draws, c.startDate, c.endDate));
         }
         const int x = c.position[14];
         const std::int64_t mn = smallest(freq), mx = largest(freq);
@@ -148,7 +148,7 @@ void buildPool(Run& run) {
     }
     if (c.checked[10]) {
         run.statusMsg(Msg::OverdueStep);
-        const std::vector<int> od = barValues(overdue(run.draws, c.startDate, c.endDate, run.messages));
+        const std::vector<int> od = barValues(overdue(run.draws, c.startDate, c.endDate));
         topPasses(run, od, c.position[13], true);
     }
     if (c.checked[19]) {
@@ -216,7 +216,7 @@ void chooseEuro(Run& run, Cand& cand) {
     const int euroMax = c.eurozahlMax;
     cand[6] = 0;
     std::vector<int> od(static_cast<std::size_t>(euroMax) + 1, 0), fr(static_cast<std::size_t>(euroMax) + 1, 0);
-    const Statistic odStat = euroOverdue(run.draws, c.startDate, c.endDate, euroMax, run.messages);
+    const Statistic odStat = euroOverdue(run.draws, c.startDate, c.endDate, euroMax);
     for (int e = 1; e <= euroMax; ++e)
         if (static_cast<std::size_t>(e - 1) < odStat.bars.size())
             od[static_cast<std::size_t>(e)] = odStat.bars[static_cast<std::size_t>(e - 1)].y;
@@ -226,7 +226,7 @@ void chooseEuro(Run& run, Cand& cand) {
     for (int e = 1; e <= euroMax; ++e)
         if (od[static_cast<std::size_t>(e)] == odMax) longest1 = e;
 
-    const Statistic frStat = euroFrequency(run.draws, c.startDate, c.endDate, euroMax, run.messages);
+    const Statistic frStat = euroFrequency(run.draws, c.startDate, c.endDate, euroMax);
     for (int e = 1; e <= euroMax; ++e)
         if (static_cast<std::size_t>(e - 1) < frStat.bars.size())
             fr[static_cast<std::size_t>(e)] = frStat.bars[static_cast<std::size_t>(e - 1)].y;

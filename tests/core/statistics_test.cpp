@@ -40,6 +40,12 @@ std::map<int, int> exceptions(const Statistic& s, int usual) {
 }
 
 const MessageTable kMessages;
+
+// The bottom-axis title in the given texts; "(none)" when the statistic keeps the old one.
+std::string titleOf(const Statistic& s, const MessageTable& messages = kMessages) {
+    return s.title ? s.title->in(messages) : "(none)";
+}
+
 const DayNumber k31May = dayNumber(2015, 5, 31);
 const DayNumber k1June = dayNumber(2015, 6, 1);
 const DayNumber k8June = dayNumber(2015, 6, 8);
@@ -54,20 +60,20 @@ TEST(StatisticsNumbers, PrimesAreTheRedNumbers) {
         if (isPrime(n)) primes.push_back(n);
     EXPECT_EQ(primes, (std::vector<int>{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}));
 
-    const Statistic s = frequency(kTwoDraws, k1June, k8June, kMessages);
+    const Statistic s = frequency(kTwoDraws, k1June, k8June);
     for (const StatisticBar& b : s.bars) EXPECT_EQ(b.red, isPrime(b.x)) << b.x;
 }
 
 TEST(StatisticsNumbers, FrequencyCountsTheStartDateAndAveragesTheCrossSum) {
     for (DayNumber start : {k31May, k1June}) {
-        const Statistic s = frequency(kTwoDraws, start, k8June, kMessages);
+        const Statistic s = frequency(kTwoDraws, start, k8June);
         EXPECT_EQ(xs(s), range(1, 50));
         EXPECT_EQ(exceptions(s, 0), (std::map<int, int>{{1, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
                                                         {6, 1}, {7, 1}, {8, 1}, {9, 1}}));
         EXPECT_TRUE(s.manualAxis);
         EXPECT_EQ(s.minimum, 0);
         EXPECT_EQ(s.maximum, 2);
-        EXPECT_EQ(s.title, "Zahlenverteilung     Ziehungen : 2    Quersumme: 23");
+        EXPECT_EQ(titleOf(s), "Zahlenverteilung     Ziehungen : 2    Quersumme: 23");
     }
 }
 
@@ -82,13 +88,13 @@ TEST(StatisticsNumbers, OverdueLeavesOutTheStartDate) {
         {k31May, {{1, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}, 3},
     };
     for (const Case& c : cases) {
-        const Statistic s = overdue(kTwoDraws, c.start, k8June, kMessages);
+        const Statistic s = overdue(kTwoDraws, c.start, k8June);
         EXPECT_EQ(xs(s), range(1, 50));
         EXPECT_EQ(exceptions(s, c.others), c.gaps) << formatDate(c.start);
         EXPECT_TRUE(s.manualAxis);
         EXPECT_EQ(s.minimum, 1);
         EXPECT_EQ(s.maximum, c.others);
-        EXPECT_EQ(s.title, "Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?");
+        EXPECT_EQ(titleOf(s), "Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?");
     }
 }
 
@@ -108,11 +114,27 @@ TEST(StatisticsNumbers, AverageCrossSumRoundsHalvesToEven) {
         for (std::size_t i = 0; i < c.lastNumbers.size(); ++i)
             draws.push_back(drawOn(2015, 6, 1 + static_cast<int>(i), {10, 20, 30, 40, c.lastNumbers[i]}));
         const std::string n = std::to_string(draws.size());
-        EXPECT_EQ(frequency(draws, k31May, k8June, kMessages).title,
+        EXPECT_EQ(titleOf(frequency(draws, k31May, k8June)),
                   "Zahlenverteilung     Ziehungen : " + n + "    Quersumme: " + c.average);
-        EXPECT_EQ(crossSums(draws, k31May, k8June, kMessages).title,
+        EXPECT_EQ(titleOf(crossSums(draws, k31May, k8June)),
                   "Quersummenverteilung    Ziehungen : " + n + "     Quersumme: " + c.average);
     }
+}
+
+// A title keeps its parts, so it can be said again in the language chosen after it was made.
+TEST(StatisticsNumbers, TitlesAreSaidInTheLanguageOfTheMoment) {
+    MessageTable english;
+    std::vector<std::string> lines = MessageTable::defaults();
+    lines[static_cast<std::size_t>(Msg::FrequencyTitle)] = "Number distribution";
+    lines[static_cast<std::size_t>(Msg::DrawsLabel)] = "Draws : ";
+    lines[static_cast<std::size_t>(Msg::CrossSumLabel)] = "Cross sum: ";
+    lines[static_cast<std::size_t>(Msg::PairsFound)] = "Pairs found : ";
+    english.replace(lines);
+    const Statistic f = frequency(kTwoDraws, k31May, k8June);
+    EXPECT_EQ(titleOf(f), "Zahlenverteilung     Ziehungen : 2    Quersumme: 23");
+    EXPECT_EQ(titleOf(f, english), "Number distribution     Draws : 2    Cross sum: 23");
+    AktuelleZiehung current;
+    EXPECT_EQ(titleOf(runs(kTwoDraws, k31May, k8June, 2, current), english), "Draws : 2        Pairs found : 7");
 }
 
 TEST(StatisticsNumbers, NoDrawInRangeKeepsTheFrequencyTitle) {
@@ -125,18 +147,18 @@ TEST(StatisticsNumbers, NoDrawInRangeKeepsTheFrequencyTitle) {
         {"end before start", k8June, k1June},
     };
     for (const Case& c : cases) {
-        const Statistic f = frequency(kTwoDraws, c.start, c.end, kMessages);
+        const Statistic f = frequency(kTwoDraws, c.start, c.end);
         EXPECT_EQ(f.bars.size(), 50u) << c.name;
         EXPECT_EQ(exceptions(f, 0), (std::map<int, int>{})) << c.name;
         EXPECT_EQ(f.minimum, 0);
         EXPECT_EQ(f.maximum, 0);
         EXPECT_EQ(f.title, std::nullopt) << c.name;
 
-        EXPECT_EQ(exceptions(overdue(kTwoDraws, c.start, c.end, kMessages), 1), (std::map<int, int>{})) << c.name;
-        EXPECT_EQ(euroFrequency(kTwoDraws, c.start, c.end, 10, kMessages).maximum, 0) << c.name;
-        EXPECT_EQ(euroOverdue(kTwoDraws, c.start, c.end, 10, kMessages).maximum, 0) << c.name;
+        EXPECT_EQ(exceptions(overdue(kTwoDraws, c.start, c.end), 1), (std::map<int, int>{})) << c.name;
+        EXPECT_EQ(euroFrequency(kTwoDraws, c.start, c.end, 10).maximum, 0) << c.name;
+        EXPECT_EQ(euroOverdue(kTwoDraws, c.start, c.end, 10).maximum, 0) << c.name;
 
-        const Statistic q = crossSums(kTwoDraws, c.start, c.end, kMessages);
+        const Statistic q = crossSums(kTwoDraws, c.start, c.end);
         EXPECT_TRUE(q.bars.empty()) << c.name;
         EXPECT_EQ(q.title, std::nullopt);
         EXPECT_EQ(q.minimum, 0);
@@ -146,8 +168,8 @@ TEST(StatisticsNumbers, NoDrawInRangeKeepsTheFrequencyTitle) {
 
 TEST(StatisticsNumbers, DamagedMainNumbersAreNotCounted) {
     const std::vector<Ziehung> draws = {drawOn(2015, 6, 8, {0, 7, 51, 255, 7})};
-    EXPECT_EQ(exceptions(frequency(draws, k1June, k8June, kMessages), 0), (std::map<int, int>{{7, 2}}));
-    EXPECT_EQ(exceptions(overdue(draws, k1June, k8June, kMessages), 2), (std::map<int, int>{{7, 1}}));
+    EXPECT_EQ(exceptions(frequency(draws, k1June, k8June), 0), (std::map<int, int>{{7, 2}}));
+    EXPECT_EQ(exceptions(overdue(draws, k1June, k8June), 2), (std::map<int, int>{{7, 1}}));
 }
 
 TEST(StatisticsEuro, CountsUpToTheHighestEuroNumber) {
@@ -168,19 +190,19 @@ TEST(StatisticsEuro, CountsUpToTheHighestEuroNumber) {
         SCOPED_TRACE(std::to_string(c.euroMax) + " from " + formatDate(c.start));
         const int counted = c.start == k1June ? 1 : 2;
 
-        const Statistic f = euroFrequency(kTwoDraws, c.start, k8June, c.euroMax, kMessages);
+        const Statistic f = euroFrequency(kTwoDraws, c.start, k8June, c.euroMax);
         EXPECT_EQ(xs(f), range(1, c.euroMax));
         EXPECT_EQ(exceptions(f, 0), c.counts);
         EXPECT_EQ(f.minimum, 0);
         EXPECT_EQ(f.maximum, 2);
-        EXPECT_EQ(f.title, "Wie oft wurden die einzelnen Eurozahlen gezogen?");
+        EXPECT_EQ(titleOf(f), "Wie oft wurden die einzelnen Eurozahlen gezogen?");
 
-        const Statistic o = euroOverdue(kTwoDraws, c.start, k8June, c.euroMax, kMessages);
+        const Statistic o = euroOverdue(kTwoDraws, c.start, k8June, c.euroMax);
         EXPECT_EQ(xs(o), range(1, c.euroMax));
         EXPECT_EQ(exceptions(o, counted), c.overdues);
         EXPECT_EQ(o.minimum, 1);
         EXPECT_EQ(o.maximum, counted);
-        EXPECT_EQ(o.title, "Welche Eurozahl wurde am längsten nicht gezogen?");
+        EXPECT_EQ(titleOf(o), "Welche Eurozahl wurde am längsten nicht gezogen?");
 
         for (const Statistic* s : {&f, &o}) {
             EXPECT_TRUE(s->manualAxis);
@@ -210,10 +232,10 @@ TEST(StatisticsGroups, RunsOfConsecutiveNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mains[0]) + " length " + std::to_string(c.length));
         AktuelleZiehung current;
-        const Statistic s = runs({drawOn(2015, 6, 8, c.mains)}, k1June, k8June, c.length, current, kMessages);
+        const Statistic s = runs({drawOn(2015, 6, 8, c.mains)}, k1June, k8June, c.length, current);
         EXPECT_EQ(xs(s), range(1, c.length == 2 ? 49 : c.length == 3 ? 48 : 50));
         EXPECT_EQ(exceptions(s, 0), c.counts);
-        EXPECT_EQ(s.title, c.title);
+        EXPECT_EQ(titleOf(s), c.title);
         EXPECT_EQ(s.manualAxis, c.length != 4);
         EXPECT_EQ(s.minimum, 0);
         EXPECT_EQ(s.maximum, c.counts.empty() ? 0 : 1);
@@ -223,10 +245,10 @@ TEST(StatisticsGroups, RunsOfConsecutiveNumbers) {
 
 TEST(StatisticsGroups, RunsWithoutDrawsShowZeroBars) {
     AktuelleZiehung current;
-    const Statistic s = runs(kTwoDraws, k8June, k8June, 2, current, kMessages);
+    const Statistic s = runs(kTwoDraws, k8June, k8June, 2, current);
     EXPECT_EQ(xs(s), range(1, 49));
     EXPECT_EQ(exceptions(s, 0), (std::map<int, int>{}));
-    EXPECT_EQ(s.title, "Ziehungen : 0        Paare gefunden :  0");
+    EXPECT_EQ(titleOf(s), "Ziehungen : 0        Paare gefunden :  0");
     EXPECT_EQ(s.minimum, 0);
     EXPECT_EQ(s.maximum, 0);
 }
@@ -239,9 +261,9 @@ TEST(StatisticsGroups, RunsLeaveTheLastCountedDrawInTheCurrentDraw) {
     current.position = 2;
     current.numbers = {11, 12, 13, 14, 15, 0, 5, 6};
 
-    const Statistic s = runs(draws, k31May, k8June, 2, current, kMessages);
+    const Statistic s = runs(draws, k31May, k8June, 2, current);
     EXPECT_EQ(exceptions(s, 0), (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {6, 1}, {7, 1}, {8, 1}}));
-    EXPECT_EQ(s.title, "Ziehungen : 2        Paare gefunden :  7");
+    EXPECT_EQ(titleOf(s), "Ziehungen : 2        Paare gefunden :  7");
     EXPECT_EQ(current.numbers, (std::array<std::int32_t, 8>{1, 6, 7, 8, 9, 0, 2, 9}));
     EXPECT_EQ(current.date, dayNumber(2015, 6, 15));
     EXPECT_EQ(current.position, 2);
@@ -269,7 +291,7 @@ TEST(StatisticsGroups, RunsCountAsTheRowComparison) {
     for (int length = 2; length <= 4; ++length) {
         SCOPED_TRACE("length " + std::to_string(length));
         AktuelleZiehung current;
-        const Statistic fast = runs(draws, k1June, k8June, length, current, kMessages);
+        const Statistic fast = runs(draws, k1June, k8June, length, current);
         std::map<int, int> expected;
         int found = 0;
         for (const Ziehung& z : draws) {
@@ -282,7 +304,7 @@ TEST(StatisticsGroups, RunsCountAsTheRowComparison) {
             }
         }
         EXPECT_EQ(exceptions(fast, 0), expected);
-        const std::string title = fast.title.value_or("");
+        const std::string title = titleOf(fast);
         EXPECT_TRUE(title.ends_with(std::to_string(found))) << title << " / " << found;
     }
 }
@@ -305,10 +327,10 @@ TEST(StatisticsGroups, CrossSumsFromLowestToHighest) {
         {kTwoDraws, {31}, {{31, 1}}, 1, 1, "Quersummenverteilung    Ziehungen : 1     Quersumme: 31"},
     };
     for (const Case& c : cases) {
-        const Statistic s = crossSums(c.draws, k1June, k8June, kMessages);
+        const Statistic s = crossSums(c.draws, k1June, k8June);
         EXPECT_EQ(xs(s), c.sums);
         EXPECT_EQ(exceptions(s, 0), c.counts);
-        EXPECT_EQ(s.title, c.title);
+        EXPECT_EQ(titleOf(s), c.title);
         EXPECT_FALSE(s.manualAxis);
         EXPECT_EQ(s.minimum, c.minimum);
         EXPECT_EQ(s.maximum, c.maximum);
@@ -338,13 +360,13 @@ TEST(StatisticsGroups, TipDistributionStopsAtTheFirstFieldThatIsNoNumber) {
     for (const Case& c : cases) {
         SlateTexts slate{};
         for (std::size_t r = 0; r < c.rows.size(); ++r) slate[r] = c.rows[r];
-        const Statistic s = tipDistribution(slate, kMessages);
+        const Statistic s = tipDistribution(slate);
         EXPECT_EQ(xs(s), range(1, 50)) << c.name;
         EXPECT_EQ(exceptions(s, 0), c.counts) << c.name;
         EXPECT_TRUE(s.manualAxis);
         EXPECT_EQ(s.minimum, 0);
         EXPECT_EQ(s.maximum, c.maximum) << c.name;
-        EXPECT_EQ(s.title, "Zahlenverteilung des Tippes");
+        EXPECT_EQ(titleOf(s), "Zahlenverteilung des Tippes");
         for (const StatisticBar& b : s.bars) EXPECT_EQ(b.red, isPrime(b.x));
     }
 }

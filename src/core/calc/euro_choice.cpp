@@ -25,7 +25,7 @@ Window currentWindow(const EngineContext& c) {
     return Window{c.history.generation(), c.options.startDate, c.options.endDate, c.options.eurozahlMax};
 }
 
-using EuroStatistic = Statistic (*)(const std::vector<Ziehung>&, DayNumber, DayNumber, int, const MessageTable&);
+using EuroStatistic = Statistic (*)(const std::vector<Ziehung>&, DayNumber, DayNumber, int);
 
 // The values of one Euro statistic, computed again only when its window changed.
 const std::vector<int>& cachedValues(EngineContext& c, std::optional<Window>& cachedWindow, std::vector<int>& values,
@@ -33,7 +33,7 @@ const std::vector<int>& cachedValues(EngineContext& c, std::optional<Window>& ca
     const std::vector<Ziehung>& draws = c.history.draws();
     const Window window = currentWindow(c);
     if (cachedWindow != window) {
-        values = barValues(statistic(draws, window.start, window.end, window.euroMax, c.messages), window.euroMax);
+        values = barValues(statistic(draws, window.start, window.end, window.euroMax), window.euroMax);
         cachedWindow = window;
     }
     return values;

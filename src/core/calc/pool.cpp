@@ -26,17 +26,17 @@ public:
 
     // Every statistic is computed over the window the pickers show right now.
     Statistic groups(int length) {
-        Statistic s = runs(c_.history.draws(), o_.startDate, o_.endDate, length, c_.current, c_.messages);
+        Statistic s = runs(c_.history.draws(), o_.startDate, o_.endDate, length, c_.current);
         c_.host.statisticComputed(s);
         return s;
     }
     Statistic numberFrequency() {
-        Statistic s = frequency(c_.history.draws(), o_.startDate, o_.endDate, c_.messages);
+        Statistic s = frequency(c_.history.draws(), o_.startDate, o_.endDate);
         c_.host.statisticComputed(s);
         return s;
     }
     Statistic numberOverdue() {
-        Statistic s = overdue(c_.history.draws(), o_.startDate, o_.endDate, c_.messages);
+        Statistic s = overdue(c_.history.draws(), o_.startDate, o_.endDate);
         c_.host.statisticComputed(s);
         return s;
     }

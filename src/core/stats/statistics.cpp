@@ -20,7 +20,7 @@ bool inOpenWindow(const Ziehung& z, DayNumber start, DayNumber end) { return sta
 
 // The chart reads its axis from the bars; the calculation reads minimum and maximum back even when
 // the axis scales itself, so they are always filled.
-Statistic finish(std::vector<StatisticBar> bars, bool manualAxis, std::optional<std::string> title) {
+Statistic finish(std::vector<StatisticBar> bars, bool manualAxis, std::optional<LocalText> title) {
     Statistic s;
     s.bars = std::move(bars);
     s.manualAxis = manualAxis;
@@ -67,7 +67,7 @@ bool isPrime(int n) {
     return true;
 }
 
-Statistic frequency(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, const MessageTable& messages) {
+Statistic frequency(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end) {
     std::vector<int> count(kHighestNumber + 1, 0);
     std::int64_t n = 0;
     std::int64_t sum = 0;
@@ -80,14 +80,14 @@ Statistic frequency(const std::vector<Ziehung>& draws, DayNumber start, DayNumbe
         }
         ++n;
     }
-    std::optional<std::string> title;  // no draw: the average cannot be formed, the old title stays
+    std::optional<LocalText> title;  // no draw: the average cannot be formed, the old title stays
     if (n > 0)
-        title = messages.text(Msg::FrequencyTitle) + "     " + messages.text(Msg::DrawsLabel) + std::to_string(n) + "    " + messages.text(Msg::CrossSumLabel) +
-                std::to_string(averageHalfEven(sum, n));
+        title = LocalText(Msg::FrequencyTitle) << "     " << Msg::DrawsLabel << std::to_string(n) << "    "
+                                               << Msg::CrossSumLabel << std::to_string(averageHalfEven(sum, n));
     return finish(numberBars(count, kHighestNumber, true), true, std::move(title));
 }
 
-Statistic overdue(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, const MessageTable& messages) {
+Statistic overdue(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end) {
     std::vector<int> gap(kHighestNumber + 1, 1);
     for (const Ziehung& z : draws) {
         if (!inOpenWindow(z, start, end)) continue;
@@ -95,11 +95,10 @@ Statistic overdue(const std::vector<Ziehung>& draws, DayNumber start, DayNumber 
         for (int i = 0; i < 5; ++i)
             if (isMainNumber(z.main(i))) gap[z.main(i)] = 1;
     }
-    return finish(numberBars(gap, kHighestNumber, true), true, messages.text(Msg::OverdueTitle));
+    return finish(numberBars(gap, kHighestNumber, true), true, LocalText(Msg::OverdueTitle));
 }
 
-Statistic euroFrequency(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int euroMax,
-                        const MessageTable& messages) {
+Statistic euroFrequency(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int euroMax) {
     euroMax = std::max(euroMax, 0);
     std::vector<int> count(static_cast<std::size_t>(euroMax) + 1, 0);
     for (const Ziehung& z : draws) {
@@ -107,11 +106,10 @@ Statistic euroFrequency(const std::vector<Ziehung>& draws, DayNumber start, DayN
         for (int i = 0; i < 2; ++i)
             if (z.euro(i) >= 1 && z.euro(i) <= euroMax) ++count[z.euro(i)];
     }
-    return finish(numberBars(count, euroMax, false), true, messages.text(Msg::EuroFrequencyTitle));
+    return finish(numberBars(count, euroMax, false), true, LocalText(Msg::EuroFrequencyTitle));
 }
 
-Statistic euroOverdue(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int euroMax,
-                      const MessageTable& messages) {
+Statistic euroOverdue(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int euroMax) {
     euroMax = std::max(euroMax, 0);
     // Starts at 0, unlike the main numbers: a Euro number never drawn shows N, not N + 1.
     std::vector<int> gap(static_cast<std::size_t>(euroMax) + 1, 0);
@@ -121,11 +119,10 @@ Statistic euroOverdue(const std::vector<Ziehung>& draws, DayNumber start, DayNum
         for (int i = 0; i < 2; ++i)
             if (z.euro(i) >= 1 && z.euro(i) <= euroMax) gap[z.euro(i)] = 1;
     }
-    return finish(numberBars(gap, euroMax, false), true, messages.text(Msg::EuroOverdueTitle));
+    return finish(numberBars(gap, euroMax, false), true, LocalText(Msg::EuroOverdueTitle));
 }
 
-Statistic runs(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int length, AktuelleZiehung& current,
-               const MessageTable& messages) {
+Statistic runs(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, int length, AktuelleZiehung& current) {
     length = std::clamp(length, 2, 4);
     const int lastStart = length == 2 ? 49 : 48;  // quads look at 48-49-50-51 too, which never occurs
     const int lastBar = length == 4 ? 50 : lastStart;
@@ -168,11 +165,11 @@ Statistic runs(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end
             }
         }
     }
-    std::string title = messages.text(Msg::DrawsLabel) + std::to_string(n) + "        " + messages.text(titleLine) + std::to_string(found);
+    LocalText title = LocalText(Msg::DrawsLabel) << std::to_string(n) << "        " << titleLine << std::to_string(found);
     return finish(numberBars(count, lastBar, false), length != 4, std::move(title));
 }
 
-Statistic crossSums(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end, const MessageTable& messages) {
+Statistic crossSums(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end) {
     // Six byte slots can add up to 6 × 255 in a damaged file.
     std::vector<int> hist(6 * 255 + 1, 0);
     int lowest = 500;
@@ -191,14 +188,14 @@ Statistic crossSums(const std::vector<Ziehung>& draws, DayNumber start, DayNumbe
     }
     std::vector<StatisticBar> bars;
     for (int s = lowest; s <= highest; ++s) bars.push_back({s, hist[static_cast<std::size_t>(s)], false});
-    std::optional<std::string> title;
+    std::optional<LocalText> title;
     if (n > 0)
-        title = messages.text(Msg::CrossSumTitle) + "    " + messages.text(Msg::DrawsLabel) + std::to_string(n) + "     " + messages.text(Msg::CrossSumLabel) +
-                std::to_string(averageHalfEven(sum, n));
+        title = LocalText(Msg::CrossSumTitle) << "    " << Msg::DrawsLabel << std::to_string(n) << "     "
+                                              << Msg::CrossSumLabel << std::to_string(averageHalfEven(sum, n));
     return finish(std::move(bars), false, std::move(title));
 }
 
-Statistic tipDistribution(const SlateTexts& slate, const MessageTable& messages) {
+Statistic tipDistribution(const SlateTexts& slate) {
     std::vector<int> count(kHighestNumber + 1, 0);
     [&] {
         for (const auto& row : slate) {
@@ -209,7 +206,7 @@ Statistic tipDistribution(const SlateTexts& slate, const MessageTable& messages)
             }
         }
     }();
-    return finish(numberBars(count, kHighestNumber, true), true, messages.text(Msg::TipFrequencyTitle));
+    return finish(numberBars(count, kHighestNumber, true), true, LocalText(Msg::TipFrequencyTitle));
 }
 
 }  // namespace tombolix

@@ -104,6 +104,7 @@ void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
     bottom_->setRange(-0.5, std::max(0, count - 1) + 0.5);
 
     notice_->hide();
+    noticeText_.reset();
     left_->setVisible(true);
     bottom_->setVisible(true);
     manualAxis_ = statistic.manualAxis;
@@ -133,10 +134,25 @@ void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
     left_->setTickInterval(step);
 
     if (statistic.title) {
-        title_ = QString::fromStdString(*statistic.title);
-        // The axis title is rich text, which would fold the runs of blanks.
-        QString shown = title_;
-        bottom_->setTitleText(shown.replace(QLatin1Char(' '), QChar(0x00A0)));
+        titleText_ = *statistic.title;
+        showTitle();
+    }
+}
+
+void ChartPanel::showTitle() {
+    title_ = QString::fromStdString(titleText_.in(tombolix::currentMessages()));
+    // The axis title is rich text, which would fold the runs of blanks.
+    QString shown = title_;
+    bottom_->setTitleText(shown.replace(QLatin1Char(' '), QChar(0x00A0)));
+}
+
+void ChartPanel::retranslate() {
+    primes_->setLabel(messageText(tombolix::Msg::ChartPrimes));
+    others_->setLabel(messageText(tombolix::Msg::ChartNumbers));
+    if (!titleText_.empty()) showTitle();
+    if (noticeText_) {
+        notice_->setText(QString::fromStdString(noticeText_->in(tombolix::currentMessages())));
+        placeNotice();
     }
 }
 
@@ -151,7 +167,13 @@ double ChartPanel::visibleMaximum() const { return left_->max(); }
 QString ChartPanel::notice() const { return notice_->isVisible() ? notice_->text() : QString(); }
 QString ChartPanel::bottomTitle() const { return title_; }
 
+void ChartPanel::showNotice(const tombolix::LocalText& text) {
+    showNotice(QString::fromStdString(text.in(tombolix::currentMessages())));
+    noticeText_ = text;
+}
+
 void ChartPanel::showNotice(const QString& text) {
+    noticeText_.reset();
     primes_->remove(0, primes_->count());
     others_->remove(0, others_->count());
     labels_.clear();

@@ -3,6 +3,7 @@
 // where the statistic colours primes. A stacked series of two sets gives every bar its own colour.
 #include <QChartView>
 #include <QColor>
+#include <optional>
 
 #include "core/stats/statistics.h"
 
@@ -24,6 +25,9 @@ public:
     void showStatistic(const tombolix::Statistic& statistic);
     // Instead of bars and axes, this text alone in the middle of the chart, until the next statistic.
     void showNotice(const QString& text);
+    void showNotice(const tombolix::LocalText& text);  // said again after a language switch
+    // The texts it shows said again in the language just chosen.
+    void retranslate();
 
     // What the chart shows, for whoever needs to read it back.
     int barCount() const;
@@ -52,6 +56,7 @@ protected:
 private:
     void showHover(bool entered, int index);
     void placeNotice();
+    void showTitle();
 
     ModalSeam& seam_;
     QStackedBarSeries* series_;  // "Series2"; "Series1" stays inactive and empty
@@ -64,5 +69,7 @@ private:
     int statisticMinimum_ = 0;
     int statisticMaximum_ = 0;
     QGraphicsSimpleTextItem* notice_;  // owned by the chart
-    QString title_;  // as the statistic made it; shown with its blanks kept
+    tombolix::LocalText titleText_;  // the last statistic's title, in parts
+    QString title_;  // as shown, in the language of the moment, with its blanks kept
+    std::optional<tombolix::LocalText> noticeText_;
 };

@@ -76,32 +76,32 @@ void StatisticsController::showChartPage() { w_.pages->setCurrentWidget(w_.chart
 
 void StatisticsController::showFrequency() {
     runOnHistory(
-        [this](const auto& draws, auto start, auto end) { return tombolix::frequency(draws, start, end, messages_); });
+        [this](const auto& draws, auto start, auto end) { return tombolix::frequency(draws, start, end); });
 }
 
 void StatisticsController::showOverdue() {
     if (runOnHistory([this](const auto& draws, auto start, auto end) {
-            return tombolix::overdue(draws, start, end, messages_);
+            return tombolix::overdue(draws, start, end);
         }))
         showChartPage();
 }
 
 void StatisticsController::showEuroFrequency() {
     runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::euroFrequency(draws, start, end, draws_.eurozahlMax(), messages_);
+        return tombolix::euroFrequency(draws, start, end, draws_.eurozahlMax());
     });
 }
 
 void StatisticsController::showEuroOverdue() {
     const bool shown = runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::euroOverdue(draws, start, end, draws_.eurozahlMax(), messages_);
+        return tombolix::euroOverdue(draws, start, end, draws_.eurozahlMax());
     });
     if (shown && !calculationRunning_()) showChartPage();
 }
 
 void StatisticsController::showRuns(int length) {
     if (runOnHistory([this, length](const auto& draws, auto start, auto end) {
-            return tombolix::runs(draws, start, end, length, currentDraw_, messages_);
+            return tombolix::runs(draws, start, end, length, currentDraw_);
         }))
         showChartPage();
 }
@@ -112,17 +112,17 @@ void StatisticsController::showQuads() { showRuns(4); }
 
 void StatisticsController::showCrossSums() {
     runOnHistory(
-        [this](const auto& draws, auto start, auto end) { return tombolix::crossSums(draws, start, end, messages_); });
+        [this](const auto& draws, auto start, auto end) { return tombolix::crossSums(draws, start, end); });
 }
 
 void StatisticsController::showTipDistribution() {
     {
         BusyCursor busy;
-        const tombolix::Statistic tips = tombolix::tipDistribution(slate_.texts(), messages_);
+        const tombolix::Statistic tips = tombolix::tipDistribution(slate_.texts());
         // The counting stops at the first field without a number, so an empty first row counts nothing
         // even when rows below it are filled; fifty empty bars would only look like a fault.
         if (tips.maximum == 0)
-            chart().showNotice(messageText(tombolix::Msg::NoTipsToEvaluate));
+            chart().showNotice(tombolix::LocalText(tombolix::Msg::NoTipsToEvaluate));
         else
             chart().showStatistic(tips);
     }
