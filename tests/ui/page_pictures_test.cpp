@@ -1,5 +1,7 @@
 // Saves a picture of every main-window page into the build tree, for review of the layout.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPalette>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +28,53 @@ private slots:
         savePictures(QStringLiteral("en/"), [](ProgramFixture& p) { p.chooseEnglishBeforeStart(); });
     }
 
+    // A dark desktop: every text the window colours itself stays readable on its dark background.
+    void everyPageInADarkPalette() {
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Link, QColor(42, 130, 218));
+        QApplication::setPalette(dark);
+        savePictures(QStringLiteral("dark/"), {}, [&](MainWindow& w, ProgramFixture& p) {
+            SlateController& slate = w.slate();
+            // Row 1 wins (its hits text red); row 2 hits nothing: its text in the palette's text colour.
+            // A hit field is dark on its light green.
+            QStringList none;
+            const auto& draw = w.currentDraw().draw();
+            for (int n = 1; none.size() < 5; ++n) {
+                bool drawn = false;
+                for (int i = 0; i < 5; ++i) drawn = drawn || draw.main(i) == n;
+                if (!drawn) none << QString::number(n);
+            }
+            for (int e = 1; none.size() < 7; ++e)
+                if (draw.euro(0) != e && draw.euro(1) != e) none << QString::number(e);
+            for (int i = 0; i < 7; ++i) slate.field(2, i)->setText(none[i]);
+            slate.evaluate();
+            QCOMPARE(slate.hitsLabel(2)->text(), QStringLiteral("0"));
+            QCOMPARE(slate.hitsLabel(2)->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
+            int hits = 0;
+            for (int i = 0; i < 7; ++i) {
+                QLineEdit* field = slate.field(1, i);
+                hits += SlateController::isHit(field) ? 1 : 0;
+                QVERIFY2(field->palette().color(QPalette::Text) ==
+                             (SlateController::isHit(field) ? QColor(Qt::black) : dark.color(QPalette::Text)),
+                         qPrintable(QStringLiteral("field %1 \"%2\": %3 on %4").arg(i).arg(field->text(),
+                             field->palette().color(QPalette::Text).name(), field->palette().color(QPalette::Base).name())));
+            }
+            QVERIFY(hits >= 2);
+            for (QLabel* link : p.find<QWidget>(QStringLiteral("TabSheet5"))->findChildren<QLabel*>())
+                if (link->property("tag").toInt() == 8)
+                    QCOMPARE(link->palette().color(link->foregroundRole()), dark.color(QPalette::Link));
+        });
+        QApplication::setPalette(light);
+    }
+
 private:
     // Texts of the shown page narrower than they need: cut off.
     static QStringList clippedTexts(QWidget& page) {
@@ -41,7 +90,8 @@ private:
         return clipped;
     }
 
-    void savePictures(const QString& subfolder, const std::function<void(ProgramFixture&)>& prepare) {
+    void savePictures(const QString& subfolder, const std::function<void(ProgramFixture&)>& prepare,
+                      const std::function<void(MainWindow&, ProgramFixture&)>& check = {}) {
         ProgramFixture p;
         if (prepare) prepare(p);
         const tombolix::DrawFile draws(p.folder().toStdString());
@@ -53,6 +103,7 @@ private:
                                  QString::number(last.euro(0)), "9"};
         for (int i = 0; i < 7; ++i) w.slate().field(1, i)->setText(row[i]);
         w.slate().evaluate();
+        if (check) check(w, p);
         auto* pages = p.find<QTabWidget>(QStringLiteral("PageControl1"));
         auto* sub = p.find<QTabWidget>(QStringLiteral("PageControl2"));
         const QString out = QDir::currentPath() + QStringLiteral("/pictures/") + subfolder;

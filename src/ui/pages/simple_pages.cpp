@@ -163,7 +163,7 @@ InternetPage buildInternetPage(QWidget* parent) {
         QFont underlined = label->font();
         underlined.setUnderline(true);
         label->setFont(underlined);
-        label->setStyleSheet(QStringLiteral("color: blue;"));
+        label->setForegroundRole(QPalette::Link);  // the palette's link colour, readable on its own window colour
         layout->addWidget(label);
     }
     layout->addStretch(1);

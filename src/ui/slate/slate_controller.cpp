@@ -97,7 +97,7 @@ bool SlateController::isLocked(int row) const { return isRed(rowLabel(row)); }
 void SlateController::setHitsText(int row, const QString& text, bool red) {
     QLabel* hits = hitsLabel(row);
     hits->setText(text);
-    setColour(hits, QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::black));
+    setColour(hits, QPalette::WindowText, red ? QColor(Qt::red) : window_->palette().color(QPalette::WindowText));
 }
 
 void SlateController::toggleLock(int row) {
@@ -124,6 +124,7 @@ int SlateController::evaluate() {
 
 void SlateController::showEvaluation(const tombolix::SlateEvaluation& evaluation) {
     const QColor window = window_->palette().color(QPalette::Base);
+    const QColor textColour = window_->palette().color(QPalette::Text);
     for (std::size_t r = 0; r < w_.rows.size(); ++r) {
         const tombolix::RowEvaluation& e = evaluation.rows[r];
         SlateRowWidgets& row = w_.rows[r];
@@ -131,10 +132,12 @@ void SlateController::showEvaluation(const tombolix::SlateEvaluation& evaluation
             const QString text = QString::fromStdString(e.fields[i]);
             if (e.complete && row.fields[i]->text() != text) row.fields[i]->setText(text);
             setColour(row.fields[i], QPalette::Base, e.lime[i] ? kLime : window);
+            // Dark text on the light green, whatever the palette's text colour is.
+            setColour(row.fields[i], QPalette::Text, e.lime[i] ? QColor(Qt::black) : textColour);
         }
         row.hits->setText(QString::fromStdString(e.hitsText));
         if (!e.complete) continue;
-        setColour(row.hits, QPalette::WindowText, e.red ? QColor(Qt::red) : QColor(Qt::black));
+        setColour(row.hits, QPalette::WindowText, e.red ? QColor(Qt::red) : window_->palette().color(QPalette::WindowText));
         if (e.crossSum) row.crossSum->setText(QString::fromStdString(*e.crossSum));
     }
 }
@@ -202,9 +205,11 @@ void SlateController::setEditable(bool editable) {
 
 void SlateController::clearRow(SlateRowWidgets& row) {
     const QColor window = window_->palette().color(QPalette::Base);
+    const QColor textColour = window_->palette().color(QPalette::Text);
     for (QLineEdit* f : row.fields) {
         f->clear();
         setColour(f, QPalette::Base, window);
+        setColour(f, QPalette::Text, textColour);
     }
     row.hits->clear();
     row.crossSum->clear();
