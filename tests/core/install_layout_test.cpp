@@ -68,6 +68,11 @@ TEST_F(InstallLayoutTest, ShippedFilesBesideBinAndTheUsersFirst) {
     fs::create_directories(root_ / "usr" / "share" / "tombolix");
     EXPECT_EQ(shippedFolder(root_ / "usr" / "bin"), root_ / "usr" / "share" / "tombolix");
     EXPECT_EQ(shippedFolder(root_ / "build" / "src" / "ui"), fs::path());
+    // The build folder's program has its language files beside itself, whatever --folder names.
+    const fs::path built = root_ / "build" / "src" / "ui";
+    fs::create_directories(built / "land");
+    EXPECT_EQ(programPlaces(built, {"/data", "/home/u"}).shipped, built);
+    EXPECT_EQ(programPlaces(built, {"/data", "/home/u"}).folder, built);
 
     const fs::path user = root_ / "user", shipped = root_ / "usr" / "share" / "tombolix";
     write(shipped / "yippee.wav", "shipped");

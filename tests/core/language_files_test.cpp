@@ -259,6 +259,10 @@ TEST_F(LanguageFilesTest, MissingOrUnreadableFilesAreNotUsed) {
     EXPECT_FALSE(files.messageLines);
     LanguageCursor cursor(files);
     EXPECT_EQ(cursor.next({"Main", "C1"}), own(1));
+    // Named for the user, who is told the language cannot be loaded.
+    EXPECT_EQ(missingLanguageFiles(files, "en"), (std::vector<std::string>{"Tombolix.txt.en", "meldungen.txt.en"}));
+    EXPECT_EQ(missingLanguageFiles(loadLanguageFiles(folder_, "fr"), "fr"),
+              (std::vector<std::string>{"Tombolix.txt.fr", "Radio.txt.fr", "meldungen.txt.fr"}));
 }
 
 // A message file older than the program (fewer lines than it has messages) keeps the built-in texts of

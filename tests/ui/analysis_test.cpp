@@ -144,7 +144,7 @@ void AnalysisTest::parameterAnalysisReportsAsTheHeadlessOne() {
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join('|'),
              expected.filter(QRegularExpression(".")).join('|'));
-    QCOMPARE(p->seam.texts("external").last(), p->folder() + "Test.txt");
+    QCOMPARE(p->seam.texts("report").last(), p->folder() + "Test.txt");
     QCOMPARE(tombolix::zufall().seed(), random.seed());  // left as the last run left it
     // In the list view the runs' rows joined the list, which stays shown and is evaluated line by line.
     QCOMPARE(w().listView().isShown(), !lines.empty());
@@ -176,7 +176,7 @@ void AnalysisTest::stoppedParameterAnalysisWritesNoReport() {
     QTimer::singleShot(0, this, [this] { p->find<QPushButton>("FortschrittAbbrechen")->click(); });
     click("BitBtn9");
     QVERIFY(!QFile::exists(p->folder() + "Test.txt"));
-    QCOMPARE(p->seam.count("external"), 0);
+    QCOMPARE(p->seam.count("report"), 0);
     QVERIFY(p->find<QWidget>("Fortschritt")->isHidden());
 }
 
@@ -196,7 +196,7 @@ void AnalysisTest::databaseAnalysisEndedEarlyWritesNoReport() {
     p->seam.inputAnswers << QStringLiteral("1");
     click("BitBtn19");
     QVERIFY(report().startsWith(QStringLiteral("Treffer von Ziehungen in der Datenbank\r\n")));
-    QCOMPARE(p->seam.texts("external").last(), p->folder() + "Test.txt");
+    QCOMPARE(p->seam.texts("report").last(), p->folder() + "Test.txt");
 }
 
 // The date chooser follows the draw the analysis leaves current (the proposed tip-file name and the

@@ -153,11 +153,13 @@ void ListViewTest::selectionStaysInStep() {
     QTest::mouseClick(tips->viewport(), Qt::LeftButton, {}, tips->visualRect(tips->model()->index(1, 0)).center());
     QCOMPARE(results->currentIndex().row(), 1);
 
-    // A double click saves the list as a tip file and opens it in the editor.
+    // A double click saves the list as a tip file and shows its text (never the program, which the desktop
+    // would open for a tip file).
     const QString file = p->folder() + "doppelt.vlt";
     p->seam.fileAnswers.enqueue(file);
     QTest::mouseDClick(tips->viewport(), Qt::LeftButton, {}, tips->visualRect(tips->model()->index(1, 0)).center());
-    QCOMPARE(p->seam.texts("external").last(), file);
+    QCOMPARE(p->seam.texts("report").last(), file);
+    QCOMPARE(p->seam.count("external"), 0);
     QVERIFY(QFile::exists(file));
 }
 

@@ -1,5 +1,7 @@
 #include "scripted_seam.h"
 
+#include "ui/dialogs/report_view.h"
+
 #include <QPrinter>
 
 QStringList ScriptedSeam::texts(const QString& kind) const {
@@ -47,6 +49,12 @@ QString ScriptedSeam::saveFileName(QWidget*, const QString& caption, const QStri
 }
 
 int ScriptedSeam::runDialog(QDialog& dialog) {
+    // A report is read and closed: it takes none of the answers queued for the dialogs that ask something.
+    if (auto* report = qobject_cast<ReportView*>(&dialog)) {
+        shown.append({QStringLiteral("report"), report->windowTitle(), report->file()});
+        if (onReport) onReport(*report);
+        return QDialog::Rejected;
+    }
     shown.append({QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName()});
     return dialogHandlers.isEmpty() ? QDialog::Rejected : dialogHandlers.dequeue()(dialog);
 }

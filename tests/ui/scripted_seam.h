@@ -8,10 +8,12 @@
 
 #include "ui/base/modal_seam.h"
 
+class ReportView;
+
 class ScriptedSeam : public ModalSeam {
 public:
     struct Shown {
-        QString kind;  // "message", "question", "input", "open", "save", "dialog", "external", "program", "sound", "print"
+        QString kind;  // "message", "question", "input", "open", "save", "dialog", "report", "external", "program", "sound", "print"
         QString caption;
         QString text;
     };
@@ -22,6 +24,8 @@ public:
     QQueue<QString> fileAnswers;       // default: cancelled
     // Works a dialog instead of the user and returns its result; default: rejected.
     QQueue<std::function<int(QDialog&)>> dialogHandlers;
+    // Sees a report as it is shown ("report": the caption and the file), before it is closed.
+    std::function<void(ReportView&)> onReport;
     std::function<void(const QString&)> onExternal;
     std::function<void(const QString&)> onQuestion;  // sees the window as the question shows over it  // acts as the user in the program the desktop opened
     QQueue<QString> printFiles;        // a PDF file the print goes to; default: cancelled

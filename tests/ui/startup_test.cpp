@@ -486,6 +486,7 @@ void StartupTest::menuCarriesItsShortcuts() {
     auto* languages = w.findChild<QMenu*>("SpracheLanguage1");
     QCOMPARE(languages->actions().size(), 19);
     // Choosing a language is kept for the next start.
+    QVERIFY(ProgramFixture::copyShippedLanguageFiles(p.folder() + QStringLiteral("land")));
     w.findChild<QAction*>("Englich1")->trigger();
     p.close();
     QCOMPARE(p.storedSettings().readInt("Sprache").value, 2);

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include "ui/calc/calculation_controller.h"
+#include "ui/dialogs/report_view.h"
 #include "ui/draws/current_draw_controller.h"
 #include "program_fixture.h"
 #include "ui/slate/list_view_controller.h"
@@ -151,9 +153,24 @@ void TipFileTest::printoutOfTheSlateSkipsEmptyRows() {
     setRow(1, {"3", "17", "22", "38", "49", "2", "10"});
     setRow(2, {"07", "8", "9", "10", "11", "1", "2"});
     setRow(4, {"1", "2", "3", "4", "5", "6", "7"});
+    // The printout is shown in the program's own view, whatever the desktop has: its text, its file, and
+    // a copy saved elsewhere byte for byte.
+    QString shownText;
+    QString shownFile;
+    p->seam.onReport = [&](ReportView& view) {
+        shownText = view.text();
+        shownFile = view.findChild<QLabel*>(QStringLiteral("ReportFileLabel"))->text();
+        QDir().mkpath(QStringLiteral("pictures"));
+        view.grab().save(QStringLiteral("pictures/report-view.png"));
+        p->seam.fileAnswers.enqueue(p->folder() + "Kopie.txt");
+        view.findChild<QPushButton*>(QStringLiteral("ReportSaveButton"))->click();
+    };
     click("BitBtn7");
     const QString file = p->folder() + "Tipp.txt";
-    QCOMPARE(p->seam.texts("external").last(), file);
+    QCOMPARE(p->seam.texts("report").last(), file);
+    QVERIFY2(shownText.startsWith(QStringLiteral("Varnholts Zavez-Tipp für 12.06.2015\n")), qPrintable(shownText));
+    QVERIFY2(shownFile.contains(QFileInfo(file).absoluteFilePath()), qPrintable(shownFile));
+    QCOMPARE(read(p->folder() + "Kopie.txt"), read(file));
     QCOMPARE(read(file), QByteArray("Varnholts Zavez-Tipp f\xfc"
                                     "r 12.06.2015\r\n"
                                     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\r\n"
@@ -180,7 +197,7 @@ void TipFileTest::printoutWithATipThatIsNoNumberWritesNothing() {
     click("BitBtn7");
     QCOMPARE(p->seam.texts("message").last(), QStringLiteral("'' ist keine gültige ganze Zahl."));
     QCOMPARE(read(p->folder() + "Tipp.txt"), QByteArray("alt\r\n"));
-    QCOMPARE(p->seam.count("external"), 0);
+    QCOMPARE(p->seam.count("report"), 0);
 }
 
 void TipFileTest::printDialogPrintsTheSameTipsIntoAPdf() {

@@ -40,6 +40,9 @@ ProgramPlaces programPlaces(const fs::path& executableFolder, const UserEnvironm
     places.shipped = shippedFolder(executableFolder);
     const bool installed = !places.shipped.empty() || !folderWritable(executableFolder);
     places.folder = defaultProgramFolder(executableFolder, installed, environment);
+    // A program run from its build folder keeps the shipped files beside itself, for any program folder.
+    std::error_code ec;
+    if (places.shipped.empty() && fs::is_directory(executableFolder / "land", ec)) places.shipped = executableFolder;
     return places;
 }
 

@@ -32,7 +32,8 @@ std::filesystem::path shippedFolder(const std::filesystem::path& executableFolde
 // the user may not write) keeps the user's files in the data folder; any other keeps them beside itself.
 struct ProgramPlaces {
     std::filesystem::path folder;   // the program folder, unless --folder names another
-    std::filesystem::path shipped;  // the shipped files, or empty
+    std::filesystem::path shipped;  // the shipped files: an installed program's share folder, a build
+                                    // folder's program folder when it holds "land", or empty
 };
 ProgramPlaces programPlaces(const std::filesystem::path& executableFolder, const UserEnvironment& environment);
 

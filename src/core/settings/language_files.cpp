@@ -68,6 +68,16 @@ LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std:
     return files;
 }
 
+std::vector<std::string> missingLanguageFiles(const LanguageFiles& files, std::string_view code) {
+    const LanguageFilePaths paths = languageFilePaths({}, code);
+    std::vector<std::string> missing;
+    if (!files.baseFound) missing.push_back(paths.base.filename().string());
+    if (!files.languageLines) missing.push_back(paths.language.filename().string());
+    if (!files.optionLines) missing.push_back(paths.options.filename().string());
+    if (!files.messageLines) missing.push_back(paths.messages.filename().string());
+    return missing;
+}
+
 std::vector<BaseRecord> parseBaseRecords(const std::vector<std::string>& lines) {
     static const std::string kEmpty;
     const auto line = [&](std::size_t i) -> const std::string& { return i < lines.size() ? lines[i] : kEmpty; };

@@ -44,6 +44,10 @@ LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, 
 LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code,
                                 const std::filesystem::path& shippedFolder = {});
 
+// The names of the files a language needs and lacks: the base file, its caption/hint file, option texts
+// and message table. Applied without one of them, the window would speak two languages at once.
+std::vector<std::string> missingLanguageFiles(const LanguageFiles& files, std::string_view code);
+
 // Base file lines → records of five lines; a short last record gets empty lines for the missing ones.
 std::vector<BaseRecord> parseBaseRecords(const std::vector<std::string>& lines);
 

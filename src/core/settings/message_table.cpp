@@ -308,6 +308,11 @@ const std::vector<std::string>& MessageTable::defaults() {
         "keine fünf Zahlen und zwei Eurozahlen, durch Tabulatoren getrennt",  // 242
         "%1 ist %2, erlaubt sind 1 bis %3",  // 243
         "Die Einstellung %1 „%2“ ist kein Rechnername. Es wird kein Warenkorb geöffnet.",  // 244
+        "Die Sprache „%1“ kann nicht geladen werden: im Ordner „land“ fehlt %2 (gesucht in %3). Es bleibt bei der "
+        "bisherigen Sprache.",  // 245
+        "Gespeichert in %1",  // 246
+        "Kopie speichern",  // 247
+        "%1 konnte nicht gespeichert werden: %2",  // 248
     };
     return lines;
 }

@@ -264,11 +264,17 @@ enum class Msg : std::size_t {
     CartLineNotATip = 242,  // "keine fünf Zahlen und zwei Eurozahlen, durch Tabulatoren getrennt"
     CartEuroRange = 243,  // "%1 ist %2, erlaubt sind 1 bis %3"
     CartHostInvalid = 244,  // "Die Einstellung %1 „%2“ ist kein Rechnername. Es wird kein Warenkorb geöffnet."
+    // A language chosen in the menu whose files are not all there: its name, the files, the folders.
+    LanguageMissing = 245,  // "Die Sprache „%1“ kann nicht geladen werden: im Ordner „land“ fehlt %2 (gesucht in %3). Es bleibt bei der bisherigen Sprache."
+    // The view of a report or list the program wrote: where it is, saving a copy elsewhere.
+    ReportFile = 246,  // "Gespeichert in %1"
+    ReportSaveCaption = 247,  // "Kopie speichern"
+    ReportSaveFailed = 248,  // "%1 konnte nicht gespeichert werden: %2"
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (245 lines).
+    // Holds the built-in German texts (249 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.

@@ -39,7 +39,9 @@
 #include "ui/eval/analysis_controller.h"
 #include "ui/handover/cart_controller.h"
 #include "ui/handover/click_script_controller.h"
+#include "ui/dialogs/report_view.h"
 #include "ui/language/language_loader.h"
+#include "ui/stats/chart_panel.h"
 #include "core/eval/slate_evaluation.h"
 #include "ui/pages/calculation_pages.h"
 #include "ui/pages/simple_pages.h"
@@ -235,10 +237,11 @@ void MainWindow::buildControllers() {
     auto* tipFiles = new TipFileController({.save = tips.saveTips, .load = tips.loadTips}, *slate_, *listView_,
                                            *currentDraw_, seam_, *draws_, folder_, this);
     tipFiles_ = tipFiles;
-    // A double click on the tip list saves it as a tip file and opens that file in the text editor.
+    // A double click on the tip list saves it as a tip file and shows that file's text; handed to the
+    // desktop, a tip file would open in this program again, which is registered for it.
     connect(tips.tipList, &QListView::doubleClicked, tipFiles, [this, tipFiles] {
         const QString file = tipFiles->save();
-        if (!file.isEmpty()) seam_.openExternal(file);
+        if (!file.isEmpty()) showReport(this, seam_, file);
     });
     new PrintoutController(tips.printTips, tips.printOnPaper, *slate_, *listView_, *currentDraw_, seam_, messages_, folder_, this);
     // A new current draw evaluates what is shown: the list in the list view, else the slate.
@@ -420,14 +423,44 @@ void MainWindow::afterStart() {
 void MainWindow::chooseLanguage(int number) {
     const tombolix::Language* language = tombolix::languageByNumber(number);
     if (!language) return;
+    const tombolix::MessageTable before = messages_;
+    const std::vector<std::string> missing =
+        languageLoader_->DateiLaden1Click(QLatin1String(language->code), textWindows(),
+                                          {calculationPage_.options.choice(tombolix::Radio::FirstEuro),
+                                           calculationPage_.options.choice(tombolix::Radio::SecondEuro)});
+    if (!missing.empty()) {
+        for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == state_.sprache);
+        QStringList files;
+        for (const std::string& file : missing) files << QString::fromStdString(file);
+        seam_.message(this, windowTitle(),
+                      messageText(tombolix::Msg::LanguageMissing, QString::fromUtf8(language->caption),
+                                  files.join(QStringLiteral(", ")), languageLoader_->searchedFolders().join(QStringLiteral(", "))),
+                      MessageKind::Warning);
+        return;
+    }
     for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == number);
     // Qt's own texts (standard buttons, file dialogs) follow; without Qt's translation they are English.
     installQtTranslations(*QCoreApplication::instance(), QLatin1String(language->qtLanguage));
-    languageLoader_->DateiLaden1Click(QLatin1String(language->code), textWindows(),
-                                      {calculationPage_.options.choice(tombolix::Radio::FirstEuro),
-                                       calculationPage_.options.choice(tombolix::Radio::SecondEuro)});
     hints_->watch(this);  // controls that got a hint only now show it too
+    // What the window made from the message table is said again at once, not only when next redrawn.
+    currentDraw_->retranslate();
+    statistics_->chart().retranslate();
+    retranslateStatus(before);
     state_.sprache = number;
+}
+
+// A status text that is one message line is said in the new language; one put together from several
+// (a count, a file name) cannot be, and would stand in the old language among new ones: it goes.
+void MainWindow::retranslateStatus(const tombolix::MessageTable& before) {
+    for (QLabel* panel : panels_) {
+        const std::string text = panel->text().toStdString();
+        if (text.empty()) continue;
+        std::optional<std::size_t> line;
+        for (std::size_t i = 0; i < before.size() && !line; ++i)
+            if (before.text(i) == text) line = i;
+        panel->setText(line ? QString::fromStdString(messages_.text(*line)) : QString());
+        panel->setToolTip({});
+    }
 }
 
 std::vector<QWidget*> MainWindow::textWindows() {

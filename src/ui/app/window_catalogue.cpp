@@ -1,7 +1,10 @@
 #include "ui/app/window_catalogue.h"
 
+#include <QDir>
+
 #include "ui/app/main_window.h"
 #include "ui/dialogs/draw_entry_dialog.h"
+#include "ui/dialogs/report_view.h"
 #include "ui/eval/winnings_dialog.h"
 #include "ui/handover/script_dialog.h"
 #include "ui/language/window_texts.h"
@@ -13,6 +16,7 @@ std::vector<std::unique_ptr<QWidget>> makeOneUseWindows(MainWindow& window) {
         &window, tombolix::Klassenzaehler{}, window.today(), window.height(), window.seam(),
         [](const std::string&, auto) { return false; }));
     windows.push_back(std::make_unique<ScriptDialog>(&window, window.seam(), window.programFolder()));
+    windows.push_back(std::make_unique<ReportView>(&window, window.seam(), QDir(window.programFolder()).filePath(QStringLiteral("Tipp.txt"))));
     return windows;
 }
 

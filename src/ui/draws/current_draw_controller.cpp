@@ -30,6 +30,7 @@ CurrentDrawController::CurrentDrawController(const CurrentDrawWidgets& widgets, 
 
 void CurrentDrawController::show(const tombolix::DrawSelection& selection) {
     if (!selection.shown) return;
+    shown_ = selection;
     w_.drawText->setText(QString::fromStdString(
         tombolix::ziehungsanzeige(selection.draw, selection.form, tombolix::localeWeekdayNames())));
     w_.crossSum->setText(QString::fromStdString(tombolix::quersummeText(selection.draw, messages_)));
@@ -38,6 +39,12 @@ void CurrentDrawController::show(const tombolix::DrawSelection& selection) {
 void CurrentDrawController::present(const tombolix::AktuelleZiehung& draw) {
     current_ = draw;
     show({.shown = true, .form = tombolix::AnzeigeForm::Stepped, .draw = draw});
+    w_.drawTextTop->setText(w_.drawText->text());
+}
+
+void CurrentDrawController::retranslate() {
+    if (!shown_) return;
+    show(*shown_);
     w_.drawTextTop->setText(w_.drawText->text());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Selecting, stepping, deleting and entering draws; shows the current draw and reports each change.
 #include <QObject>
+#include <optional>
 #include <vector>
 
 #include "core/draws/current_draw.h"
@@ -44,6 +45,8 @@ public:
     // The same, and the date chooser moves to its date, so that what follows the chooser (the proposed
     // tip-file names, the statistics' end date) follows the draw; nothing is evaluated.
     void presentAndPick(const tombolix::AktuelleZiehung& draw);
+    // The draw shown said again in the language just chosen; nothing is selected or evaluated.
+    void retranslate();
 
 public slots:
     void selectByDate();   // SpeedButton5
@@ -68,4 +71,5 @@ private:
     const tombolix::MessageTable& messages_;
     QWidget* window_;
     tombolix::AktuelleZiehung current_;
+    std::optional<tombolix::DrawSelection> shown_;  // what the draw's texts show
 };

@@ -22,6 +22,7 @@
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
+#include "ui/dialogs/report_view.h"
 #include "ui/widgets/busy_cursor.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/progress_panel.h"
@@ -68,14 +69,15 @@ void AnalysisController::openReport(const std::vector<std::string>& lines) {
         showError(QString::fromStdString(e.what()));
         return;
     }
-    parts_.seam.openExternal(folder_ + QLatin1String(tombolix::kAnalysisReportFile));
+    showReport(window_, parts_.seam, folder_ + QLatin1String(tombolix::kAnalysisReportFile));
 }
 
 void AnalysisController::searchTips() {
     parts_.options.readControls();
     const bool combined = parts_.options.options().checked(tombolix::Check::EuroNumbersCount);
     const int proposal = tombolix::tipSearchProposal(combined);
-    const QString answer = parts_.seam.inputBox(window_, text(tombolix::Msg::SearchStopPrompt), text(tombolix::Msg::SearchStopCaption), QString::number(proposal));
+    const QString answer = parts_.seam.inputBox(window_, text(tombolix::Msg::SearchStopCaption), text(tombolix::Msg::SearchStopPrompt),
+                                                QString::number(proposal));
     tombolix::TipSearchInput input;
     try {
         input.stopValue = tombolix::stopValueFromAnswer(answer.toStdString(), proposal);
@@ -110,9 +112,17 @@ void AnalysisController::searchTips() {
     }
 }
 
-void AnalysisController::analyseDatabase() {
+// The question and its warning (the current tips are cleared) both in the box's body, where they are read
+// whole; a window manager shortens a long title.
+bool AnalysisController::askToStart(tombolix::Msg ask, tombolix::Msg askEnd, tombolix::Msg warning) {
     const QString date = QString::fromStdString(tombolix::formatDate(parts_.currentDraw.picker()->day()));
-    if (!parts_.seam.question(window_, text(tombolix::Msg::DatabaseAnalysisCaption), text(tombolix::Msg::DatabaseAnalysisAsk) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(tombolix::Msg::DatabaseAnalysisAskEnd)))
+    const QString question = text(ask) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(askEnd);
+    return parts_.seam.question(window_, window_->windowTitle(), question + QStringLiteral("\n\n") + text(warning));
+}
+
+void AnalysisController::analyseDatabase() {
+    if (!askToStart(tombolix::Msg::DatabaseAnalysisAsk, tombolix::Msg::DatabaseAnalysisAskEnd,
+                    tombolix::Msg::DatabaseAnalysisCaption))
         return;
     parts_.currentDraw.selectByDate();
     w_.pages->setCurrentWidget(w_.tipOverview);
@@ -159,8 +169,8 @@ void AnalysisController::analyseDatabase() {
 }
 
 void AnalysisController::analyseParameters() {
-    const QString date = QString::fromStdString(tombolix::formatDate(parts_.currentDraw.picker()->day()));
-    if (!parts_.seam.question(window_, text(tombolix::Msg::SettingsAnalysisCaption), text(tombolix::Msg::SettingsAnalysisAsk) + QLatin1Char(' ') + date + QLatin1Char(' ') + text(tombolix::Msg::SettingsAnalysisAskEnd)))
+    if (!askToStart(tombolix::Msg::SettingsAnalysisAsk, tombolix::Msg::SettingsAnalysisAskEnd,
+                    tombolix::Msg::SettingsAnalysisCaption))
         return;
     parts_.currentDraw.selectByDate();
     const QString seed = parts_.seam.inputBox(window_, text(tombolix::Msg::LuckyNumberCaption), text(tombolix::Msg::LuckyNumberPrompt), QString::number(tombolix::zufall().seed()));

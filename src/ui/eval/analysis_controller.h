@@ -56,6 +56,7 @@ public slots:
     void analyseDatabase();
 
 private:
+    bool askToStart(tombolix::Msg ask, tombolix::Msg askEnd, tombolix::Msg warning);
     class WindowHost;
 
     QString text(tombolix::Msg message) const;

@@ -1,5 +1,6 @@
 #include "ui/language/language_loader.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QWidget>
 
@@ -39,10 +40,13 @@ LanguageLoader::~LanguageLoader() {
     if (running_ == this) running_ = nullptr;
 }
 
-void LanguageLoader::DateiLaden1Click(const QString& code, const std::vector<QWidget*>& windows,
-                          const std::vector<RadioGroup*>& optionGroups) {
-    files_ = tombolix::loadLanguageFiles(folder_.toStdString(), code.toStdString(), shippedFolder_.toStdString());
-    if (!files_.baseFound) return;
+std::vector<std::string> LanguageLoader::DateiLaden1Click(const QString& code, const std::vector<QWidget*>& windows,
+                                                   const std::vector<RadioGroup*>& optionGroups) {
+    tombolix::LanguageFiles files =
+        tombolix::loadLanguageFiles(folder_.toStdString(), code.toStdString(), shippedFolder_.toStdString());
+    std::vector<std::string> missing = tombolix::missingLanguageFiles(files, code.toStdString());
+    if (!missing.empty()) return missing;
+    files_ = std::move(files);
     tombolix::LanguageCursor cursor(files_);
     for (QWidget* window : windows)
         if (window) applyToWindow(*window, cursor);
@@ -54,6 +58,13 @@ void LanguageLoader::DateiLaden1Click(const QString& code, const std::vector<QWi
     }
     // A message file older than the program keeps the built-in texts of the messages it lacks.
     if (files_.messageLines) messages_.replace(tombolix::withDefaultsAfter(*files_.messageLines));
+    return {};
+}
+
+QStringList LanguageLoader::searchedFolders() const {
+    QStringList folders{QDir(folder_).filePath(QStringLiteral("land"))};
+    if (!shippedFolder_.isEmpty()) folders << QDir(shippedFolder_).filePath(QStringLiteral("land"));
+    return folders;
 }
 
 void LanguageLoader::translateNewWindow(QWidget& window) const {

@@ -3,6 +3,8 @@
 // components, the Euro-number option texts and the message table, from the files of the folder "land".
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <string>
 #include <vector>
 
 #include "core/settings/language_files.h"
@@ -23,9 +25,12 @@ public:
 
     // The loader behind every language item: reads the files of the language with this code and applies
     // them to the windows in the order given (the main window, then the windows it made, in creation
-    // order). Without a base file nothing changes.
-    void DateiLaden1Click(const QString& code, const std::vector<QWidget*>& windows,
-                          const std::vector<RadioGroup*>& optionGroups);
+    // order). A language whose files are not all there changes nothing, so the window never speaks two
+    // languages at once: the names of the files it lacks are returned, empty when it was applied.
+    std::vector<std::string> DateiLaden1Click(const QString& code, const std::vector<QWidget*>& windows,
+                                              const std::vector<RadioGroup*>& optionGroups);
+    // Where the files were looked for: "land" of the program folder, then of the shipped files.
+    QStringList searchedFolders() const;
 
     // A window made after the choice (a dialog made for one use) gets the chosen language's texts too: its
     // records are looked for from its own first record on. Nothing happens before a language is chosen.

@@ -50,8 +50,20 @@ std::optional<ComponentKind> kindOf(const QObject* object) {
     return std::nullopt;
 }
 
+// A stack raises the page it shows to the end of its children, so a page the user has looked at would
+// move in Qt's order: its pages are visited in their own order instead, then anything else it holds.
+QObjectList childrenInOrder(QObject& parent) {
+    auto* stack = qobject_cast<QStackedWidget*>(&parent);
+    if (!stack) return parent.children();
+    QObjectList ordered;
+    for (int i = 0; i < stack->count(); ++i) ordered << stack->widget(i);
+    for (QObject* child : parent.children())
+        if (!ordered.contains(child)) ordered << child;
+    return ordered;
+}
+
 void collect(QObject& parent, const QString& window, std::vector<TextComponent>& out) {
-    for (QObject* child : parent.children()) {
+    for (QObject* child : childrenInOrder(parent)) {
         if (qobject_cast<QDialog*>(child)) continue;  // a window of its own
         if (std::optional<ComponentKind> kind = kindOf(child))
             out.push_back({child, window, child->objectName(), *kind, child->property("tag").toInt()});

@@ -1,8 +1,8 @@
 #pragma once
 // The translatable components of one window, in the order the language files list them: the window itself
 // first, then its components depth-first in the order Qt keeps each one's children (the order of creation;
-// a child given a new parent moves to the end of that parent's children). Dialogs it owns are left out:
-// each is a window of its own.
+// a child given a new parent moves to the end of that parent's children), a stack's pages in their own
+// order whichever was shown last. Dialogs it owns are left out: each is a window of its own.
 #include <QObject>
 #include <QPointer>
 #include <QString>

@@ -7,6 +7,7 @@
 
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
+#include "ui/dialogs/report_view.h"
 #include "ui/draws/current_draw_controller.h"
 #include "core/print/printout.h"
 #include "ui/slate/list_view_controller.h"
@@ -78,5 +79,5 @@ void PrintoutController::printTips() {
         seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
         return;
     }
-    seam_.openExternal(QString::fromStdString(file.string()));
+    showReport(window_, seam_, QString::fromStdString(file.string()));
 }

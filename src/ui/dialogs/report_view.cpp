@@ -1,0 +1,119 @@
+#include "ui/dialogs/report_view.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "core/base/atomic_file.h"
+#include "core/base/file_access.h"
+#include "core/base/text_codec.h"
+#include "ui/base/message_text.h"
+#include "ui/base/modal_seam.h"
+#include "ui/dialogs/button_room.h"
+#include "ui/language/language_loader.h"
+#include "ui/widgets/program_text.h"
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    giveRoomForText(b);
+    return b;
+}
+
+}  // namespace
+
+ReportView::ReportView(QWidget* parent, ModalSeam& seam, const QString& file)
+    : QDialog(parent), seam_(seam), file_(file) {
+    setObjectName(QStringLiteral("ReportView"));
+    setWindowTitle(QStringLiteral("Bericht"));
+    auto* layout = new QVBoxLayout(this);
+
+    path_ = new QLabel(this);
+    path_->setObjectName(QStringLiteral("ReportFileLabel"));
+    markProgramText(path_);  // the file's path, never a translation
+    path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    path_->setWordWrap(true);
+    layout->addWidget(path_);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("ReportText"));
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Fixed-width, so the columns of numbers stand as in the file.
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(text_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* open = button(this, "ReportOpenButton", QStringLiteral("Im Texteditor öffnen"));
+    QPushButton* save = button(this, "ReportSaveButton", QStringLiteral("Speichern unter …"));
+    QPushButton* print = button(this, "ReportPrintButton", QStringLiteral("Drucken …"));
+    auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = closeBox->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("ReportCloseButton"));
+    close->setDefault(true);
+    connect(closeBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(open, &QPushButton::clicked, this, [this] { seam_.openExternal(file_); });
+    connect(save, &QPushButton::clicked, this, &ReportView::saveAs);
+    connect(print, &QPushButton::clicked, this, &ReportView::print);
+    buttons->addWidget(open);
+    buttons->addWidget(save);
+    buttons->addWidget(print);
+    buttons->addStretch(1);
+    buttons->addWidget(closeBox);
+    layout->addLayout(buttons);
+    LanguageLoader::translateCreated(*this);
+    resize(760, 560);
+}
+
+void ReportView::load() {
+    path_->setText(messageText(tombolix::Msg::ReportFile, QFileInfo(file_).absoluteFilePath()));
+    try {
+        QString text;
+        for (const std::string& line : tombolix::readTextLines(file_.toStdString()))
+            text += QString::fromStdString(line) + QLatin1Char('\n');
+        text_->setPlainText(text);
+    } catch (const std::exception& e) {
+        text_->setPlainText(QString::fromStdString(e.what()));
+    }
+}
+
+QString ReportView::text() const { return text_->toPlainText(); }
+
+void ReportView::saveAs() {
+    const QString caption = messageText(tombolix::Msg::ReportSaveCaption);
+    const QString target = seam_.saveFileName(this, caption, file_, QString());
+    if (target.isEmpty()) return;
+    // The file's own bytes, encoding and line ends as the program wrote them.
+    std::string error;
+    std::string bytes;
+    try {
+        bytes = tombolix::readRegularFile(file_.toStdString());
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (error.empty() && tombolix::replaceFileAtomically(target.toStdString(), bytes, &error)) return;
+    seam_.message(this, caption, messageText(tombolix::Msg::ReportSaveFailed, target, QString::fromStdString(error)), MessageKind::Error);
+}
+
+void ReportView::print() {
+    QPrinter printer;
+    printer.setDocName(QFileInfo(file_).fileName());
+    if (!seam_.choosePrinter(this, printer)) return;
+    text_->print(&printer);
+}
+
+void showReport(QWidget* parent, ModalSeam& seam, const QString& file) {
+    ReportView view(parent, seam, file);
+    view.load();
+    seam.runDialog(view);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A text the program wrote for the user to read (a printout, an analysis report, the kept tip list),
+// shown as it stands in the file: read-only, the file named, to save elsewhere, print, or open in the
+// user's own text application. Every desktop has this view, registered text application or not.
+#include <QDialog>
+#include <QString>
+
+class ModalSeam;
+class QLabel;
+class QPlainTextEdit;
+
+class ReportView : public QDialog {
+    Q_OBJECT
+public:
+    ReportView(QWidget* parent, ModalSeam& seam, const QString& file);
+    // Reads the file and names it; a file that cannot be read shows why in place of its text.
+    void load();
+
+    QString file() const { return file_; }
+    QString text() const;
+
+private:
+    void saveAs();
+    void print();
+
+    ModalSeam& seam_;
+    QString file_;
+    QLabel* path_;
+    QPlainTextEdit* text_;
+};
+
+// Shows the text of `file` in the view, through the seam, over `parent`.
+void showReport(QWidget* parent, ModalSeam& seam, const QString& file);
