@@ -1,5 +1,6 @@
 // The random pick of the number-choice dialog: which numbers a seed gives, and the press sequence.
 #include "core/slate/random_pick.h"
+#include "core/base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,26 @@ TEST(RandomPick, LimitsAreHeldToWhatCanBeDrawn) {
     std::vector<int> shown = three.tick(random);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace tombolix
+
+namespace tombolix {
+namespace {
+
+// The proposal always lies in the range the question names, and is the seed itself wherever it can be.
+TEST(LuckyNumber, ProposalLiesInTheQuestionsRange) {
+    struct Case {
+        std::uint32_t seed;
+        std::uint32_t proposal;
+    };
+    for (const Case& c : {Case{1, 1}, Case{4711, 4711}, Case{99999999, 99999999}, Case{0, 1},
+                          Case{100000000, 2}, Case{3812397926u, 3812397926u % 99999999 + 1}, Case{4294967295u, 94967338}}) {
+        EXPECT_EQ(luckyNumberProposal(c.seed), c.proposal) << c.seed;
+        EXPECT_GE(luckyNumberProposal(c.seed), 1u);
+        EXPECT_LE(luckyNumberProposal(c.seed), kHighestLuckyNumber);
+    }
 }
 
 }  // namespace

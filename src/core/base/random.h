@@ -32,4 +32,12 @@ Zufall& zufall();
 // Zufallszahl(n): a number from 0 to n − 1 from the shared generator.
 inline std::uint32_t Zufallszahl(std::uint32_t n) { return zufall().next(n); }
 
+// The highest lucky number the question offers: "Ihre Glückszahl (1-99999999)?".
+inline constexpr std::uint32_t kHighestLuckyNumber = 99999999;
+// The lucky number proposed for a seed: the seed itself where the question's range holds it, else a
+// number of that range made from it (a seed taken from the clock uses all 32 bits).
+inline std::uint32_t luckyNumberProposal(std::uint32_t seed) {
+    return seed >= 1 && seed <= kHighestLuckyNumber ? seed : seed % kHighestLuckyNumber + 1;
+}
+
 }  // namespace tombolix

@@ -173,7 +173,8 @@ void AnalysisController::analyseParameters() {
                     tombolix::Msg::SettingsAnalysisCaption))
         return;
     parts_.currentDraw.selectByDate();
-    const QString seed = parts_.seam.inputBox(window_, text(tombolix::Msg::LuckyNumberCaption), text(tombolix::Msg::LuckyNumberPrompt), QString::number(tombolix::zufall().seed()));
+    const QString seed = parts_.seam.inputBox(window_, text(tombolix::Msg::LuckyNumberCaption), text(tombolix::Msg::LuckyNumberPrompt),
+                                                  QString::number(tombolix::luckyNumberProposal(tombolix::zufall().seed())));
 
     parts_.options.readControls();
     // The draw file may have changed since the last look.
