@@ -99,6 +99,15 @@ void SlateTest::rowLabelTogglesTheLock() {
     QVERIFY(SlateController::isRed(label));
     QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY(!w.slate().isLocked(2));
+    // From the keyboard: Ctrl+L in any field of the row; the field keeps its text.
+    QLineEdit* field = w.slate().field(2, 6);
+    field->setText(QStringLiteral("4"));
+    QTest::keyClick(field, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(w.slate().isLocked(2));
+    QVERIFY(!w.slate().isLocked(1) && !w.slate().isLocked(3));
+    QCOMPARE(field->text(), QStringLiteral("4"));
+    QTest::keyClick(w.slate().field(2, 0), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!w.slate().isLocked(2));
 }
 
 void SlateTest::evaluationMarksHitsAndReturnsTheBestCode() {

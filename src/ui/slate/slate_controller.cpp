@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,16 @@ bool SlateController::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonRelease) {
         for (int r = 1; r <= tombolix::kSlateRows; ++r)
             if (watched == rowLabel(r)) toggleLock(r);
+    } else if (event->type() == QEvent::KeyPress) {
+        // The row lock from the keyboard: Ctrl+L in any field of the row, as a click on its label.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_L && key->modifiers() == Qt::ControlModifier)
+            for (int r = 1; r <= tombolix::kSlateRows; ++r)
+                for (QLineEdit* f : w_.rows[static_cast<std::size_t>(r - 1)].fields)
+                    if (watched == f) {
+                        toggleLock(r);
+                        return true;
+                    }
     }
     return QObject::eventFilter(watched, event);
 }
