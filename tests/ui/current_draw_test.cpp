@@ -146,9 +146,13 @@ void CurrentDrawTest::manualEntryOnAnEmptyFileWritesOneSortedDraw() {
 }
 
 void CurrentDrawTest::manualEntryOfAStoredDateReplacesIt() {
-    p->start();
+    MainWindow& w = p->start();
     enterDraw(QDate(2015, 6, 12), {11, 22, 33, 44, 49, 7, 8});
+    QCOMPARE(w.currentDraw().draw().date, tombolix::dayNumber(2015, 6, 12));
+    // The draw just entered is the one shown, whichever date the dialog offered.
     enterDraw(QDate(2015, 6, 15), {1, 2, 3, 4, 5, 6, 7});
+    QCOMPARE(w.currentDraw().draw().date, tombolix::dayNumber(2015, 6, 15));
+    QCOMPARE(p->find<DatePicker>("DateTimePicker1")->date(), QDate(2015, 6, 15));
     const auto draws = p->storedDraws();
     QCOMPARE(draws.size(), std::size_t(4));
     QCOMPARE(draws[1].date, tombolix::dayNumber(2015, 6, 12));

@@ -107,13 +107,16 @@ void CurrentDrawController::enterDraw() {
 
     auto dialog = std::make_unique<DrawEntryDialog>(window_, seam_, draws_.eurozahlMax());
     dialog->offer(offered);
+    tombolix::DayNumber shown = offered.date;
     if (seam_.runDialog(*dialog) == QDialog::Accepted) {
         const tombolix::EnteredDraw entry = dialog->entry();
         // The dialog refuses impossible draws already; nothing impossible reaches the file.
-        if (tombolix::checkEnteredDraw(entry).empty())
-            draws_.storeDraw(tombolix::enteredRecord(entry, offered));
+        if (tombolix::checkEnteredDraw(entry).empty()) {
+            const tombolix::Ziehung record = tombolix::enteredRecord(entry, offered);
+            if (draws_.storeDraw(record)) shown = record.date;  // the draw just entered, whatever date was offered
+        }
     }
     dialog.reset();
-    setPickerDate(offered.date);
+    setPickerDate(shown);
     selectByDate();
 }
