@@ -71,7 +71,7 @@ void AnalysisTest::searchAsksAtTheStopValueAndNoEndsIt() {
     };
     click("SpeedButton4");
     p->seam.onQuestion = nullptr;
-    QCOMPARE(shownAtQuestion, QStringLiteral("Fri 12.06.15    3  12  17  40  44   S: 5 S: 7 | 5 + S1 + S2"));
+    QCOMPARE(shownAtQuestion, QStringLiteral("Fr 12.06.15    3  12  17  40  44   S: 5 S: 7 | 5 + S1 + S2"));
     QCOMPARE(p->seam.texts("question"), QStringList{"Ein Treffer am  12.06.2015 gefunden. Weiter?"});
     // The draw of the question stays current, and row 1 shows its result there.
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 12));

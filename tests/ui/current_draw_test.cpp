@@ -47,12 +47,12 @@ void CurrentDrawTest::drawTextFollowsTheOperation_data() {
     QTest::addColumn<QDate>("picked");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("text");
-    QTest::newRow("first draw") << QDate(2015, 6, 1) << "" << "Fri 05.06.15     1  7  12  33  40   S: 4 S: 9";
-    QTest::newRow("later draw") << QDate(2015, 6, 10) << "" << "Fri 12.06.15    3  5  8  21  50   S: 10 S: 2";
-    QTest::newRow("last draw") << QDate(2015, 6, 19) << "" << "Fri 19.06.15    2  4  6  8  10     S: 1 S: 3";
-    QTest::newRow("after the last") << QDate(2016, 1, 1) << "" << "Fri 19.06.15    2  4  6  8  10     S: 1 S: 3";
-    QTest::newRow("previous") << QDate(2015, 6, 19) << "SpeedButton6" << "Fri 12.06.15    3  5  8  21  50   S: 10 S: 2";
-    QTest::newRow("next") << QDate(2015, 6, 1) << "SpeedButton7" << "Fri 12.06.15    3  5  8  21  50   S: 10 S: 2";
+    QTest::newRow("first draw") << QDate(2015, 6, 1) << "" << "Fr 05.06.15     1  7  12  33  40   S: 4 S: 9";
+    QTest::newRow("later draw") << QDate(2015, 6, 10) << "" << "Fr 12.06.15    3  5  8  21  50   S: 10 S: 2";
+    QTest::newRow("last draw") << QDate(2015, 6, 19) << "" << "Fr 19.06.15    2  4  6  8  10     S: 1 S: 3";
+    QTest::newRow("after the last") << QDate(2016, 1, 1) << "" << "Fr 19.06.15    2  4  6  8  10     S: 1 S: 3";
+    QTest::newRow("previous") << QDate(2015, 6, 19) << "SpeedButton6" << "Fr 12.06.15    3  5  8  21  50   S: 10 S: 2";
+    QTest::newRow("next") << QDate(2015, 6, 1) << "SpeedButton7" << "Fr 12.06.15    3  5  8  21  50   S: 10 S: 2";
 }
 
 void CurrentDrawTest::drawTextFollowsTheOperation() {
@@ -77,7 +77,7 @@ void CurrentDrawTest::stepsStopAtBothEnds() {
     QCOMPARE(w.currentDraw().draw().position, 2);
     for (int i = 0; i < 3; ++i) click("SpeedButton6");
     QCOMPARE(w.currentDraw().draw().position, 0);
-    QCOMPARE(drawText(), QStringLiteral("Fri 05.06.15    1  7  12  33  40   S: 4 S: 9"));
+    QCOMPARE(drawText(), QStringLiteral("Fr 05.06.15    1  7  12  33  40   S: 4 S: 9"));
     QCOMPARE(p->find<QLabel>("Label13")->text(), QStringLiteral("Quersumme:  93"));
 }
 
@@ -142,7 +142,7 @@ void CurrentDrawTest::manualEntryOnAnEmptyFileWritesOneSortedDraw() {
     QCOMPARE(draws.size(), std::size_t(1));
     QCOMPARE(draws[0].numbers, (std::array<std::uint8_t, 8>{1, 7, 12, 33, 40, 0, 5, 2}));
     QCOMPARE(w.currentDraw().draw().date, tombolix::dayNumber(2015, 6, 5));
-    QCOMPARE(drawText(), QStringLiteral("Fri 05.06.15    1  7  12  33  40     S: 5 S: 2"));
+    QCOMPARE(drawText(), QStringLiteral("Fr 05.06.15    1  7  12  33  40     S: 5 S: 2"));
 }
 
 void CurrentDrawTest::manualEntryOfAStoredDateReplacesIt() {

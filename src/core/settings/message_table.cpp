@@ -313,6 +313,7 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Gespeichert in %1",  // 246
         "Kopie speichern",  // 247
         "%1 konnte nicht gespeichert werden: %2",  // 248
+        "So", "Mo", "Di", "Mi", "Do", "Fr", "Sa",  // 249 … 255
     };
     return lines;
 }
@@ -376,6 +377,17 @@ std::string systemReason(const std::error_code& error) {
     if (error.category() == std::generic_category() || error.category() == std::system_category())
         return systemReason(error.value());
     return error.message();
+}
+
+}  // namespace tombolix
+
+namespace tombolix {
+
+std::array<std::string, 7> weekdayNames(const MessageTable& messages) {
+    std::array<std::string, 7> names;
+    for (std::size_t day = 0; day < names.size(); ++day)
+        names[day] = messages.text(static_cast<std::size_t>(Msg::WeekdaySunday) + day);
+    return names;
 }
 
 }  // namespace tombolix

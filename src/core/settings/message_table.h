@@ -1,5 +1,6 @@
 #pragma once
 // The run-time texts of the program, addressed by a zero-based index.
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -270,11 +271,14 @@ enum class Msg : std::size_t {
     ReportFile = 246,  // "Gespeichert in %1"
     ReportSaveCaption = 247,  // "Kopie speichern"
     ReportSaveFailed = 248,  // "%1 konnte nicht gespeichert werden: %2"
+    // The short weekday names a draw's date is shown with, Sunday first: "So" … "Sa".
+    WeekdaySunday = 249,
+    WeekdaySaturday = 255,
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (249 lines).
+    // Holds the built-in German texts (256 lines).
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.
@@ -295,6 +299,9 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// The short weekday names of the table's language, Sunday first.
+std::array<std::string, 7> weekdayNames(const MessageTable& messages);
 
 // A message file's lines, followed by the built-in texts of the messages it does not have yet.
 std::vector<std::string> withDefaultsAfter(std::vector<std::string> lines);

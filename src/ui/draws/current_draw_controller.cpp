@@ -32,7 +32,7 @@ void CurrentDrawController::show(const tombolix::DrawSelection& selection) {
     if (!selection.shown) return;
     shown_ = selection;
     w_.drawText->setText(QString::fromStdString(
-        tombolix::ziehungsanzeige(selection.draw, selection.form, tombolix::localeWeekdayNames())));
+        tombolix::ziehungsanzeige(selection.draw, selection.form, tombolix::weekdayNames(messages_))));
     w_.crossSum->setText(QString::fromStdString(tombolix::quersummeText(selection.draw, messages_)));
 }
 

@@ -44,7 +44,7 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
     });
     connect(updater_, &DrawUpdater::stored, this, [this](const std::vector<tombolix::Ziehung>& draws) {
         parts_.draws.forget();
-        w_.drawText->setText(QString::fromStdString(tombolix::formatWeekdayDate(draws.back().date)) + QStringLiteral("   "));
+        w_.drawText->setText(QString::fromStdString(tombolix::formatWeekdayDate(draws.back().date, tombolix::weekdayNames(parts_.messages))) + QStringLiteral("   "));
     });
     // Each day that failed is named in the status bar at once and in one box when the update has ended.
     connect(updater_, &DrawUpdater::failed, this, [this](const QString& message, const QString& details) {
