@@ -142,6 +142,9 @@ void UpdateTest::stopAbortsTheRequestInFlight() {
     QCOMPARE(server->targets().size(), std::size_t(1));
     QVERIFY(find<QToolButton>("SpeedButton8")->isHidden());
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 5, 29));
+    // Where "Loading …" stood: the update was stopped; and nothing came to vouch for.
+    QCOMPARE(w().statusText(0), QStringLiteral("Abgebrochen"));
+    QVERIFY(!w().statusText(1).contains(QStringLiteral("Keine Gewähr")));
 }
 
 void UpdateTest::withoutAServerNothingIsAsked() {

@@ -29,6 +29,7 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
 
     using tombolix::net::DrawUpdater;
     connect(updater_, &DrawUpdater::requesting, this, [this](tombolix::DayNumber date, int index, int count) {
+        awaitingAnswer_ = true;
         w_.requestStatus->setText(messageText(tombolix::Msg::Loading) + QStringLiteral(" %1 (%2/%3)")
                                       .arg(QString::fromStdString(tombolix::formatDate(date)))
                                       .arg(index)
@@ -38,11 +39,13 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
         w_.requestStatus->setText(messageText(tombolix::Msg::ResultsLoading, received / 1024));
     });
     connect(updater_, &DrawUpdater::answered, this, [this](const QString& statusLine) {
+        awaitingAnswer_ = false;
         w_.requestStatus->setText(statusLine);
         w_.requestStatus->setToolTip(statusLine);  // an error text may be wider than the panel
-        w_.notice->setText(QString::fromStdString(parts_.messages.text(tombolix::Msg::NoGuarantee)));
     });
     connect(updater_, &DrawUpdater::stored, this, [this](const std::vector<tombolix::Ziehung>& draws) {
+        // Said once numbers came, not for any answer: a refusal or an error brought none.
+        w_.notice->setText(QString::fromStdString(parts_.messages.text(tombolix::Msg::NoGuarantee)));
         parts_.draws.forget();
         w_.drawText->setText(QString::fromStdString(tombolix::formatWeekdayDate(draws.back().date, tombolix::weekdayNames(parts_.messages))) + QStringLiteral("   "));
     });
@@ -53,6 +56,12 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
         failures_.append({message, details});
     });
     connect(updater_, &DrawUpdater::finished, this, [this](tombolix::DayNumber chooserDate, bool) {
+        // Stopped while a request was under way: "Loading …" would stand there for good.
+        if (awaitingAnswer_) {
+            w_.requestStatus->setText(QString::fromStdString(parts_.messages.text(tombolix::Msg::Aborted)));
+            w_.requestStatus->setToolTip({});
+            awaitingAnswer_ = false;
+        }
         setRunning(false);
         showFailures();
         showNewest(chooserDate);

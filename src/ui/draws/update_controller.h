@@ -80,4 +80,5 @@ private:
     QWidget* window_;
     tombolix::net::DrawUpdater* updater_;
     QList<std::pair<QString, QString>> failures_;  // message, the server's answer (may be empty)
+    bool awaitingAnswer_ = false;  // a request was sent and nothing answered it yet
 };
