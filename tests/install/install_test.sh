@@ -15,6 +15,13 @@ fail() { echo "install test: $*" >&2; exit 1; }
 "$bin/tombolix-cli" --version | grep -q '^tombolix-cli [0-9]' || fail "tombolix-cli --version"
 QT_QPA_PLATFORM=offscreen "$bin/tombolix" --version | grep -q '[0-9]' || fail "tombolix --version"
 
+# The manual pages, compressed as the manual reader expects them, each one a page that reads back.
+for page in tombolix tombolix-cli; do
+  man="$scratch/root/usr/share/man/man1/$page.1.gz"
+  [ -f "$man" ] || fail "no manual page $page.1.gz"
+  gzip -dc "$man" | grep -q '^\.TH ' || fail "$page.1.gz is no manual page"
+done
+
 folders=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$bin/tombolix-cli" folders)
 echo "$folders"
 echo "$folders" | grep -qx "program folder: $home/.local/share/Tombolix" || fail "program folder"
