@@ -1,6 +1,6 @@
 #pragma once
-// The printout of the tips: "Tipp.txt" in the program folder, which the desktop's "open" then shows for
-// printing. A heading with the date of the next draw, a rule, an empty line, then one line per tip, from the
+// The printout of the tips: "Tipp.txt" in the program folder, which the window then shows in its report view
+// for reading, saving and printing. A heading with the date of the next draw, a rule, an empty line, then one line per tip, from the
 // slate or from the tip list, whichever view the user prints.
 #include <filesystem>
 #include <span>

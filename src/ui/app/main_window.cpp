@@ -429,7 +429,7 @@ void MainWindow::chooseLanguage(int number) {
                                           {calculationPage_.options.choice(tombolix::Radio::FirstEuro),
                                            calculationPage_.options.choice(tombolix::Radio::SecondEuro)});
     if (!missing.empty()) {
-        for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == state_.sprache);
+        markLanguage(state_.sprache);
         QStringList files;
         for (const std::string& file : missing) files << QString::fromStdString(file);
         seam_.message(this, windowTitle(),
@@ -438,7 +438,7 @@ void MainWindow::chooseLanguage(int number) {
                       MessageKind::Warning);
         return;
     }
-    for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == number);
+    markLanguage(number);
     // Qt's own texts (standard buttons, file dialogs) follow; without Qt's translation they are English.
     installQtTranslations(*QCoreApplication::instance(), QLatin1String(language->qtLanguage));
     hints_->watch(this);  // controls that got a hint only now show it too
@@ -447,6 +447,11 @@ void MainWindow::chooseLanguage(int number) {
     statistics_->chart().retranslate();
     retranslateStatus(before);
     state_.sprache = number;
+}
+
+// The check mark on the item of this language number, on no item for 0.
+void MainWindow::markLanguage(int number) {
+    for (QAction* action : languages_->actions()) action->setChecked(action->data().toInt() == number);
 }
 
 // A status text that is one message line is said in the new language; one put together from several

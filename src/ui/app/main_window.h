@@ -110,6 +110,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void markLanguage(int number);
     void retranslateStatus(const tombolix::MessageTable& before);
     void buildMenu();
     void buildPages();

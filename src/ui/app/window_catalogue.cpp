@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/print/printout.h"
 #include "ui/app/main_window.h"
 #include "ui/dialogs/draw_entry_dialog.h"
 #include "ui/dialogs/report_view.h"
@@ -16,7 +17,7 @@ std::vector<std::unique_ptr<QWidget>> makeOneUseWindows(MainWindow& window) {
         &window, tombolix::Klassenzaehler{}, window.today(), window.height(), window.seam(),
         [](const std::string&, auto) { return false; }));
     windows.push_back(std::make_unique<ScriptDialog>(&window, window.seam(), window.programFolder()));
-    windows.push_back(std::make_unique<ReportView>(&window, window.seam(), QDir(window.programFolder()).filePath(QStringLiteral("Tipp.txt"))));
+    windows.push_back(std::make_unique<ReportView>(&window, window.seam(), QDir(window.programFolder()).filePath(QLatin1String(tombolix::kPrintoutFile))));
     return windows;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/language/language_loader.h"
 
-#include <QDir>
 #include <QStringList>
 #include <QWidget>
 
@@ -62,8 +61,12 @@ std::vector<std::string> LanguageLoader::DateiLaden1Click(const QString& code, c
 }
 
 QStringList LanguageLoader::searchedFolders() const {
-    QStringList folders{QDir(folder_).filePath(QStringLiteral("land"))};
-    if (!shippedFolder_.isEmpty()) folders << QDir(shippedFolder_).filePath(QStringLiteral("land"));
+    // The folder of the language files as the core names it, for each place they are read from.
+    const auto landOf = [](const QString& folder) {
+        return QString::fromStdString(tombolix::languageFilePaths(folder.toStdString(), {}).base.parent_path().string());
+    };
+    QStringList folders{landOf(folder_)};
+    if (!shippedFolder_.isEmpty()) folders << landOf(shippedFolder_);
     return folders;
 }
 
