@@ -10,9 +10,17 @@ foreach(program IN ITEMS tombolix tombolix-cli)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/assets/yippee.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/tombolix COMPONENT program)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/land DESTINATION ${CMAKE_INSTALL_DATADIR}/tombolix COMPONENT program)
-if(EXISTS ${PROJECT_SOURCE_DIR}/assets/Script)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Script DESTINATION ${CMAKE_INSTALL_DATADIR}/tombolix COMPONENT program)
-endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Script DESTINATION ${CMAKE_INSTALL_DATADIR}/tombolix COMPONENT program)
+
+# The package's documentation folder: the copyright file as it is, the changelog compressed (gzip -n: the
+# same bytes from every build), where the packaging tools and the user look for them.
+find_program(TOMBOLIX_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+                   COMMAND ${TOMBOLIX_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/assets/doc/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+                   DEPENDS ${PROJECT_SOURCE_DIR}/assets/doc/changelog)
+add_custom_target(tombolix_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/doc/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tombolix COMPONENT program)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tombolix)

@@ -13,6 +13,7 @@
 #include "core/settings/message_table.h"
 #include "core/settings/settings_store.h"
 #include "core/base/version.h"
+#include "core/calc/option_catalogue.h"
 #include "cli/analyse_database_command.h"
 #include "cli/analyse_params_command.h"
 #include "core/settings/window_state.h"
@@ -20,6 +21,7 @@
 #include "cli/cart_command.h"
 #include "core/draws/draw_file.h"
 #include "core/draws/euro_range.h"
+#include "core/handover/script_settings.h"
 #include "cli/eval_command.h"
 #include "cli/help_text.h"
 #include "cli/import_command.h"
@@ -44,6 +46,7 @@ const char* const kUsage =
     "       tombolix-cli --version\n"
     "       tombolix-cli folders [--folder DIR]\n"
     "       tombolix-cli demo [--folder DIR]\n"
+    "       tombolix-cli options\n"
     "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
     "                               [--end dd.mm.yyyy] [--euromax 8|10|12]\n"
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
@@ -77,6 +80,8 @@ const char* const kUsage =
     "Commands:\n"
     "  folders where the program keeps its files: the program folder, the folder\n"
     "          of the shipped files, and for each shipped file the copy in use\n"
+    "  options the options --set takes, one a line: the name, the values it takes,\n"
+    "          the value of a first start and the control's caption, tab-separated\n"
     "  draws   list the draws of the program folder's draw file, one a line:\n"
     "          dd.mm.yyyy, the five main numbers and the two Euro numbers; with --csv\n"
     "          as a table import reads back (header line, fields separated by \";\")\n"
@@ -429,10 +434,23 @@ int makeDemo(const Arguments& a, std::ostream& out) {
 int showFolders(const std::filesystem::path& folder, const std::filesystem::path& shipped, std::ostream& out) {
     out << "program folder: " << folder.string() << "\n";
     out << "shipped files: " << (shipped.empty() ? std::string("(none)") : shipped.string()) << "\n";
-    for (const char* file : {"land/Tombolix.txt", "land/Tombolix.txt.en", "land/meldungen.txt.en", "yippee.wav"}) {
+    for (const char* file : {"land/Tombolix.txt", "land/Tombolix.txt.en", "land/meldungen.txt.en", "yippee.wav",
+                             script_setting::kDefaultTemplate}) {
         const std::filesystem::path found = firstFound({folder, shipped}, file);
         std::error_code ec;
         out << file << ": " << (std::filesystem::exists(found, ec) ? found.string() : std::string("missing")) << "\n";
+    }
+    return 0;
+}
+
+// The catalogue's rows, as --set names them (the bash completion of --set reads the first column).
+int listOptions(std::ostream& out) {
+    for (const OptionRow& row : optionCatalogue().rows()) {
+        std::string caption = row.caption;
+        for (char& c : caption)
+            if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+        out << row.name << '\t' << row.minimum << '-' << row.maximum << '\t' << row.firstValue << '\t' << caption
+            << '\n';
     }
     return 0;
 }
@@ -459,6 +477,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             return 0;
         }
         if (a.command == "folders") return showFolders(a.folder, shippedFolder, out);
+        if (a.command == "options") return listOptions(out);
         // The messages of the chosen language for what the core writes and reports, as the window shows them.
         MessageTable messages;
         if (a.language) {

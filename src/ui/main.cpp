@@ -87,6 +87,5 @@ int main(int argc, char* argv[]) {
 
     DesktopSeam seam;
     auto mainWindow = startProgram(options, seam);
-    mainWindow->show();
     return app.exec();
 }

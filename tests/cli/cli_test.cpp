@@ -9,6 +9,7 @@
 
 #include "core/settings/settings_store.h"
 #include "core/base/version.h"
+#include "core/calc/option_catalogue.h"
 #include "cli/cli.h"
 #include "core/settings/language_files.h"
 #include "core/settings/message_table.h"
@@ -103,7 +104,7 @@ TEST_F(CliTest, VersionAndWhereTheFilesAre) {
     EXPECT_EQ(out.str(), "program folder: " + folder_.string() + "\nshipped files: " + shipped.string() +
                              "\nland/Tombolix.txt: " + (shipped / "land" / "Tombolix.txt").string() +
                              "\nland/Tombolix.txt.en: missing\nland/meldungen.txt.en: " +
-                             (folder_ / "land" / "meldungen.txt.en").string() + "\nyippee.wav: missing\n");
+                             (folder_ / "land" / "meldungen.txt.en").string() + "\nyippee.wav: missing\nScript/DE_Duzuz_de_Tombolix.vks: missing\n");
 }
 
 TEST_F(CliTest, HelpNamesTheCommands) {
@@ -117,7 +118,7 @@ TEST_F(CliTest, HelpNamesTheCommands) {
 // its synopsis names, described.
 TEST_F(CliTest, EachCommandAnswersHelpWithItsOwnPart) {
     const std::vector<std::vector<std::string>> commands = {
-        {"folders"}, {"draws"}, {"demo"}, {"stats"}, {"calc"}, {"eval"}, {"print"}, {"analyse", "params"},
+        {"folders"}, {"options"}, {"draws"}, {"demo"}, {"stats"}, {"calc"}, {"eval"}, {"print"}, {"analyse", "params"},
         {"analyse", "database"}, {"search"}, {"winnings"}, {"import"}, {"update"}, {"cart"}, {"script"}};
     const std::string whole = run({"--help"}).out;
     for (std::vector<std::string> command : commands) {
@@ -162,6 +163,23 @@ TEST_F(CliTest, RangesAndDatesAreCheckedBeforeAnyWork) {
         EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// Every option --set takes, in the catalogue's order, with what it takes; each name is one --set accepts.
+TEST_F(CliTest, OptionsListsWhatSetTakes) {
+    const Result r = run({"options"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::size_t i = 0;
+    for (; std::getline(lines, line); ++i) {
+        ASSERT_LT(i, tombolix::optionCatalogue().size());
+        const tombolix::OptionRow& row = tombolix::optionCatalogue().rows()[i];
+        EXPECT_EQ(line, row.name + "\t" + std::to_string(row.minimum) + "-" + std::to_string(row.maximum) + "\t" +
+                            std::to_string(row.firstValue) + "\t" + row.caption);
+    }
+    EXPECT_EQ(i, tombolix::optionCatalogue().size());
+    EXPECT_NE(r.out.find("CheckBox2\t0-1\t0\t"), std::string::npos) << r.out;
 }
 
 TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {

@@ -355,6 +355,25 @@ TEST(ScriptSettings, MissingValuesGetTheirDefaultsAndStoredOnesComeBack) {
     EXPECT_EQ(fallback.zahl1, "");
 }
 
+// The default template is the user's when there is one, else the shipped example, else the user's path
+// (which is then reported missing); templates are looked for in both "Script" folders, the user's first.
+TEST_F(HandoverFolderTest, DefaultTemplateIsTheUsersElseTheShippedOne) {
+    const fs::path user = folder_ / "user", shipped = folder_ / "share";
+    const std::string userFolder = user.string() + "/";
+    MemorySettingsStore store;
+    EXPECT_EQ(readScriptParameters(store, userFolder, shipped.string()).templatePath,
+              userFolder + "Script/DE_Duzuz_de_Tombolix.vks");
+    write(shipped / "Script" / "DE_Duzuz_de_Tombolix.vks", "x");
+    EXPECT_EQ(readScriptParameters(store, userFolder, shipped.string()).templatePath,
+              (shipped / "Script" / "DE_Duzuz_de_Tombolix.vks").string());
+    write(user / "Script" / "DE_Duzuz_de_Tombolix.vks", "mine");
+    EXPECT_EQ(readScriptParameters(store, userFolder, shipped.string()).templatePath,
+              userFolder + "Script/DE_Duzuz_de_Tombolix.vks");
+    EXPECT_EQ(templateFolders(userFolder, shipped.string()),
+              (std::vector<fs::path>{user / "Script", shipped / "Script"}));
+    EXPECT_EQ(templateFolders(userFolder, ""), std::vector<fs::path>{user / "Script"});
+}
+
 TEST(TemplateUpdate, OnlyHttpsAddressesAreAsked) {
     const struct {
         const char* base;

@@ -38,10 +38,10 @@ protected:
 };
 
 TEST_F(MessageTableTest, DefaultTexts) {
-    ASSERT_EQ(table_.size(), 256u);
-    EXPECT_EQ(MessageTable::defaults().size(), 256u);
+    ASSERT_EQ(table_.size(), 258u);
+    EXPECT_EQ(MessageTable::defaults().size(), 258u);
     // The program's own texts close the table without a gap.
-    EXPECT_EQ(static_cast<std::size_t>(Msg::WeekdaySaturday), table_.size() - 1);
+    EXPECT_EQ(static_cast<std::size_t>(Msg::Printing), table_.size() - 1);
     EXPECT_EQ(table_.text(2), "Keine Gewähr für die Richtigkeit der Zahlen!");
     EXPECT_EQ(table_.text(7), "Ziehungen : ");
     EXPECT_EQ(table_.text(12), "Ein Treffer am  ");
@@ -63,7 +63,7 @@ TEST_F(MessageTableTest, DefaultTexts) {
 }
 
 TEST_F(MessageTableTest, BeyondTheEndIsEmpty) {
-    EXPECT_EQ(table_.text(256), "");
+    EXPECT_EQ(table_.text(258), "");
     EXPECT_EQ(table_.text(1000000), "");
     table_.replace({});
     EXPECT_EQ(table_.size(), 0u);

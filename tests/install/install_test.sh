@@ -22,11 +22,20 @@ for page in tombolix tombolix-cli; do
   gzip -dc "$man" | grep -q '^\.TH ' || fail "$page.1.gz is no manual page"
 done
 
+# The documentation folder: the copyright file and the changelog of this version.
+doc="$scratch/root/usr/share/doc/tombolix"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+  fail "no copyright file"
+version=$("$bin/tombolix-cli" --version | sed 's/^tombolix-cli //')
+gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^tombolix ($version) " || fail "no changelog of $version"
+
 folders=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$bin/tombolix-cli" folders)
 echo "$folders"
 echo "$folders" | grep -qx "program folder: $home/.local/share/Tombolix" || fail "program folder"
 echo "$folders" | grep -qx "land/Tombolix.txt: $shipped/land/Tombolix.txt" || fail "shipped base file"
 echo "$folders" | grep -qx "yippee.wav: $shipped/yippee.wav" || fail "shipped sound"
+echo "$folders" | grep -qx "Script/DE_Duzuz_de_Tombolix.vks: $shipped/Script/DE_Duzuz_de_Tombolix.vks" ||
+  fail "shipped click-script example"
 XDG_DATA_HOME="$scratch/data" HOME="$home" "$bin/tombolix-cli" folders |
   grep -qx "program folder: $scratch/data/Tombolix" || fail "XDG_DATA_HOME"
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -30,7 +31,7 @@ private slots:
     void withoutFormFillerTheInstallationIsOffered();
     void newerTemplateIsOffered_data();
     void newerTemplateIsOffered();
-    void missingTemplateStopsSilently();
+    void theShippedExampleIsTheDefaultAndAMissingTemplateIsSaid();
     void overlongParameterIsRefused();
     void tipFolderThatCannotBeWrittenStops();
     void theWindowsButtonAndMenuItemUseTheStoredSettings();
@@ -245,13 +246,46 @@ void ClickScriptTest::newerTemplateIsOffered() {
     QCOMPARE(p->seam.count("program"), 1);
 }
 
-void ClickScriptTest::missingTemplateStopsSilently() {
+// With no template of the user's the shipped example is offered, and it takes every value of the slip. A
+// template that is not there is said, with where templates are kept; nothing is started.
+void ClickScriptTest::theShippedExampleIsTheDefaultAndAMissingTemplateIsSaid() {
     QFile::remove(templatePath());
-    answerDialog([](ScriptDialog& d) { d.text1()->setText("kept"); });
-    controller->handOver();
+    const QString shipped = QFileInfo(QStringLiteral(TOMBOLIX_SHIPPED_LAND)).absolutePath();  // beside "land"
+    auto* withExample = new ClickScriptController(
+        {.button = new QPushButton(&w()), .menuItem = new QAction(&w()), .picker = w().currentDraw().picker()},
+        {.slate = w().slate(), .seam = p->seam, .store = store, .folder = w().programFolder(),
+         .shippedFolder = shipped, .today = [this] { return w().today(); }},
+        &w());
+    for (int row = 0; row < 12; ++row)
+        setRow(row, {QString::number(row + 1), "20", "30", "40", "50", "1", QString::number(row % 9 + 2)});
+    QStringList listed;
+    answerDialog([&](ScriptDialog& d) {
+        for (int i = 0; i < d.templateBox()->count(); ++i) listed << d.templateBox()->itemText(i);
+        listed << d.templateBox()->currentText();
+    });
+    withExample->handOver();
+    const QString example = shipped + "/Script/DE_Duzuz_de_Tombolix.vks";
+    QCOMPARE(listed, (QStringList{example, example}));
+    const QByteArray filled = read(script());
+    QVERIFY(filled.contains("TIP 1:  1 20 30 40 50  EURO 1 2\r\n"));
+    QVERIFY(filled.contains("TIP 12: 12 20 30 40 50  EURO 1 4\r\n"));
+    QVERIFY(filled.contains("TIP_FILE " + tipFile().toUtf8() + "\r\n"));
+    QVERIFY2(!filled.contains('['), filled.constData());  // no placeholder is left unfilled
+    QCOMPARE(p->seam.count("program"), 1);
+
+    const QString gone = p->folder() + "Script/gone.vks";
+    answerDialog([&](ScriptDialog& d) {
+        d.templateBox()->setEditText(gone);
+        d.text1()->setText("kept");
+    });
+    QFile::remove(script());
+    withExample->handOver();
     QCOMPARE(stored("TombolixText1"), QString("kept"));
-    QCOMPARE(p->seam.count("message"), 0);
-    QCOMPARE(p->seam.count("program"), 0);
+    QCOMPARE(p->seam.texts("message"),
+             QStringList{"Die Script-Vorlage „" + gone + "“ gibt es nicht. Es wurde kein Script erstellt und Tastler "
+                         "nicht gestartet; die Tipps stehen in " + tipFile() + ". Vorlagen liegen in " + p->folder() +
+                         "Script, " + shipped + "/Script."});
+    QCOMPARE(p->seam.count("program"), 1);
     QVERIFY(!QFile::exists(script()));
 }
 

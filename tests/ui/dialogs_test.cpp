@@ -210,7 +210,7 @@ void DialogsTest::everyControlHasRoomForItsCaption() {
         p->find<QPushButton>(QStringLiteral("Warenkorb"))->click();
     } else {
         // The script dialog as the hand-over shows it, with the templates of the program folder listed.
-        ScriptDialog dialog(&w, p->seam, w.programFolder());
+        ScriptDialog dialog(&w, p->seam, {w.programFolder() + QStringLiteral("Script")});
         dialog.listTemplates();
         ++opened;
         examine(dialog, picture);

@@ -54,6 +54,9 @@ void FirstStartTest::anEmptyHistoryOffersImportDemoOrNothing() {
 
     const QStringList asked = p.seam.texts(QStringLiteral("choice"));
     QCOMPARE(asked.size(), 1);
+    // One question, over the window it is about: no note on the missing draw file before it.
+    QCOMPARE(p.seam.shown.first().kind, QStringLiteral("choice"));
+    QVERIFY(p.seam.shown.first().overShownWindow);
     QCOMPARE(asked.first().split(QLatin1Char('\n')),
              QStringList({QStringLiteral("Die Ziehungsdatei enthält noch keine Ziehungen. Womit möchten Sie beginnen?"),
                           QStringLiteral("Ziehungen aus einer Datei importieren …"),

@@ -33,8 +33,7 @@ void LanguageMessagesTest::messagesFollowTheChosenLanguage() {
         const char* question;  // "delete all tips" (made in the window)
     } cases[] = {
         {"", "Each main number may occur only once in a draw.", "Delete all the tips?"},
-        {"Deutsch1", "Jede Hauptzahl darf in einer Ziehung nur einmal vorkommen.",
-         "Alle Tipps löschen? Delete all the tips?"},
+        {"Deutsch1", "Jede Hauptzahl darf in einer Ziehung nur einmal vorkommen.", "Alle Tipps löschen?"},
         {"Englich1", "Each main number may occur only once in a draw.", "Delete all the tips?"},
     };
     for (const auto& c : cases) {

@@ -27,8 +27,9 @@ bool ScriptedSeam::question(QWidget*, const QString& caption, const QString& tex
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }
 
-int ScriptedSeam::choose(QWidget*, const QString& caption, const QString& text, const QStringList& answers) {
-    shown.append({QStringLiteral("choice"), caption, (QStringList(text) + answers).join(QLatin1Char('\n'))});
+int ScriptedSeam::choose(QWidget* parent, const QString& caption, const QString& text, const QStringList& answers) {
+    shown.append({QStringLiteral("choice"), caption, (QStringList(text) + answers).join(QLatin1Char('\n')),
+                  parent && parent->window()->isVisible()});
     return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
 }
 

@@ -16,6 +16,7 @@ public:
         QString kind;  // "message", "question", "input", "open", "save", "dialog", "report", "external", "program", "sound", "print"
         QString caption;
         QString text;
+        bool overShownWindow = false;  // a choice's parent window was on the screen when it was asked
     };
 
     QQueue<bool> questionAnswers;      // default: No

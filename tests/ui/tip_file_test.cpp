@@ -1,12 +1,15 @@
 // Tip files and the text printout in the real main window, in both views.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ui/calc/calculation_controller.h"
@@ -29,6 +32,7 @@ private slots:
     void printoutOfALoadedListEntry();
     void printoutWithATipThatIsNoNumberWritesNothing();
     void printDialogPrintsTheSameTipsIntoAPdf();
+    void aLongListPrintsUnderTheBusyCursorAndCanBeCancelled();
     void theWindowAndTheCommandLineReadOneFileAlike();
     void aListThatCannotBeKeptAtCloseIsNeverDroppedUnasked();
 
@@ -211,6 +215,31 @@ void TipFileTest::printDialogPrintsTheSameTipsIntoAPdf() {
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY(bytes.size() > 500);
     QVERIFY(!QFile::exists(p->folder() + "Tipp.txt"));  // paper only, no text file
+}
+
+// A list of many thousand lines takes seconds on paper: the hourglass shows from the start, a progress bar
+// after a moment, and its Cancel ends the print with no half-written file left.
+void TipFileTest::aLongListPrintsUnderTheBusyCursorAndCanBeCancelled() {
+    std::vector<std::string> lines(60000, "3\t17\t22\t38\t49\t2\t10");
+    w().listView().tips().setLines(lines);
+    w().listView().setShown(true);
+    const QString pdf = p->folder() + "liste.pdf";
+    p->seam.printFiles.enqueue(pdf);
+    bool busy = false;
+    QProgressDialog* progress = nullptr;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        busy = busy || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        progress = w().findChild<QProgressDialog*>();
+        if (progress && progress->isVisible()) progress->cancel();
+    });
+    watcher.start(50);
+    click("DruckenButton");
+    watcher.stop();
+    QVERIFY(busy);
+    QVERIFY(progress);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QFile::exists(pdf) || QFileInfo(pdf).size() == 0);
 }
 
 QTEST_MAIN(TipFileTest)

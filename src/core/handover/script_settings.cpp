@@ -1,5 +1,7 @@
 #include "core/handover/script_settings.h"
 
+#include "core/settings/install_layout.h"
+
 namespace tombolix {
 
 namespace {
@@ -11,11 +13,14 @@ std::string text(const SettingsStore& store, const char* name, const std::string
 
 }  // namespace
 
-ScriptParameters readScriptParameters(const SettingsStore& store, const std::string& programFolder) {
+ScriptParameters readScriptParameters(const SettingsStore& store, const std::string& programFolder,
+                                      const std::string& shippedFolder) {
     using namespace script_setting;
     ScriptParameters p;
     p.templatePath = text(store, kTemplate);
-    if (p.templatePath.empty()) p.templatePath = programFolder + kDefaultTemplate;
+    if (p.templatePath.empty())
+        p.templatePath = firstFound({std::filesystem::path(programFolder), std::filesystem::path(shippedFolder)},
+                                    kDefaultTemplate).string();
     p.zahl1 = text(store, kZahl1);
     p.text1 = text(store, kText1);
     p.zahl2 = text(store, kZahl2);
@@ -30,6 +35,13 @@ void writeScriptParameters(SettingsStore& store, const ScriptParameters& p) {
     store.writeText(kText1, p.text1);
     store.writeText(kZahl2, p.zahl2);
     store.writeText(kText2, p.text2);
+}
+
+std::vector<std::filesystem::path> templateFolders(const std::string& programFolder, const std::string& shippedFolder) {
+    std::vector<std::filesystem::path> folders;
+    for (const std::string& folder : {programFolder, shippedFolder})
+        if (!folder.empty()) folders.push_back(std::filesystem::path(folder) / "Script");
+    return folders;
 }
 
 FormFillerSettings readFormFillerSettings(const SettingsStore& store) {

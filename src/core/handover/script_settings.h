@@ -1,7 +1,9 @@
 #pragma once
 // The stored values of the hand-over to the form filler: the script dialog's five fields and where the
 // form filler, its installer and newer templates are found. All are texts in the settings store.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/settings/settings_store.h"
 
@@ -29,8 +31,13 @@ struct ScriptParameters {
     std::string text2;
 };
 
-// A value that is missing, not a text or (for the template) empty gets its default.
-ScriptParameters readScriptParameters(const SettingsStore& store, const std::string& programFolder);
+// A value that is missing, not a text or (for the template) empty gets its default: the default template
+// of the program folder's "Script", else the one shipped with the program, else the program folder's path.
+ScriptParameters readScriptParameters(const SettingsStore& store, const std::string& programFolder,
+                                      const std::string& shippedFolder = {});
+
+// Where templates are kept: the program folder's "Script", then the shipped one (empty folders left out).
+std::vector<std::filesystem::path> templateFolders(const std::string& programFolder, const std::string& shippedFolder);
 void writeScriptParameters(SettingsStore& store, const ScriptParameters& parameters);
 
 struct FormFillerSettings {

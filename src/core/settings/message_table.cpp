@@ -314,6 +314,9 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Kopie speichern",  // 247
         "%1 konnte nicht gespeichert werden: %2",  // 248
         "So", "Mo", "Di", "Mi", "Do", "Fr", "Sa",  // 249 … 255
+        "Die Script-Vorlage „%1“ gibt es nicht. Es wurde kein Script erstellt und Tastler nicht gestartet; die "
+        "Tipps stehen in %2. Vorlagen liegen in %3.",  // 256
+        "Drucken …",  // 257
     };
     return lines;
 }

@@ -274,6 +274,10 @@ enum class Msg : std::size_t {
     // The short weekday names a draw's date is shown with, Sunday first: "So" … "Sa".
     WeekdaySunday = 249,
     WeekdaySaturday = 255,
+    // The hand-over when the chosen click-script template is not there.
+    ScriptTemplateMissing = 256,  // "Die Script-Vorlage „%1“ gibt es nicht. … Vorlagen liegen in %3."
+    // The label of the progress of a long print on paper.
+    Printing = 257,  // "Drucken …"
 };
 
 class MessageTable {

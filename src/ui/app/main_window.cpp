@@ -13,6 +13,8 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -159,7 +161,13 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::buildPages() {
-    pages_ = new QTabWidget(this);
+    // On a screen smaller than the pages can shrink (a high scale factor) they scroll, so the window
+    // never has to be larger than the screen and the status bar stays in sight.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    pages_ = new QTabWidget(scroller);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     tipOverview_ = buildTipOverviewPage(pages_);
     calculationPage_ = buildCalculationPage(pages_);
@@ -175,7 +183,8 @@ void MainWindow::buildPages() {
     // The pages' text follows the window's height, so their layout must not hold the window at the height
     // of the text it has before the change; below this the text would stop shrinking (8 pt) and crowd.
     pages_->setMinimumHeight(kSmallestPagesHeight);
-    setCentralWidget(pages_);
+    scroller->setWidget(pages_);
+    setCentralWidget(scroller);
     basePointSize_ = pages_->font().pointSizeF();
 }
 
@@ -310,7 +319,12 @@ void MainWindow::buildControllers() {
                                .picker = databasePage_.drawDate,
                                .proxyHost = internetPage_.proxyHost,
                                .proxyPort = internetPage_.proxyPort},
-                              {.slate = *slate_, .seam = seam_, .store = *store_, .folder = folder_, .today = [this] { return today(); }},
+                              {.slate = *slate_,
+                               .seam = seam_,
+                               .store = *store_,
+                               .folder = folder_,
+                               .shippedFolder = shippedFolder_,
+                               .today = [this] { return today(); }},
                               this);
     auto* imports = new DrawImportController(*currentDraw_, *draws_, seam_, this);
     historyOffer_ = new HistoryOffer({.draws = *draws_,
@@ -374,7 +388,7 @@ void MainWindow::formCreate() {
     tombolix::RestoreOutcome restored = tombolix::restoreWindowState(*store_, today());
     state_ = restored.state;
     rememberedHeight_ = height();
-    resize(state_.width.value_or(kDesignWidth), state_.height.value_or(kDesignHeight));
+    resize(fittedToScreen(QSize(state_.width.value_or(kDesignWidth), state_.height.value_or(kDesignHeight))));
     applyWindowState(pages_, state_);
     listView_->setShown(state_.listView);
     if (!restored.resetValues.empty()) {
@@ -414,6 +428,9 @@ void MainWindow::migrateDrawFile() {
 void MainWindow::afterStart() {
     // Any other number keeps the built-in texts, and no item carries the check mark.
     if (tombolix::languageByNumber(state_.sprache)) chooseLanguage(state_.sprache);
+    // On a first start the question how to begin says all there is to say: the note that the draws must be
+    // read in first would only come before it.
+    if (historyOffer_->pending() && draws_->missing()) draws_->createEmpty();
     currentDraw_->selectByDate();
     statistics_->showFrequency();
     historyOffer_->offer();
@@ -542,6 +559,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// A size stored on a larger screen, or the design size at a high scale factor, would leave the status bar
+// or the window's frame off the screen.
+QSize MainWindow::fittedToScreen(QSize size) const {
+    const QScreen* shownOn = screen();
+    if (!shownOn) return size;
+    // Room for the window manager's title bar and frame, which are not known before the window is shown.
+    const QSize frame(16, 48);
+    return size.boundedTo(shownOn->availableGeometry().size() - frame);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (height() != rememberedHeight_ && rememberedHeight_ > 0) {
@@ -568,6 +595,8 @@ void MainWindow::createDialogs() {
 std::unique_ptr<MainWindow> startProgram(const StartOptions& options, ModalSeam& seam) {
     auto form = std::make_unique<MainWindow>(options, seam);
     form->createDialogs();
+    // Shown before anything is asked, so a first start's question stands over the window it is about.
+    form->show();
     form->afterStart();
     return form;
 }

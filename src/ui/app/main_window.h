@@ -125,6 +125,7 @@ private:
     // False for cancel.
     bool saveKeptListOrAsk();
     void scalePages(double factor);
+    QSize fittedToScreen(QSize size) const;
 
     ModalSeam& seam_;
     tombolix::MessageTable messages_;
@@ -169,6 +170,6 @@ private:
     std::unique_ptr<tombolix::InstanceLock> instance_;
 };
 
-// Program entry after the application object exists: the main window, then each dialog once,
-// then the after-start steps. The dialogs are children of the main window.
+// Program entry after the application object exists: the main window, then each dialog once, then the
+// window is shown and the after-start steps run. The dialogs are children of the main window.
 std::unique_ptr<MainWindow> startProgram(const StartOptions& options, ModalSeam& seam);

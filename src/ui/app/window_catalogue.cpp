@@ -16,7 +16,7 @@ std::vector<std::unique_ptr<QWidget>> makeOneUseWindows(MainWindow& window) {
     windows.push_back(std::make_unique<WinningsDialog>(
         &window, tombolix::Klassenzaehler{}, window.today(), window.height(), window.seam(),
         [](const std::string&, auto) { return false; }));
-    windows.push_back(std::make_unique<ScriptDialog>(&window, window.seam(), window.programFolder()));
+    windows.push_back(std::make_unique<ScriptDialog>(&window, window.seam(), QStringList{window.programFolder() + QStringLiteral("Script")}));
     windows.push_back(std::make_unique<ReportView>(&window, window.seam(), QDir(window.programFolder()).filePath(QLatin1String(tombolix::kPrintoutFile))));
     return windows;
 }

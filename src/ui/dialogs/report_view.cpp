@@ -18,6 +18,7 @@
 #include "ui/base/modal_seam.h"
 #include "ui/dialogs/button_room.h"
 #include "ui/language/language_loader.h"
+#include "ui/widgets/busy_cursor.h"
 #include "ui/widgets/program_text.h"
 
 namespace {
@@ -109,6 +110,7 @@ void ReportView::print() {
     QPrinter printer;
     printer.setDocName(QFileInfo(file_).fileName());
     if (!seam_.choosePrinter(this, printer)) return;
+    BusyCursor busy;
     text_->print(&printer);
 }
 

@@ -21,8 +21,12 @@ const std::string kChoiceSetting = "EmptyHistoryChoice";
 HistoryOffer::HistoryOffer(const HistoryOfferParts& parts, QWidget* window)
     : QObject(window), parts_(parts), window_(window) {}
 
+bool HistoryOffer::pending() const {
+    return parts_.store.readInt(kChoiceSetting).status == tombolix::ReadStatus::Absent;
+}
+
 void HistoryOffer::offer() {
-    if (parts_.store.readInt(kChoiceSetting).status != tombolix::ReadStatus::Absent) return;
+    if (!pending()) return;
     std::vector<tombolix::Ziehung> draws;
     if (!parts_.draws.read(draws) || !draws.empty()) return;  // an unreadable file is no empty history
     const int choice = parts_.seam.choose(

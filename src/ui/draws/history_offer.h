@@ -35,6 +35,8 @@ public:
 
     // Asks, unless the question was answered before or the history holds draws (or cannot be read).
     void offer();
+    // Whether the question was never answered: then it is how a first start begins.
+    bool pending() const;
 
 private:
     void loadDemoHistory();

@@ -68,15 +68,25 @@ void ClickScriptController::handOver() {
         return;
     }
 
-    ScriptDialog dialog(window_, parts_.seam, parts_.folder);
-    dialog.setParameters(tombolix::readScriptParameters(parts_.store, parts_.folder.toStdString()));
+    const std::vector<std::filesystem::path> templateFolders =
+        tombolix::templateFolders(parts_.folder.toStdString(), parts_.shippedFolder.toStdString());
+    QStringList folders;
+    for (const std::filesystem::path& f : templateFolders) folders << fromPath(f);
+    ScriptDialog dialog(window_, parts_.seam, folders);
+    dialog.setParameters(
+        tombolix::readScriptParameters(parts_.store, parts_.folder.toStdString(), parts_.shippedFolder.toStdString()));
     dialog.listTemplates();
     dialog.setBeforeAccept([this, &dialog] { offerNewerTemplate(dialog.templateBox()->currentText()); });
     if (parts_.seam.runDialog(dialog) != QDialog::Accepted) return;
     const tombolix::ScriptParameters parameters = dialog.parameters();
     tombolix::writeScriptParameters(parts_.store, parameters);
     const std::filesystem::path templateFile(parameters.templatePath);
-    if (!QFileInfo(QString::fromStdString(parameters.templatePath)).isFile()) return;
+    if (!QFileInfo(QString::fromStdString(parameters.templatePath)).isFile()) {
+        // Nothing to fill: said, with where templates are kept, instead of a hand-over that silently never starts.
+        showError(messageText(tombolix::Msg::ScriptTemplateMissing, QString::fromStdString(parameters.templatePath),
+                              fromPath(tipFile), folders.join(QStringLiteral(", "))));
+        return;
+    }
 
     const std::filesystem::path script = tombolix::clickScriptFile(folder, parts_.today());
     try {

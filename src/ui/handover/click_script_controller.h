@@ -30,6 +30,7 @@ struct ClickScriptParts {
     ModalSeam& seam;
     tombolix::SettingsStore& store;   // the window's; the dialog's values are written into it
     QString folder;                   // program folder, ending with a separator
+    QString shippedFolder;            // the shipped files, with the example template; may be empty
     std::function<tombolix::DayNumber()> today;  // the window's today(): the day flags and the script's name
     // Templates are only taken from https addresses. The window tests' local server speaks plain http,
     // so they switch this on; the window never does.

@@ -26,8 +26,8 @@ QLineEdit* parameterEdit(QWidget* parent, const char* name) {
 
 }  // namespace
 
-ScriptDialog::ScriptDialog(QWidget* parent, ModalSeam& seam, const QString& programFolder)
-    : QDialog(parent), seam_(seam), scriptFolder_(programFolder + QStringLiteral("Script")) {
+ScriptDialog::ScriptDialog(QWidget* parent, ModalSeam& seam, const QStringList& templateFolders)
+    : QDialog(parent), seam_(seam), templateFolders_(templateFolders) {
     setObjectName(QStringLiteral("TVKSForm"));
     setWindowTitle(QStringLiteral("Script für Zahlenübergabe auswählen!"));
     setModal(true);
@@ -106,14 +106,21 @@ tombolix::ScriptParameters ScriptDialog::parameters() const {
 void ScriptDialog::listTemplates() {
     const QString text = template_->currentText();
     template_->clear();
-    const QDir folder(scriptFolder_);
-    for (const QString& name : folder.entryList({QStringLiteral("*.vks")}, QDir::Files, QDir::Name))
-        template_->addItem(folder.absoluteFilePath(name));
+    QStringList names;
+    for (const QString& path : std::as_const(templateFolders_)) {
+        const QDir folder(path);
+        for (const QString& name : folder.entryList({QStringLiteral("*.vks")}, QDir::Files, QDir::Name)) {
+            if (names.contains(name)) continue;  // the user's own copy wins over the shipped one
+            names << name;
+            template_->addItem(folder.absoluteFilePath(name));
+        }
+    }
     template_->setEditText(text.isEmpty() && template_->count() > 0 ? template_->itemText(template_->count() - 1) : text);
 }
 
 void ScriptDialog::browse() {
-    const QString file = seam_.openFileName(this, messageText(tombolix::Msg::ScriptOpenCaption), scriptFolder_,
+    const QString file = seam_.openFileName(this, messageText(tombolix::Msg::ScriptOpenCaption),
+                                            templateFolders_.isEmpty() ? QString() : templateFolders_.first(),
                                             messageText(tombolix::Msg::ScriptFilter));
     if (!file.isEmpty()) template_->setEditText(file);
 }

@@ -14,12 +14,14 @@ class QPushButton;
 class ScriptDialog : public QDialog {
     Q_OBJECT
 public:
-    ScriptDialog(QWidget* parent, ModalSeam& seam, const QString& programFolder);
+    // The template folders: the program folder's "Script" first, then the shipped one (may be left out).
+    ScriptDialog(QWidget* parent, ModalSeam& seam, const QStringList& templateFolders);
 
     void setParameters(const tombolix::ScriptParameters& parameters);
     tombolix::ScriptParameters parameters() const;
 
-    // Lists the templates of the program folder's "Script"; an empty template field takes the last one.
+    // Lists the templates of the template folders, a shipped one only where the user has none of its name;
+    // an empty template field takes the last one.
     // Called before the dialog is shown.
     void listTemplates();
     // Runs when OK is pressed, before the dialog closes.
@@ -39,7 +41,7 @@ private:
     void browse();
 
     ModalSeam& seam_;
-    QString scriptFolder_;
+    QStringList templateFolders_;
     std::function<void()> beforeAccept_;
     QComboBox* template_;
     QLineEdit* zahl1_;

@@ -1,8 +1,10 @@
 #include "ui/print/printout_controller.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include "ui/base/message_text.h"
@@ -12,6 +14,7 @@
 #include "core/print/printout.h"
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
+#include "ui/widgets/busy_cursor.h"
 
 PrintoutController::PrintoutController(QPushButton* printButton, QPushButton* paperButton, const SlateController& slate,
                                        const ListViewController& listView, const CurrentDrawController& currentDraw,
@@ -57,13 +60,31 @@ void PrintoutController::printOnPaper() {
     painter.setFont(font);
     const int lineHeight = painter.fontMetrics().lineSpacing();
     const QRect page = painter.viewport();
+    // A long tip list takes seconds: the cursor says so, and after a moment a progress bar that can cancel.
+    BusyCursor busy;
+    QProgressDialog progress(window_);  // with Qt's own, translated Cancel
+    progress.setLabelText(messageText(tombolix::Msg::Printing));
+    progress.setRange(0, static_cast<int>(text->size()));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
     int y = lineHeight;
-    for (const std::string& line : *text) {
+    for (std::size_t i = 0; i < text->size(); ++i) {
+        if (i % 512 == 0) {
+            progress.setValue(static_cast<int>(i));
+            if (progress.wasCanceled()) {
+                // A PDF cannot be aborted: what was drawn would stay as a file that looks complete.
+                if (!printer.abort() && !printer.outputFileName().isEmpty()) {
+                    painter.end();
+                    QFile::remove(printer.outputFileName());
+                }
+                return;
+            }
+        }
         if (y > page.height() - lineHeight) {
             printer.newPage();
             y = lineHeight;
         }
-        painter.drawText(0, y, QString::fromStdString(line));
+        painter.drawText(0, y, QString::fromStdString((*text)[i]));
         y += lineHeight;
     }
     painter.end();
