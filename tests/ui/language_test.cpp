@@ -106,7 +106,7 @@ void LanguageTest::englishAtStartThenGermanFromTheMenu() {
     QCOMPARE(tabs->tabText(0), QStringLiteral("Tip overview"));
     QCOMPARE(enter->text(), QStringLiteral("Enter"));
     QCOMPARE(enter->toolTip(), QStringLiteral("Enter the numbers of a draw by hand"));
-    QCOMPARE(euroOptions->items().first(), QStringLiteral("choose at random"));
+    QCOMPARE(euroOptions->items().first(), QStringLiteral("Choose at random"));
     QCOMPARE(p.find<RadioGroup>(QStringLiteral("RadioGroup2"))->items().size(), 3);
     QCOMPARE(w.messages().text(tombolix::Msg::Stop), std::string("Stop"));
     // The web addresses keep their texts.
