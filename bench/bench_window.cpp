@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -208,7 +209,15 @@ BENCHMARK(millionLineTipFileIntoTheListView)->Unit(benchmark::kMillisecond)->Use
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop's screen (the offscreen platform's own is 800×600), so the window has its design size.
+    QTemporaryDir screenFolder;
+    const QString screen = screenFolder.filePath(QStringLiteral("screen.json"));
+    QFile file(screen);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({ "screens": [ { "name": "Screen", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                                       "logicalDpi": 96, "logicalBaseDpi": 96 } ] })");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toUtf8());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,7 +3,7 @@
 //   Tombolix.txt            every translatable component of every window with its German texts
 //   Tombolix.txt.de         the same texts as a language file
 //   Radio.txt.de            the Euro-number option texts
-//   meldungen.txt.de        the message table
+//   meldungen.txt.de        the message table, German throughout
 //   Tombolix.txt.<code>     every other language file present, moved onto the new base file: each record
 //                           keeps its translation; new records get the German text and are listed
 //
@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
     for (const QString& item : window->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->items())
         optionTexts.push_back(item.toStdString());
     files[land / "Radio.txt.de"] = optionTexts;
-    files[land / "meldungen.txt.de"] = tombolix::MessageTable::defaults();
+    files[land / "meldungen.txt.de"] = tombolix::MessageTable::germanFileLines();
 
     const std::vector<tombolix::BaseRecord> oldRecords = tombolix::parseBaseRecords(linesIfPresent(land / "Tombolix.txt"));
     for (const auto& entry : fs::directory_iterator(land)) {

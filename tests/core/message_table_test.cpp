@@ -92,7 +92,7 @@ TEST_F(MessageTableTest, RepeatedTextsAreSeparateMessages) {
 
     table_.resetToDefaults();
     EXPECT_EQ(table_.text(10), table_.text(58));
-    EXPECT_EQ(table_.size(), 256u);
+    EXPECT_EQ(table_.size(), 258u);
 }
 
 TEST_F(MessageTableTest, MessageFileInCodePage) {

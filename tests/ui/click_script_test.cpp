@@ -256,8 +256,8 @@ void ClickScriptTest::theShippedExampleIsTheDefaultAndAMissingTemplateIsSaid() {
         {.slate = w().slate(), .seam = p->seam, .store = store, .folder = w().programFolder(),
          .shippedFolder = shipped, .today = [this] { return w().today(); }},
         &w());
-    for (int row = 0; row < 12; ++row)
-        setRow(row, {QString::number(row + 1), "20", "30", "40", "50", "1", QString::number(row % 9 + 2)});
+    for (int row = 1; row <= 12; ++row)
+        setRow(row, {QString::number(row), "20", "30", "40", "50", "1", QString::number(row % 9 + 1)});
     QStringList listed;
     answerDialog([&](ScriptDialog& d) {
         for (int i = 0; i < d.templateBox()->count(); ++i) listed << d.templateBox()->itemText(i);

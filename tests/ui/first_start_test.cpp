@@ -65,7 +65,9 @@ void FirstStartTest::anEmptyHistoryOffersImportDemoOrNothing() {
     const std::size_t expected =
         draws >= 0 ? static_cast<std::size_t>(draws) : tombolix::makeDemoHistory(today).size();
     QCOMPARE(p.storedDraws().size(), expected);
+    if (answer == 2) p.savePicture(QStringLiteral("first-start-empty"));
     if (answer == 1) {
+        p.savePicture(QStringLiteral("first-start-demo"));
         QVERIFY(w.statusText(1).contains(QStringLiteral("erfunden, keine echten Ergebnisse")));
         QCOMPARE(w.currentDraw().draw().date, tombolix::dayNumber(2026, 12, 11));  // the last demo Friday
     }

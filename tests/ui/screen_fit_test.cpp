@@ -50,11 +50,8 @@ void ScreenFitTest::theWindowFitsTheScreenAndNoPageIsSquashed() {
     QVERIFY(w.statusBar()->isVisible());
     QVERIFY(w.statusBar()->geometry().bottom() < w.height());
 
-    const QRect device = w.screen()->geometry();
-    const QString out = QDir::currentPath() + QStringLiteral("/pictures/screen-%1x%2-scale-%3")
-                                                  .arg(qRound(device.width() * w.devicePixelRatio()))
-                                                  .arg(qRound(device.height() * w.devicePixelRatio()))
-                                                  .arg(scale);
+    const QString out = QDir::currentPath() +
+                        QStringLiteral("/pictures/scale-%1-%2x%3").arg(scale).arg(screen.width()).arg(screen.height());
     QDir().mkpath(out);
     auto* scroller = qobject_cast<QScrollArea*>(w.centralWidget());
     QVERIFY(scroller);

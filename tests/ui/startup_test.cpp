@@ -239,13 +239,14 @@ void StartupTest::maximisedWindowKeepsStoredSize() {
 
 void StartupTest::storedHeightScalesPagesOnce() {
     ProgramFixture p;
-    p.writeSettings([](SettingsStore& s) { s.writeInt("height", 2 * MainWindow::kDesignHeight); });
+    const int height = MainWindow::kDesignHeight * 5 / 4;  // as large as the tests' screen allows
+    p.writeSettings([height](SettingsStore& s) { s.writeInt("height", height); });
     MainWindow& w = p.start();
-    QCOMPARE(w.height(), 2 * MainWindow::kDesignHeight);
-    QCOMPARE(w.pageScale(), 2.0);
+    QCOMPARE(w.height(), height);
+    QCOMPARE(w.pageScale(), 1.25);
     w.resize(w.width() + 100, w.height());
     QTest::qWait(10);
-    QCOMPARE(w.pageScale(), 2.0);
+    QCOMPARE(w.pageScale(), 1.25);
     w.resize(w.width(), MainWindow::kDesignHeight);
     QTRY_COMPARE(w.pageScale(), 1.0);
 }

@@ -54,6 +54,16 @@ void MessageTable::resetToDefaults() {
     lines_ = defaults();
 }
 
+std::vector<std::string> MessageTable::germanFileLines() {
+    std::vector<std::string> lines = defaults();
+    lines[static_cast<std::size_t>(Msg::DeleteTipsCaption)] = "Löschen";
+    lines[static_cast<std::size_t>(Msg::DeleteTipsQuestion)] = "Alle Tipps löschen?";
+    lines[static_cast<std::size_t>(Msg::Loading)] = "Laden";
+    lines[static_cast<std::size_t>(Msg::SaveListCaption)] = "Speichern";
+    lines[static_cast<std::size_t>(Msg::SaveListQuestion)] = "Tipp-Liste speichern?";
+    return lines;
+}
+
 const std::vector<std::string>& MessageTable::defaults() {
     // Indexes are fixed: a message file keeps every message at its index, unused lines included.
     static const std::vector<std::string> lines = {

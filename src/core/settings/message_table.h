@@ -299,6 +299,9 @@ public:
     void resetToDefaults();
 
     static const std::vector<std::string>& defaults();
+    // The shipped German message file: the defaults, with the few that are English or in two languages
+    // worded in German only, so a window switched to German is German throughout.
+    static std::vector<std::string> germanFileLines();
 
 private:
     std::vector<std::string> lines_;

@@ -180,9 +180,8 @@ void MainWindow::buildPages() {
     pages_->addTab(databasePage_.page, QStringLiteral("Datenbank"));
     pages_->addTab(internetPage_.page, QStringLiteral("Internet-Optionen"));
     for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-    // The pages' text follows the window's height, so their layout must not hold the window at the height
-    // of the text it has before the change; below this the text would stop shrinking (8 pt) and crowd.
-    pages_->setMinimumHeight(kSmallestPagesHeight);
+    // The pages' text follows the window's height; the scroll area lets the window shrink below what the
+    // text of the moment needs, and the pages take at least the room their text needs (scrolling then).
     scroller->setWidget(pages_);
     setCentralWidget(scroller);
     basePointSize_ = pages_->font().pointSizeF();
@@ -431,7 +430,7 @@ void MainWindow::afterStart() {
     // On a first start the question how to begin says all there is to say: the note that the draws must be
     // read in first would only come before it.
     if (historyOffer_->pending() && draws_->missing()) draws_->createEmpty();
-    currentDraw_->selectByDate();
+    else currentDraw_->selectByDate();
     statistics_->showFrequency();
     historyOffer_->offer();
     if (!tipFileOnStart_.isEmpty()) tipFiles_->loadFile(tipFileOnStart_);

@@ -65,7 +65,6 @@ public:
     static constexpr int kDesignHeight = kMainWindowDesignHeight;
     // The pages' text scales with the window's height, but never below what stays readable.
     static constexpr double kSmallestPointSize = 8.0;
-    static constexpr int kSmallestPagesHeight = 420;
 
     MainWindow(const StartOptions& options, ModalSeam& seam, QWidget* parent = nullptr);
     ~MainWindow() override;
