@@ -34,6 +34,21 @@ private slots:
         QCOMPARE(format, Qt::PlainText);
     }
 
+    // An address no program on the desktop takes: said, with the address, instead of nothing happening.
+    void anAddressNothingOpensIsSaid() {
+        DesktopSeam seam;
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->text();
+            box->accept();
+        });
+        QVERIFY(!seam.openExternal(QStringLiteral("nosuchscheme-tombolix:nothing")));
+        QCOMPARE(shown, QStringLiteral("„nosuchscheme-tombolix:nothing“ konnte nicht geöffnet werden: auf diesem Rechner "
+                                       "ist kein Programm dafür eingerichtet."));
+    }
+
     void soundWithoutAudioDeviceOrFileIsHarmless() {
         DesktopSeam seam;
         seam.playSound(sound());

@@ -220,6 +220,14 @@ void ListViewTest::listEditOpensTheKeptFileAndReloadsIt() {
     click("SpeedButton28");
     QCOMPARE(list().lines(), (std::vector<std::string>{"8\t9\t10\t11\t12\t1\t2", "13\t14\t15\t16\t17\t3\t4"}));
     QCOMPARE(results().size(), 0);
+
+    // No editor on the machine: the seam has said so, and there is nothing to reload.
+    p->seam.onExternal = nullptr;
+    p->seam.openSucceeds = false;
+    const int questions = p->seam.count("question");
+    click("SpeedButton28");
+    QCOMPARE(p->seam.count("question"), questions);
+    QCOMPARE(list().lines().size(), std::size_t(2));
 }
 
 QTEST_MAIN(ListViewTest)

@@ -60,9 +60,10 @@ int ScriptedSeam::runDialog(QDialog& dialog) {
     return dialogHandlers.isEmpty() ? QDialog::Rejected : dialogHandlers.dequeue()(dialog);
 }
 
-void ScriptedSeam::openExternal(const QString& target) {
+bool ScriptedSeam::openExternal(const QString& target) {
     shown.append({QStringLiteral("external"), QString(), target});
     if (onExternal) onExternal(target);
+    return openSucceeds;
 }
 
 bool ScriptedSeam::startProgram(const QString& program, const QStringList& arguments) {

@@ -50,7 +50,8 @@ public:
     QString openFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
     int runDialog(QDialog& dialog) override;
-    void openExternal(const QString& target) override;
+    bool openExternal(const QString& target) override;
+    bool openSucceeds = true;  // false: the desktop has no program for it
     // Recorded as "program" with the program as its text; the arguments go to startedArguments.
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void playSound(const QString& file) override;

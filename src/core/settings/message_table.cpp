@@ -327,6 +327,7 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Die Script-Vorlage „%1“ gibt es nicht. Es wurde kein Script erstellt und Tastler nicht gestartet; die "
         "Tipps stehen in %2. Vorlagen liegen in %3.",  // 256
         "Drucken …",  // 257
+        "„%1“ konnte nicht geöffnet werden: auf diesem Rechner ist kein Programm dafür eingerichtet.",  // 258
     };
     return lines;
 }

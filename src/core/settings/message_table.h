@@ -278,6 +278,8 @@ enum class Msg : std::size_t {
     ScriptTemplateMissing = 256,  // "Die Script-Vorlage „%1“ gibt es nicht. … Vorlagen liegen in %3."
     // The label of the progress of a long print on paper.
     Printing = 257,  // "Drucken …"
+    // A file or address the desktop has no program for.
+    OpenFailed = 258,  // "„%1“ konnte nicht geöffnet werden: …"
 };
 
 class MessageTable {

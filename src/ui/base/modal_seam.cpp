@@ -1,5 +1,6 @@
 #include "ui/base/modal_seam.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include "ui/base/message_text.h"
 
 // Message texts often carry outside text (a server's answer, a file's line, a file name): always plain
 // text, so nothing in them is taken for markup.
@@ -82,9 +85,14 @@ bool DesktopSeam::choosePrinter(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void DesktopSeam::openExternal(const QString& target) {
+bool DesktopSeam::openExternal(const QString& target) {
     const QFileInfo file(target);
-    QDesktopServices::openUrl(file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(target));
+    if (QDesktopServices::openUrl(file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(target)))
+        return true;
+    // Otherwise only the error output would know: the user clicked and nothing happened.
+    QWidget* over = QApplication::activeWindow();
+    message(over, over ? over->windowTitle() : QString(), messageText(tombolix::Msg::OpenFailed, target), MessageKind::Warning);
+    return false;
 }
 
 bool DesktopSeam::startProgram(const QString& program, const QStringList& arguments) {

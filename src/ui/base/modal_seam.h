@@ -38,8 +38,9 @@ public:
                                  const QString& filter) = 0;
     // Runs one of the program's own dialogs modally; returns its result code.
     virtual int runDialog(QDialog& dialog) = 0;
-    // Hands a file or web address to the desktop ("open"); the outcome is not awaited.
-    virtual void openExternal(const QString& target) = 0;
+    // Hands a file or web address to the desktop ("open"); the program it starts is not awaited. False when
+    // the desktop has no program for it, which the seam has said then.
+    virtual bool openExternal(const QString& target) = 0;
     // Starts a program with these arguments, each passed as it is (no shell, nothing split or expanded); the
     // program is not awaited. False when it could not be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
@@ -69,7 +70,7 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
     int runDialog(QDialog& dialog) override;
-    void openExternal(const QString& target) override;
+    bool openExternal(const QString& target) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void playSound(const QString& file) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;

@@ -16,7 +16,7 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextOpen; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     int runDialog(QDialog&) override { return QDialog::Rejected; }
-    void openExternal(const QString&) override {}
+    bool openExternal(const QString&) override { return false; }
     bool startProgram(const QString&, const QStringList&) override { return false; }
     void playSound(const QString&) override {}
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }

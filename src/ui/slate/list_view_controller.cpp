@@ -126,7 +126,8 @@ void ListViewController::editList() {
         seam_.message(window_, window_->windowTitle(), QString::fromStdString(e.what()), MessageKind::Error);
         return;
     }
-    seam_.openExternal(keptListFile());
+    // Without an editor there is nothing to reload: the seam has said why.
+    if (!seam_.openExternal(keptListFile())) return;
     if (!seam_.question(window_, messageText(tombolix::Msg::ReloadListCaption),
                         messageText(tombolix::Msg::ReloadListQuestion)))
         return;
