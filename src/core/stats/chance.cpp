@@ -1,0 +1,224 @@
+#include "core/stats/chance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/draws/euro_range.h"
+#include "core/eval/matching.h"
+
+namespace tombolix::chance {
+
+namespace {
+
+// n over k as a double; exact for the small arguments of the game's odds.
+double choose(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    double result = 1;
+    for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
+    return result;
+}
+
+// The probabilities of a binomial (trials, p) from `first` on: outside the returned span they are below
+// anything a double sum of the rest could notice.
+struct Span {
+    long long first = 0;
+    std::vector<double> mass;
+};
+
+Span binomialSpan(long long trials, double p) {
+    if (trials <= 0 || p <= 0) return {0, {1.0}};
+    if (p >= 1) return {trials, {1.0}};
+    const double mean = static_cast<double>(trials) * p;
+    const double sigma = std::sqrt(mean * (1 - p));
+    // Fourteen standard deviations and a margin for the small means: what lies beyond is below 1e-40.
+    const double reach = 14 * sigma + 16;
+    const long long first = std::max(0LL, static_cast<long long>(std::floor(mean - reach)));
+    const long long last = std::min(trials, static_cast<long long>(std::ceil(mean + reach)));
+    Span span{first, {}};
+    span.mass.reserve(static_cast<std::size_t>(last - first + 1));
+    const double n = static_cast<double>(trials);
+    const double logP = std::log(p), logQ = std::log1p(-p), logN = std::lgamma(n + 1);
+    for (long long j = first; j <= last; ++j) {
+        const double k = static_cast<double>(j);
+        span.mass.push_back(std::exp(logN - std::lgamma(k + 1) - std::lgamma(n - k + 1) + k * logP + (n - k) * logQ));
+    }
+    return span;
+}
+
+Span convolve(const Span& a, const Span& b) {
+    Span sum{a.first + b.first, std::vector<double>(a.mass.size() + b.mass.size() - 1, 0.0)};
+    for (std::size_t i = 0; i < a.mass.size(); ++i)
+        for (std::size_t j = 0; j < b.mass.size(); ++j) sum.mass[i + j] += a.mass[i] * b.mass[j];
+    return sum;
+}
+
+// The regularised lower incomplete gamma function P(a, x) by its series (x < a + 1).
+double lowerGammaSeries(double a, double x) {
+    double term = 1 / a, sum = term;
+    for (int n = 1; n < 10000; ++n) {
+        term *= x / (a + n);
+        sum += term;
+        if (std::abs(term) < std::abs(sum) * 1e-16) break;
+    }
+    return sum * std::exp(-x + a * std::log(x) - std::lgamma(a));
+}
+
+// The regularised upper incomplete gamma function Q(a, x) by its continued fraction (x ≥ a + 1).
+double upperGammaFraction(double a, double x) {
+    constexpr double kTiny = 1e-300;
+    double b = x + 1 - a, c = 1 / kTiny, d = 1 / b, h = d;
+    for (int i = 1; i < 10000; ++i) {
+        const double an = -i * (i - a);
+        b += 2;
+        d = an * d + b;
+        if (std::abs(d) < kTiny) d = kTiny;
+        c = b + an / c;
+        if (std::abs(c) < kTiny) c = kTiny;
+        d = 1 / d;
+        const double step = d * c;
+        h *= step;
+        if (std::abs(step - 1) < 1e-16) break;
+    }
+    return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
+}
+
+FrequencyChance chiSquareOf(const std::vector<int>& counts, std::vector<double> expected, const std::vector<double>& variance) {
+    FrequencyChance result;
+    result.band.reserve(expected.size());
+    int withExpectation = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const double spread = 1.96 * std::sqrt(variance[i]);
+        result.band.emplace_back(std::max(0.0, expected[i] - spread), expected[i] + spread);
+        if (expected[i] <= 0) continue;
+        ++withExpectation;
+        const double observed = i < counts.size() ? counts[i] : 0;
+        result.chi2 += (observed - expected[i]) * (observed - expected[i]) / expected[i];
+    }
+    result.dof = std::max(0, withExpectation - 1);
+    result.pValue = chiSquareUpperTail(result.chi2, result.dof);
+    result.expected = std::move(expected);
+    return result;
+}
+
+}  // namespace
+
+double mainHitProbability(int hits) {
+    if (hits < 0 || hits > 5) return 0;
+    return choose(5, hits) * choose(45, 5 - hits) / choose(50, 5);
+}
+
+double euroHitProbability(int hits, int euroMax) {
+    if (hits < 0 || hits > 2 || euroMax < 2) return 0;
+    return choose(2, hits) * choose(euroMax - 2, 2 - hits) / choose(euroMax, 2);
+}
+
+double winningProbability(int euroMax) {
+    double p = 0;
+    for (int h = 0; h <= 5; ++h)
+        for (int e = 0; e <= 2; ++e) {
+            Trefferbild t;
+            t.mainHits = h;
+            t.euro1 = e >= 1;
+            t.euro2 = e >= 2;
+            if (gewinnt(t)) p += mainHitProbability(h) * euroHitProbability(e, euroMax);
+        }
+    return p;
+}
+
+std::vector<int> euroRangesOf(const std::vector<Ziehung>& draws) {
+    const bool twelveSeen = std::any_of(draws.begin(), draws.end(), [](const Ziehung& z) {
+        return z.date >= twelveEuroNumbersFrom() && std::max(z.euro(0), z.euro(1)) > 10;
+    });
+    std::vector<int> ranges;
+    ranges.reserve(draws.size());
+    for (const Ziehung& z : draws) {
+        const int era = drawEuroMaxOn(z.date);
+        ranges.push_back(era == 12 && !twelveSeen ? 10 : era);
+    }
+    return ranges;
+}
+
+CellTable expectedCells(const std::vector<int>& euroRanges, double tipsPerDraw) {
+    return expectedCells(euroRanges, std::vector<double>(euroRanges.size(), tipsPerDraw));
+}
+
+CellTable expectedCells(const std::vector<int>& euroRanges, const std::vector<double>& tipsPerDraw) {
+    // Tips per Euro range first: the odds differ only by era.
+    std::map<int, double> tipsByRange;
+    for (std::size_t d = 0; d < euroRanges.size(); ++d) tipsByRange[euroRanges[d]] += tipsPerDraw.at(d);
+    CellTable cells{};
+    for (const auto& [range, tips] : tipsByRange)
+        for (int h = 0; h <= 5; ++h)
+            for (int e = 0; e <= 2; ++e)
+                cells[h][e] += tips * mainHitProbability(h) * euroHitProbability(e, range);
+    return cells;
+}
+
+WinningChance winningChance(const std::vector<int>& euroRanges, const std::vector<long long>& tipsPerDraw,
+                            long long observed) {
+    std::map<int, long long> tipsByRange;
+    for (std::size_t d = 0; d < euroRanges.size(); ++d) tipsByRange[euroRanges[d]] += tipsPerDraw.at(d);
+    std::vector<std::pair<long long, double>> binomials;
+    WinningChance result;
+    for (const auto& [range, tips] : tipsByRange) {
+        const double p = winningProbability(range);
+        binomials.emplace_back(tips, p);
+        result.expected += static_cast<double>(tips) * p;
+    }
+    result.atLeast = atLeastProbability(binomials, observed);
+    return result;
+}
+
+double atLeastProbability(const std::vector<std::pair<long long, double>>& binomials, long long k) {
+    if (k <= 0) return 1;
+    Span sum{0, {1.0}};
+    for (const auto& [trials, p] : binomials) sum = convolve(sum, binomialSpan(trials, p));
+    const long long last = sum.first + static_cast<long long>(sum.mass.size()) - 1;
+    if (k <= sum.first) return 1;
+    if (k > last) return 0;
+    // The smaller side is summed, so a tail near 1 keeps its digits in the part it lacks.
+    double upper = 0, lower = 0;
+    for (long long j = last; j >= k; --j) upper += sum.mass[static_cast<std::size_t>(j - sum.first)];
+    for (long long j = sum.first; j < k; ++j) lower += sum.mass[static_cast<std::size_t>(j - sum.first)];
+    return upper <= lower ? upper : 1 - lower;
+}
+
+FrequencyChance mainNumberChance(const std::vector<int>& counts, std::size_t draws) {
+    constexpr double p = 5.0 / 50.0;
+    const double n = static_cast<double>(draws);
+    return chiSquareOf(counts, std::vector<double>(50, n * p), std::vector<double>(50, n * p * (1 - p)));
+}
+
+FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vector<int>& euroRanges) {
+    std::map<int, double> drawsByRange;
+    int highest = 0;
+    for (int range : euroRanges) {
+        drawsByRange[range] += 1;
+        highest = std::max(highest, range);
+    }
+    const std::size_t numbers = std::max(counts.size(), static_cast<std::size_t>(highest));
+    std::vector<double> expected(numbers, 0.0), variance(numbers, 0.0);
+    for (const auto& [range, draws] : drawsByRange) {
+        const double p = 2.0 / range;
+        for (int number = 1; number <= range && static_cast<std::size_t>(number) <= numbers; ++number) {
+            expected[number - 1] += draws * p;
+            variance[number - 1] += draws * p * (1 - p);
+        }
+    }
+    return chiSquareOf(counts, std::move(expected), variance);
+}
+
+double chiSquareUpperTail(double x, int dof) {
+    if (dof <= 0) return 1;
+    if (x <= 0) return 1;
+    const double a = dof / 2.0, half = x / 2;
+    return half < a + 1 ? 1 - lowerGammaSeries(a, half) : upperGammaFraction(a, half);
+}
+
+double expectedGroupCount(int size, std::size_t draws) {
+    if (size < 1 || size > 5) return 0;
+    return static_cast<double>(draws) * choose(50 - size, 5 - size) / choose(50, 5);
+}
+
+}  // namespace tombolix::chance

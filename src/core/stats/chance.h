@@ -1,0 +1,65 @@
+#pragma once
+// What plain chance gives on the same draws: the exact odds of one random tip against one draw, expected
+// counts over a run of draws (each draw with the Euro range of its era), the chance of doing at least as
+// well as an observed count, and the figures a frequency chart is measured against.
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "core/draws/ziehung.h"
+
+namespace tombolix::chance {
+
+// One random tip against one draw: P(h main hits), h = 0…5, and P(e Euro hits) with Euro numbers 1…euroMax,
+// e = 0…2. Zero outside those ranges.
+double mainHitProbability(int hits);
+double euroHitProbability(int hits, int euroMax);
+// P(the tip wins in one of the twelve classes) against a draw of that Euro range.
+double winningProbability(int euroMax);
+
+// The Euro range of each draw as the program counts it: 8 before 10.10.2014, then 10, and 12 from
+// 25.03.2022 when the history holds a draw of that era with a Euro number above 10.
+std::vector<int> euroRangesOf(const std::vector<Ziehung>& draws);
+
+// Expected results by main hits (0…5) and Euro hits (0…2) of `tipsPerDraw` random tips against each draw.
+using CellTable = std::array<std::array<double, 3>, 6>;
+CellTable expectedCells(const std::vector<int>& euroRanges, double tipsPerDraw);
+// The same, with a tip count of its own per draw.
+CellTable expectedCells(const std::vector<int>& euroRanges, const std::vector<double>& tipsPerDraw);
+
+// Winning results of random tips on these draws: the expected count and the exact chance that the count
+// reaches `observed` or more. Each draw's era is one binomial; their sum is convolved exactly.
+struct WinningChance {
+    double expected = 0;
+    double atLeast = 1;  // P(X ≥ observed)
+};
+WinningChance winningChance(const std::vector<int>& euroRanges, const std::vector<long long>& tipsPerDraw,
+                            long long observed);
+
+// P(X ≥ k) for X the sum of independent binomials (trials, p), exactly up to double rounding.
+double atLeastProbability(const std::vector<std::pair<long long, double>>& binomials, long long k);
+
+// A frequency chart against chance: per number the expected count and the band expected ± 1.96 σ, and
+// Pearson's chi-square of the counts over the numbers with an expectation, with its degrees of freedom and
+// p-value.
+struct FrequencyChance {
+    std::vector<double> expected;
+    std::vector<std::pair<double, double>> band;
+    double chi2 = 0;
+    int dof = 0;
+    double pValue = 1;
+};
+// counts[i] is how often number i + 1 came in `draws` draws (five of fifty each).
+FrequencyChance mainNumberChance(const std::vector<int>& counts, std::size_t draws);
+// counts[i] for Euro number i + 1; two per draw out of that draw's range.
+FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vector<int>& euroRanges);
+
+// The upper tail of the chi-square distribution: P(χ²(dof) ≥ x).
+double chiSquareUpperTail(double x, int dof);
+
+// How often one given group of `size` main numbers (a pair, a triple, a quadruple) is expected to come
+// among `draws` draws.
+double expectedGroupCount(int size, std::size_t draws);
+
+}  // namespace tombolix::chance

@@ -1,0 +1,191 @@
+// What chance gives, against computations that share nothing with the module: enumeration of every tip,
+// every outcome of a small run, untruncated convolution, and the closed forms of the chi-square tail.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "core/draws/draw_file.h"
+#include "core/draws/euro_range.h"
+#include "core/eval/matching.h"
+#include "core/stats/chance.h"
+
+namespace tombolix {
+namespace {
+
+using namespace tombolix::chance;
+
+// Relative agreement, or absolute for values near zero.
+void expectClose(double actual, double expected, double relative, const char* what) {
+    EXPECT_LE(std::abs(actual - expected), relative * std::max(std::abs(expected), 1e-300)) << what;
+}
+
+// Every one of the C(50,5) tips against one draw, and every Euro pair of each era.
+TEST(Chance, OddsOfOneTipMatchEveryTipCounted) {
+    const std::uint64_t drawn = (1ULL << 3) | (1ULL << 17) | (1ULL << 22) | (1ULL << 38) | (1ULL << 49);
+    std::array<double, 6> byHits{};
+    double tips = 0;
+    for (int a = 1; a <= 46; ++a)
+        for (int b = a + 1; b <= 47; ++b)
+            for (int c = b + 1; c <= 48; ++c)
+                for (int d = c + 1; d <= 49; ++d)
+                    for (int e = d + 1; e <= 50; ++e) {
+                        const std::uint64_t tip = (1ULL << a) | (1ULL << b) | (1ULL << c) | (1ULL << d) | (1ULL << e);
+                        byHits[static_cast<std::size_t>(std::popcount(tip & drawn))] += 1;
+                        tips += 1;
+                    }
+    EXPECT_EQ(tips, 2118760.0);
+    for (int h = 0; h <= 5; ++h) expectClose(mainHitProbability(h), byHits[h] / tips, 1e-12, "main hits");
+    EXPECT_EQ(mainHitProbability(6), 0.0);
+
+    for (int range : {8, 10, 12}) {
+        SCOPED_TRACE(range);
+        std::array<double, 3> byEuro{};
+        double pairs = 0;
+        for (int x = 1; x <= range; ++x)
+            for (int y = x + 1; y <= range; ++y) {
+                byEuro[static_cast<std::size_t>((x == 1 || x == 2) + (y == 1 || y == 2))] += 1;
+                pairs += 1;
+            }
+        double winning = 0;
+        for (int e = 0; e <= 2; ++e) {
+            expectClose(euroHitProbability(e, range), byEuro[e] / pairs, 1e-12, "Euro hits");
+            for (int h = 0; h <= 5; ++h) {
+                Trefferbild t;
+                t.mainHits = h;
+                t.euro1 = e >= 1;
+                t.euro2 = e >= 2;
+                if (gewinnt(t)) winning += byHits[h] / tips * byEuro[e] / pairs;
+            }
+        }
+        expectClose(winningProbability(range), winning, 1e-12, "winning");
+    }
+    // The Euro pair of the ten-number era: one in 45.
+    expectClose(euroHitProbability(2, 10), 1.0 / 45, 1e-15, "2 of 10");
+}
+
+// The chance of at least k wins in a run of two eras, against every outcome of a small run and against an
+// untruncated convolution of a large one.
+TEST(Chance, AtLeastMatchesEveryOutcomeAndAFullConvolution) {
+    // 3 tips at p = 0.3 and 4 at p = 0.1: all 2^7 outcomes.
+    std::vector<double> exact(8, 0.0);
+    for (int outcome = 0; outcome < 128; ++outcome) {
+        double p = 1;
+        for (int i = 0; i < 7; ++i) {
+            const double q = i < 3 ? 0.3 : 0.1;
+            p *= (outcome >> i & 1) ? q : 1 - q;
+        }
+        exact[static_cast<std::size_t>(std::popcount(static_cast<unsigned>(outcome)))] += p;
+    }
+    double tail = 0;
+    for (int k = 7; k >= 0; --k) {
+        tail += exact[k];
+        expectClose(atLeastProbability({{3, 0.3}, {4, 0.1}}, k), tail, 1e-12, "small run");
+    }
+
+    // Twelve rows on 1 000 ten-number draws and 300 eight-number draws, by the full recurrence.
+    const double p10 = winningProbability(10), p8 = winningProbability(8);
+    auto pmf = [](int n, double p) {
+        std::vector<double> mass(static_cast<std::size_t>(n) + 1, 0.0);
+        mass[0] = 1;
+        for (int t = 0; t < n; ++t)
+            for (int j = t + 1; j >= 0; --j)
+                mass[static_cast<std::size_t>(j)] = mass[static_cast<std::size_t>(j)] * (1 - p) + (j ? mass[static_cast<std::size_t>(j - 1)] * p : 0);
+        return mass;
+    };
+    const std::vector<double> a = pmf(12000, p10), b = pmf(3600, p8);
+    std::vector<double> sum(a.size() + b.size() - 1, 0.0);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size() && a[i] > 1e-320; ++j) sum[i + j] += a[i] * b[j];
+    const double mean = 12000 * p10 + 3600 * p8;
+    for (long long k : {0LL, 1LL, static_cast<long long>(mean) - 60, static_cast<long long>(mean),
+                        static_cast<long long>(mean) + 25, static_cast<long long>(mean) + 120}) {
+        SCOPED_TRACE(k);
+        double upper = 0;
+        for (std::size_t j = static_cast<std::size_t>(k); j < sum.size(); ++j) upper += sum[j];
+        const double computed = atLeastProbability({{12000, p10}, {3600, p8}}, k);
+        EXPECT_NEAR(computed, upper, 1e-9);
+        if (upper > 1e-12) expectClose(computed, upper, 1e-6, "relative");
+    }
+}
+
+// Expected counts and the winning chance of a generated history with all three eras.
+TEST(Chance, ExpectedCountsFollowEachDrawsEra) {
+    std::vector<Ziehung> history = makeDemoHistory(dayNumber(2026, 12, 11));
+    // One draw of the twelve-number era with a Euro number above ten: that era counts twelve from then on.
+    for (Ziehung& z : history)
+        if (z.date >= twelveEuroNumbersFrom()) {
+            z.numbers[7] = 11;
+            break;
+        }
+    const std::vector<int> ranges = euroRangesOf(history);
+    ASSERT_EQ(ranges.size(), history.size());
+    double eight = 0, ten = 0, twelve = 0;
+    for (std::size_t d = 0; d < history.size(); ++d) {
+        EXPECT_EQ(ranges[d], history[d].date < tenEuroNumbersFrom() ? 8 : history[d].date < twelveEuroNumbersFrom() ? 10 : 12);
+        (ranges[d] == 8 ? eight : ranges[d] == 10 ? ten : twelve) += 1;
+    }
+    ASSERT_GT(eight * ten * twelve, 0);
+
+    const CellTable cells = expectedCells(ranges, 12.0);
+    double total = 0;
+    for (int h = 0; h <= 5; ++h)
+        for (int e = 0; e <= 2; ++e) {
+            total += cells[h][e];
+            const double direct = 12 * mainHitProbability(h) *
+                                  (eight * euroHitProbability(e, 8) + ten * euroHitProbability(e, 10) +
+                                   twelve * euroHitProbability(e, 12));
+            expectClose(cells[h][e], direct, 1e-9, "cell");
+        }
+    expectClose(total, 12.0 * static_cast<double>(history.size()), 1e-12, "all tips");
+
+    const WinningChance chance = winningChance(ranges, std::vector<long long>(ranges.size(), 12), 500);
+    expectClose(chance.expected, 12 * (eight * winningProbability(8) + ten * winningProbability(10) + twelve * winningProbability(12)),
+                1e-12, "winning expected");
+    EXPECT_GT(chance.atLeast, 0.0);
+    EXPECT_LT(chance.atLeast, 1.0);
+
+    // Without a draw above ten Euro numbers the last era counts as ten, as the program offers then.
+    std::vector<Ziehung> tenOnly = history;
+    for (Ziehung& z : tenOnly) z.numbers[6] = z.numbers[7] = 1;  // no Euro number above ten anywhere
+    for (int range : euroRangesOf(tenOnly)) EXPECT_NE(range, 12);
+}
+
+// The chi-square tail against its closed forms for even degrees of freedom, and a table value.
+TEST(Chance, ChiSquareTailAndFrequencyFigures) {
+    for (double x : {0.5, 5.0, 31.0, 90.0}) {
+        expectClose(chiSquareUpperTail(x, 2), std::exp(-x / 2), 1e-10, "dof 2");
+        expectClose(chiSquareUpperTail(x, 4), std::exp(-x / 2) * (1 + x / 2), 1e-10, "dof 4");
+    }
+    EXPECT_NEAR(chiSquareUpperTail(3.841458820694124, 1), 0.05, 1e-9);
+    EXPECT_NEAR(chiSquareUpperTail(66.33865, 49), 0.05, 1e-6);
+
+    // 1 000 draws: each number is expected 100 times, σ² = 1000 · 0.1 · 0.9.
+    std::vector<int> counts(50, 100);
+    counts[0] = 130;
+    counts[1] = 70;
+    const FrequencyChance main = mainNumberChance(counts, 1000);
+    expectClose(main.expected[7], 100.0, 1e-15, "expected");
+    expectClose(main.band[7].first, 100 - 1.96 * std::sqrt(90.0), 1e-12, "band low");
+    expectClose(main.band[7].second, 100 + 1.96 * std::sqrt(90.0), 1e-12, "band high");
+    expectClose(main.chi2, 18.0, 1e-12, "chi2");
+    EXPECT_EQ(main.dof, 49);
+    expectClose(main.pValue, chiSquareUpperTail(18.0, 49), 1e-15, "p");
+
+    // 100 draws of eight Euro numbers and 200 of ten: numbers 9 and 10 only in the second era.
+    std::vector<int> ranges(100, 8);
+    ranges.resize(300, 10);
+    const FrequencyChance euro = euroNumberChance(std::vector<int>(10, 60), ranges);
+    expectClose(euro.expected[0], 100 * 2.0 / 8 + 200 * 2.0 / 10, 1e-15, "Euro 1");
+    expectClose(euro.expected[9], 200 * 2.0 / 10, 1e-15, "Euro 10");
+    expectClose(euro.band[9].second, 40 + 1.96 * std::sqrt(200 * 0.2 * 0.8), 1e-12, "Euro 10 band");
+    EXPECT_EQ(euro.dof, 9);
+
+    expectClose(expectedGroupCount(2, 1000), 1000.0 * 17296 / 2118760, 1e-12, "pair");
+    expectClose(expectedGroupCount(4, 1000), 1000.0 * 46 / 2118760, 1e-12, "quad");
+}
+
+}  // namespace
+}  // namespace tombolix
