@@ -9,13 +9,46 @@
 #include "core/base/text_codec.h"
 #include "core/calc/history_source.h"
 #include "cli/arguments.h"
+#include "cli/json_output.h"
 #include "cli/calc_command.h"
 #include "cli/eval_command.h"
 #include "core/eval/parameter_analysis.h"
 #include "cli/program_folder.h"
 #include "core/eval/slate_evaluation.h"
+#include "core/stats/chance.h"
 
 namespace tombolix::cli {
+
+namespace {
+
+template <class Table>
+void printTable(std::ostream& out, const Table& table) {
+    jsonList(out, table, [&](const auto& row) { jsonList(out, row, [&](double v) { out << jsonNumber(v); }); });
+}
+
+// The counts by main and Euro hits, the rows per run, the draws evaluated, and what random tips on those
+// draws would have scored.
+void printJson(const ParameterAnalysisResult& result, int rows, const std::vector<Ziehung>& history, std::ostream& out) {
+    const bool twelve = chance::holdsTwelveNumberEra(history);
+    std::vector<int> ranges;
+    std::vector<long long> tips;
+    for (const auto& evaluated : result.evaluated) {
+        ranges.push_back(chance::euroRangeOn(evaluated.date, twelve));
+        tips.push_back(evaluated.tips);
+    }
+    const chance::RunChance figures = chance::runChance(result.counts, ranges, tips);
+    out << "{\"counts\":";
+    printTable(out, result.counts);
+    out << ",\"rows\":" << rows << ",\"evaluated\":";
+    jsonList(out, result.evaluated, [&](const auto& evaluated) { out << jsonString(formatDate(evaluated.date)); });
+    out << ",\"chance\":{\"expected\":";
+    printTable(out, figures.expected);
+    out << ",\"winning_observed\":" << figures.winningObserved
+        << ",\"winning_expected\":" << jsonNumber(figures.winningExpected)
+        << ",\"p_value\":" << jsonNumber(figures.atLeast) << "}}\n";
+}
+
+}  // namespace
 
 int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::ostream& err) {
     // Everything the command line says is checked before anything is read; the seed is the analysis' own
@@ -65,15 +98,17 @@ int analyseParams(const AnalyseParamsRequest& request, std::ostream& out, std::o
         err << result.failure << '\n';
         return 1;
     }
-    if (!request.out) {
+    if (request.out) {
+        try {
+            writeAnsiLines(*request.out, result.report);
+        } catch (const std::exception& e) {
+            throw FileProblem(std::string("--out: ") + e.what());
+        }
+    }
+    if (request.json) printJson(result, options.position(Spin::Rows), history.draws(), out);
+    else if (!request.out) {
         for (std::size_t i = 0; i < result.report.size(); ++i) out << (i ? "\n" : "") << result.report[i];
         out << '\n';
-        return 0;
-    }
-    try {
-        writeAnsiLines(*request.out, result.report);
-    } catch (const std::exception& e) {
-        throw FileProblem(std::string("--out: ") + e.what());
     }
     return 0;
 }

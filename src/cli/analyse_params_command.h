@@ -21,6 +21,7 @@ struct AnalyseParamsRequest {
     std::optional<std::string> lock;
     std::optional<std::string> jobs;     // threads; default: the processor's
     std::optional<std::string> out;      // Test.txt's bytes go there instead of the lines to the output
+    bool json = false;                   // one JSON object on the output: the counts, the draws and chance
 };
 
 // Bad arguments throw std::invalid_argument (exit code 2), a file problem FileProblem (exit code 1).

@@ -48,7 +48,7 @@ const char* const kUsage =
     "       tombolix-cli demo [--folder DIR]\n"
     "       tombolix-cli options\n"
     "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
-    "                               [--end dd.mm.yyyy] [--euromax 8|10|12]\n"
+    "                               [--end dd.mm.yyyy] [--euromax 8|10|12] [--json]\n"
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
     "                         [--start dd.mm.yyyy] [--euromax 8|10|12] [--set NAME=VALUE]...\n"
     "                         [--slate FILE.vlt] [--list FILE] [--lock ROWS] [--json]\n"
@@ -59,7 +59,7 @@ const char* const kUsage =
     "       tombolix-cli analyse params --from dd.mm.yyyy --seed N [--folder DIR]\n"
     "                         [--settings FILE] [--start dd.mm.yyyy] [--euromax 8|10|12]\n"
     "                         [--set NAME=VALUE]... [--slate FILE.vlt] [--list FILE]\n"
-    "                         [--lock ROWS] [--jobs N] [--out FILE]\n"
+    "                         [--lock ROWS] [--jobs N] [--out FILE] [--json]\n"
     "       tombolix-cli analyse database --from dd.mm.yyyy [--folder DIR]\n"
     "                         [--settings FILE] [--start dd.mm.yyyy] [--stop N]\n"
     "       tombolix-cli search --slate FILE.vlt [--folder DIR] [--start dd.mm.yyyy]\n"
@@ -214,7 +214,14 @@ const char* const kUsage =
     "                    the report is the same for every N\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
     "                    best result code, class counts and end date as JSON;\n"
-    "                    eval: draw date, results, best code and class counts as JSON\n"
+    "                    eval: draw date, results, best code and class counts as JSON;\n"
+    "                    stats: the title, the bars and what chance gives (frequency\n"
+    "                    and euro-frequency: expected counts, the 95 % band, chi-square,\n"
+    "                    its degrees of freedom and p-value; pairs, triples, quads: the\n"
+    "                    expected count of any one group); analyse params: the counts\n"
+    "                    by main and Euro hits, rows per run, the draws evaluated, and\n"
+    "                    what random tips would have scored on them with the chance of\n"
+    "                    at least as many winning results\n"
     "  --help            this text; after a command, that command's part of it\n"
     "\n"
     "Exit codes: 0 success; 1 a file or folder could not be read or written, or the run\n"
@@ -344,7 +351,6 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
                winnings = a.command == "winnings", eval = a.command == "eval" || winnings;
     if (winnings && a.json) throw UsageError("--json does not belong to winnings");
     if (!winnings && a.quotes) throw UsageError("--quotes belongs to winnings only");
-    if (analyseParams && a.json) throw UsageError("--json does not belong to analyse params");
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     const bool cart = a.command == "cart";
     if (!cart && a.cartOptions)
@@ -356,7 +362,8 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!calc && !print && !eval && !cart && a.list)
         throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
     if (!print && !eval && !script && a.date) throw UsageError("--date belongs to print, eval and winnings only");
-    if (!calc && !eval && a.json) throw UsageError("--json belongs to calc and eval only");
+    if (!calc && !eval && a.command != "stats" && a.json)
+        throw UsageError("--json belongs to calc, eval, stats and analyse params only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
     return a;
 }
@@ -398,7 +405,9 @@ int showStatistic(const Arguments& a, std::ostream& out, std::ostream& err) {
 
     const DrawFileContent& content = programDraws(program, err);
     const int euroMax = givenEuroMax.value_or(eurozahlMaxFor(now, content.draws));
-    printStatistic(computeStatistic(*kind, content.draws, start, end, euroMax), currentMessages(), out);
+    const Statistic statistic = computeStatistic(*kind, content.draws, start, end, euroMax);
+    if (a.json) printStatisticJson(*kind, statistic, content.draws, start, end, currentMessages(), out);
+    else printStatistic(statistic, currentMessages(), out);
     return 0;
 }
 
@@ -588,7 +597,8 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
                 AnalyseParamsRequest request{.folder = a.folder, .settings = a.settings, .from = a.from,
                                              .start = a.start, .seed = a.calc.seed, .euroMax = a.euroMax,
                                              .sets = a.calc.sets, .slate = a.slate, .list = a.list,
-                                             .lock = a.calc.lock, .jobs = a.jobs, .out = a.print.out};
+                                             .lock = a.calc.lock, .jobs = a.jobs, .out = a.print.out,
+                                             .json = a.json};
                 try {
                     return analyseParams(request, out, err);
                 } catch (const std::invalid_argument& e) {

@@ -1,5 +1,6 @@
 #include "cli/json_output.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace tombolix::cli {
@@ -24,6 +25,13 @@ std::string jsonString(const std::string& text) {
         }
     }
     return out + "\"";
+}
+
+std::string jsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
 }
 
 }  // namespace tombolix::cli

@@ -8,6 +8,9 @@ namespace tombolix::cli {
 // The text in quotes, with ", \ and the control characters escaped.
 std::string jsonString(const std::string& text);
 
+// A number as JSON: 15 significant digits, null for what JSON cannot hold (infinite, not a number).
+std::string jsonNumber(double value);
+
 // "[a,b,c]": write(item) prints one item.
 template <class Range, class Write>
 void jsonList(std::ostream& out, const Range& items, Write write) {

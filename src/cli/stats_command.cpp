@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "cli/json_output.h"
 #include "core/draws/current_draw.h"
+#include "core/stats/chance.h"
 
 namespace tombolix::cli {
 
@@ -51,6 +53,44 @@ Statistic computeStatistic(StatisticKind kind, const std::vector<Ziehung>& draws
         case StatisticKind::CrossSums: return crossSums(draws, start, end);
     }
     return {};
+}
+
+std::vector<Ziehung> countedDraws(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end) {
+    const bool fromStart = kind == StatisticKind::Frequency || kind == StatisticKind::EuroFrequency;
+    std::vector<Ziehung> counted;
+    for (const Ziehung& z : draws)
+        if ((fromStart ? start <= z.date : start < z.date) && z.date <= end) counted.push_back(z);
+    return counted;
+}
+
+void printStatisticJson(StatisticKind kind, const Statistic& statistic, const std::vector<Ziehung>& draws,
+                        DayNumber start, DayNumber end, const MessageTable& messages, std::ostream& out) {
+    out << "{\"kind\":" << jsonString(std::string(kKinds[static_cast<std::size_t>(kind)].first))
+        << ",\"title\":" << jsonString(statistic.title ? statistic.title->in(messages) : "") << ",\"bars\":";
+    jsonList(out, statistic.bars, [&](const StatisticBar& bar) { out << '[' << bar.x << ',' << bar.y << ']'; });
+    const std::vector<Ziehung> counted = countedDraws(kind, draws, start, end);
+    out << ",\"draws\":" << counted.size();
+    const bool frequencies = kind == StatisticKind::Frequency || kind == StatisticKind::EuroFrequency;
+    if (frequencies) {
+        std::vector<int> counts;
+        for (const StatisticBar& bar : statistic.bars) counts.push_back(bar.y);
+        // A bar per number from 1 on, each against the era of every counted draw.
+        const chance::FrequencyChance figures =
+            kind == StatisticKind::Frequency
+                ? chance::mainNumberChance(counts, counted.size())
+                : chance::euroNumberChance(counts, chance::euroRangesOf(counted));
+        out << ",\"chance\":{\"expected\":";
+        jsonList(out, figures.expected, [&](double v) { out << jsonNumber(v); });
+        out << ",\"band\":";
+        jsonList(out, figures.band, [&](const std::pair<double, double>& b) {
+            out << '[' << jsonNumber(b.first) << ',' << jsonNumber(b.second) << ']';
+        });
+        out << ",\"chi2\":" << jsonNumber(figures.chi2) << ",\"dof\":" << figures.dof
+            << ",\"p_value\":" << jsonNumber(figures.pValue) << '}';
+    }
+    const int group = kind == StatisticKind::Pairs ? 2 : kind == StatisticKind::Triples ? 3 : kind == StatisticKind::Quads ? 4 : 0;
+    if (group) out << ",\"chance\":{\"expected\":" << jsonNumber(chance::expectedGroupCount(group, counted.size())) << '}';
+    out << "}\n";
 }
 
 void printStatistic(const Statistic& statistic, const MessageTable& messages, std::ostream& out) {

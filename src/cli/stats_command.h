@@ -25,5 +25,11 @@ Statistic computeStatistic(StatisticKind kind, const std::vector<Ziehung>& draws
 
 // The bottom-axis title (an empty line when there is none), then "x y" for every bar.
 void printStatistic(const Statistic& statistic, const MessageTable& messages, std::ostream& out);
+// The same as one JSON object, with what chance gives on the draws the statistic counted.
+void printStatisticJson(StatisticKind kind, const Statistic& statistic, const std::vector<Ziehung>& draws,
+                        DayNumber start, DayNumber end, const MessageTable& messages, std::ostream& out);
+// The draws a statistic of that kind counts: start ≤ date ≤ end for the frequencies, start < date ≤ end for
+// the others.
+std::vector<Ziehung> countedDraws(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end);
 
 }  // namespace tombolix::cli

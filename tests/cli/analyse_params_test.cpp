@@ -2,6 +2,8 @@
 // every --jobs, message 46 for a failing analysis, and the arguments it refuses.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,6 +73,41 @@ TEST(CliAnalyseParams, PrintsTheCoresReportTheSameForEveryJobCount) {
         EXPECT_EQ(r.out, expected);
         EXPECT_EQ(r.err, "");
     }
+}
+
+// The counts by hits, the draws evaluated and what random tips would have scored on them; the draws of
+// 2013 have eight Euro numbers. The expected figures and the tail are computed here from the odds alone.
+TEST(CliAnalyseParams, JsonComparesTheCountsWithChance) {
+    std::vector<std::string> args = kCase;
+    args.push_back("--json");
+    const Result r = analyse(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string& json = r.out;
+    EXPECT_EQ(json.rfind("{\"counts\":[[", 0), 0u) << json;
+    EXPECT_NE(json.find("\"rows\":6,\"evaluated\":[\"11.01.2013\",\"18.01.2013\","), std::string::npos) << json;
+
+    auto choose = [](int n, int k) {
+        double c = 1;
+        for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+        return c;
+    };
+    double winning = 0;  // one tip against a draw of eight Euro numbers
+    for (int h = 0; h <= 5; ++h)
+        for (int e = 0; e <= 2; ++e)
+            if (h > 2 || (h == 2 && e >= 1) || (h == 1 && e == 2))
+                winning += choose(5, h) * choose(45, 5 - h) / choose(50, 5) * choose(2, e) * choose(6, 2 - e) / choose(8, 2);
+    const double tips = 18 * 6;
+    const double expected = std::strtod(json.c_str() + json.find("\"winning_expected\":") + 19, nullptr);
+    EXPECT_NEAR(expected / (tips * winning), 1.0, 1e-9);
+    const long long observed = std::atoll(json.c_str() + json.find("\"winning_observed\":") + 19);
+    double tail = 0;  // P(X ≥ observed) for X binomial (108, winning)
+    for (long long k = observed; k <= 108; ++k)
+        tail += choose(108, static_cast<int>(k)) * std::pow(winning, static_cast<double>(k)) * std::pow(1 - winning, 108.0 - static_cast<double>(k));
+    EXPECT_NEAR(std::strtod(json.c_str() + json.find("\"p_value\":") + 10, nullptr), tail, 1e-9);
+    // The 0-hit cell of the expected table: 108 tips, no main and no Euro hit.
+    const double none = tips * choose(45, 5) / choose(50, 5) * choose(6, 2) / choose(8, 2);
+    const std::size_t table = json.find("\"expected\":[[") + 13;
+    EXPECT_NEAR(std::strtod(json.c_str() + table, nullptr) / none, 1.0, 1e-9);
 }
 
 TEST(CliAnalyseParams, WithAListEveryRunStartsInTheListView) {
@@ -166,7 +203,6 @@ TEST(CliAnalyseParams, RefusedArguments) {
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--jobs", "0"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--jobs", "two"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--end", "10.05.2013"},
-        {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--json"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--date", "10.05.2013"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--euromax", "9"},
         {"analyse", "params", "--from", "04.01.2013", "--seed", "1", "--set", "UpDown99=1"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -307,6 +309,50 @@ TEST_F(CliStatsTest, PrintsTheCaptionAndOneLinePerBar) {
 }
 
 // --language takes the messages of the program folder's language file, as the window does after a choice.
+// The number after "key": in a JSON text.
+double jsonField(const std::string& json, const std::string& key) {
+    const std::size_t at = json.find("\"" + key + "\":");
+    EXPECT_NE(at, std::string::npos) << key << " in " << json;
+    return at == std::string::npos ? 0 : std::strtod(json.c_str() + at + key.size() + 3, nullptr);
+}
+
+// P(χ²(ν) ≥ x) for odd ν by its closed form: erfc and a finite sum, nothing the program computes with.
+double oddChiSquareTail(double x, int dof) {
+    double sum = 0, term = 1;
+    for (int k = 1; k <= (dof - 1) / 2; ++k) {
+        term = k == 1 ? 1 : term * x / (2 * k - 1);
+        sum += term;
+    }
+    return std::erfc(std::sqrt(x / 2)) + std::sqrt(2 * x / M_PI) * std::exp(-x / 2) * sum;
+}
+
+// Two draws of the ten-number era: the bars as the text has them, and what chance gives on those draws.
+TEST_F(CliStatsTest, JsonAddsWhatChanceGives) {
+    Result r = stats({"frequency", "--start", "01.06.2015", "--end", "08.06.2015", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"kind\":\"frequency\",\"title\":\"Zahlenverteilung     Ziehungen : 2    Quersumme: 23\","
+                          "\"bars\":[[1,2],[2,1],", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\"draws\":2,\"chance\":{\"expected\":[0.2,0.2,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"band\":[[0,1.03155757467538],"), std::string::npos) << r.out;
+    // (1.8² + 8 · 0.8² + 41 · 0.2²) / 0.2 over the fifty numbers.
+    EXPECT_NEAR(jsonField(r.out, "chi2"), 50.0, 1e-12);
+    EXPECT_EQ(jsonField(r.out, "dof"), 49.0);
+    EXPECT_NEAR(jsonField(r.out, "p_value"), oddChiSquareTail(50.0, 49), 1e-9);
+
+    r = stats({"euro-frequency", "--start", "01.06.2015", "--end", "08.06.2015", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"expected\":[0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4]"), std::string::npos) << r.out;
+    EXPECT_NEAR(jsonField(r.out, "chi2"), 11.0, 1e-12);
+    EXPECT_EQ(jsonField(r.out, "dof"), 9.0);
+    EXPECT_NEAR(jsonField(r.out, "p_value"), oddChiSquareTail(11.0, 9), 1e-9);
+
+    r = stats({"pairs", "--start", "31.05.2015", "--end", "08.06.2015", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NEAR(jsonField(r.out, "expected"), 2.0 * 17296 / 2118760, 1e-15);
+    // The text stays as it was.
+    EXPECT_EQ(stats({"pairs", "--start", "31.05.2015", "--end", "08.06.2015"}).out.rfind("Ziehungen : 2", 0), 0u);
+}
+
 TEST_F(CliStatsTest, LanguageTakesTheMessageFileOfTheFolder) {
     fs::create_directories(folder_ / "land");
     std::vector<std::string> english = MessageTable::defaults();

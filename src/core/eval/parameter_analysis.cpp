@@ -74,6 +74,14 @@ std::vector<PlannedStep> planSteps(const std::vector<Ziehung>& draws, DayNumber 
     }
 }
 
+// The results of one step: its tips, each counted once in the table.
+long long resultsIn(const Klassenzaehler& cells) {
+    long long results = 0;
+    for (const auto& row : cells.cells)
+        for (int n : row) results += n;
+    return results;
+}
+
 void addCounts(Counts& counts, const Klassenzaehler& cells) {
     for (int h = 0; h <= 5; ++h)
         for (int e = 0; e <= 2; ++e) counts[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)] += cells.at(h, e);
@@ -210,6 +218,7 @@ ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistoryS
             if (step.counted) {
                 ++result.draws;
                 addCounts(counts, outcome.counts);
+                result.evaluated.push_back({step.next.date, resultsIn(outcome.counts)});
             }
             runInput.slate = std::move(outcome.slate);
             ++next;
@@ -288,6 +297,7 @@ ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistoryS
                 if (steps[i].counted) {
                     ++result.draws;
                     addCounts(counts, outcomes[i].counts);
+                    result.evaluated.push_back({steps[i].next.date, resultsIn(outcomes[i].counts)});
                 }
             // The window's state as the last run left it.
             runInput.slate = std::move(outcomes.back().slate);

@@ -39,6 +39,13 @@ struct ParameterAnalysisResult {
     std::string failure;              // message 46 when the analysis failed
     int draws = 0;                    // the steps that had a later draw to be evaluated against
     std::array<std::array<int, 3>, 6> counts{};  // [main hits 0…5][Euro hits 0…2], summed over those steps
+    // The draws those steps were evaluated against, in order, with how many tips each was evaluated with:
+    // what random tips on the same draws are measured by.
+    struct Evaluated {
+        DayNumber date = 0;
+        long long tips = 0;
+    };
+    std::vector<Evaluated> evaluated;
     std::vector<std::string> report;  // the lines of Test.txt, only for Outcome::Report
     // The window's state afterwards: the slate holds the last run's rows, the date chooser stands a week
     // after the last run's draw and the draw selected there is current.

@@ -19,6 +19,15 @@ double choose(int n, int k) {
     return result;
 }
 
+// Whether h main hits with e Euro hits win in one of the twelve classes.
+bool winningCell(int h, int e) {
+    Trefferbild t;
+    t.mainHits = h;
+    t.euro1 = e >= 1;
+    t.euro2 = e >= 2;
+    return gewinnt(t);
+}
+
 // The probabilities of a binomial (trials, p) from `first` on: outside the returned span they are below
 // anything a double sum of the rest could notice.
 struct Span {
@@ -117,25 +126,27 @@ double winningProbability(int euroMax) {
     double p = 0;
     for (int h = 0; h <= 5; ++h)
         for (int e = 0; e <= 2; ++e) {
-            Trefferbild t;
-            t.mainHits = h;
-            t.euro1 = e >= 1;
-            t.euro2 = e >= 2;
-            if (gewinnt(t)) p += mainHitProbability(h) * euroHitProbability(e, euroMax);
+            if (winningCell(h, e)) p += mainHitProbability(h) * euroHitProbability(e, euroMax);
         }
     return p;
 }
 
-std::vector<int> euroRangesOf(const std::vector<Ziehung>& draws) {
-    const bool twelveSeen = std::any_of(draws.begin(), draws.end(), [](const Ziehung& z) {
+bool holdsTwelveNumberEra(const std::vector<Ziehung>& draws) {
+    return std::any_of(draws.begin(), draws.end(), [](const Ziehung& z) {
         return z.date >= twelveEuroNumbersFrom() && std::max(z.euro(0), z.euro(1)) > 10;
     });
+}
+
+int euroRangeOn(DayNumber day, bool twelveNumberEra) {
+    const int era = drawEuroMaxOn(day);
+    return era == 12 && !twelveNumberEra ? 10 : era;
+}
+
+std::vector<int> euroRangesOf(const std::vector<Ziehung>& draws) {
+    const bool twelve = holdsTwelveNumberEra(draws);
     std::vector<int> ranges;
     ranges.reserve(draws.size());
-    for (const Ziehung& z : draws) {
-        const int era = drawEuroMaxOn(z.date);
-        ranges.push_back(era == 12 && !twelveSeen ? 10 : era);
-    }
+    for (const Ziehung& z : draws) ranges.push_back(euroRangeOn(z.date, twelve));
     return ranges;
 }
 
@@ -170,6 +181,21 @@ WinningChance winningChance(const std::vector<int>& euroRanges, const std::vecto
     return result;
 }
 
+RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::vector<int>& euroRanges,
+                    const std::vector<long long>& tips) {
+    RunChance result;
+    std::vector<double> tipsAsFigures(tips.begin(), tips.end());
+    result.expected = expectedCells(euroRanges, tipsAsFigures);
+    for (int h = 0; h <= 5; ++h)
+        for (int e = 0; e <= 2; ++e) {
+            if (winningCell(h, e)) result.winningObserved += counts[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
+        }
+    const WinningChance winning = winningChance(euroRanges, tips, result.winningObserved);
+    result.winningExpected = winning.expected;
+    result.atLeast = winning.atLeast;
+    return result;
+}
+
 double atLeastProbability(const std::vector<std::pair<long long, double>>& binomials, long long k) {
     if (k <= 0) return 1;
     Span sum{0, {1.0}};
@@ -192,12 +218,8 @@ FrequencyChance mainNumberChance(const std::vector<int>& counts, std::size_t dra
 
 FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vector<int>& euroRanges) {
     std::map<int, double> drawsByRange;
-    int highest = 0;
-    for (int range : euroRanges) {
-        drawsByRange[range] += 1;
-        highest = std::max(highest, range);
-    }
-    const std::size_t numbers = std::max(counts.size(), static_cast<std::size_t>(highest));
+    for (int range : euroRanges) drawsByRange[range] += 1;
+    const std::size_t numbers = counts.size();
     std::vector<double> expected(numbers, 0.0), variance(numbers, 0.0);
     for (const auto& [range, draws] : drawsByRange) {
         const double p = 2.0 / range;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/dates.h"
 #include "core/draws/ziehung.h"
 
 namespace tombolix::chance {
@@ -21,6 +22,9 @@ double winningProbability(int euroMax);
 // The Euro range of each draw as the program counts it: 8 before 10.10.2014, then 10, and 12 from
 // 25.03.2022 when the history holds a draw of that era with a Euro number above 10.
 std::vector<int> euroRangesOf(const std::vector<Ziehung>& draws);
+// The same for one day, given whether the history holds such a draw of the twelve-number era.
+bool holdsTwelveNumberEra(const std::vector<Ziehung>& draws);
+int euroRangeOn(DayNumber day, bool twelveNumberEra);
 
 // Expected results by main hits (0…5) and Euro hits (0…2) of `tipsPerDraw` random tips against each draw.
 using CellTable = std::array<std::array<double, 3>, 6>;
@@ -37,6 +41,19 @@ struct WinningChance {
 WinningChance winningChance(const std::vector<int>& euroRanges, const std::vector<long long>& tipsPerDraw,
                             long long observed);
 
+// Tips evaluated against draws, against random tips on the same draws: the expected table, the winning
+// results observed and expected, and the chance of at least as many winning results.
+struct RunChance {
+    CellTable expected{};
+    long long winningObserved = 0;
+    double winningExpected = 0;
+    double atLeast = 1;
+};
+// counts[h][e] are the results by main and Euro hits; euroRanges and tips give each evaluated draw's range
+// and how many tips were evaluated against it.
+RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::vector<int>& euroRanges,
+                    const std::vector<long long>& tips);
+
 // P(X ≥ k) for X the sum of independent binomials (trials, p), exactly up to double rounding.
 double atLeastProbability(const std::vector<std::pair<long long, double>>& binomials, long long k);
 
@@ -52,7 +69,7 @@ struct FrequencyChance {
 };
 // counts[i] is how often number i + 1 came in `draws` draws (five of fifty each).
 FrequencyChance mainNumberChance(const std::vector<int>& counts, std::size_t draws);
-// counts[i] for Euro number i + 1; two per draw out of that draw's range.
+// counts[i] for Euro number i + 1 (the numbers a chart shows); two per draw out of that draw's range.
 FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vector<int>& euroRanges);
 
 // The upper tail of the chi-square distribution: P(χ²(dof) ≥ x).
