@@ -15,7 +15,6 @@
 #include "core/eval/parameter_analysis.h"
 #include "cli/program_folder.h"
 #include "core/eval/slate_evaluation.h"
-#include "core/stats/chance.h"
 
 namespace tombolix::cli {
 
@@ -29,14 +28,7 @@ void printTable(std::ostream& out, const Table& table) {
 // The counts by main and Euro hits, the rows per run, the draws evaluated, and what random tips on those
 // draws would have scored.
 void printJson(const ParameterAnalysisResult& result, int rows, const std::vector<Ziehung>& history, std::ostream& out) {
-    const bool twelve = chance::holdsTwelveNumberEra(history);
-    std::vector<int> ranges;
-    std::vector<long long> tips;
-    for (const auto& evaluated : result.evaluated) {
-        ranges.push_back(chance::euroRangeOn(evaluated.date, twelve));
-        tips.push_back(evaluated.tips);
-    }
-    const chance::RunChance figures = chance::runChance(result.counts, ranges, tips);
+    const chance::RunChance figures = parameterAnalysisChance(result, history);
     out << "{\"counts\":";
     printTable(out, result.counts);
     out << ",\"rows\":" << rows << ",\"evaluated\":";

@@ -10,7 +10,9 @@
 #include "core/draws/draw_file.h"
 #include "core/draws/euro_range.h"
 #include "core/eval/matching.h"
+#include "core/settings/message_table.h"
 #include "core/stats/chance.h"
+#include "core/stats/chance_text.h"
 
 namespace tombolix {
 namespace {
@@ -185,6 +187,34 @@ TEST(Chance, ChiSquareTailAndFrequencyFigures) {
 
     expectClose(expectedGroupCount(2, 1000), 1000.0 * 17296 / 2118760, 1e-12, "pair");
     expectClose(expectedGroupCount(4, 1000), 1000.0 * 46 / 2118760, 1e-12, "quad");
+}
+
+// The figures in words: the language's decimal separator, percentages as a reader takes them in.
+TEST(Chance, FiguresInWords) {
+    const MessageTable german;
+    const struct {
+        double probability;
+        const char* text;
+    } percents[] = {{0.999, "100"}, {0.41, "41"}, {0.0534, "5,3"}, {0.0034, "0,34"}, {0.00051, "0,051"}, {1e-7, "< 0,01"}};
+    for (const auto& c : percents) EXPECT_EQ(percentText(german, c.probability), c.text) << c.probability;
+
+    RunChance figures;
+    figures.winningExpected = 31.24;
+    figures.winningObserved = 33;
+    figures.atLeast = 0.4123;
+    EXPECT_EQ(winningChanceText(german, figures),
+              "Zufällige Tipps hätten auf diesen Ziehungen im Mittel 31,2-mal gewonnen, Ihre Tipps 33-mal. Ein so gutes "
+              "Ergebnis kommt durch Zufall in 41 % der Fälle vor.");
+    MessageTable english;
+    std::vector<std::string> lines = MessageTable::defaults();
+    lines[static_cast<std::size_t>(Msg::ChanceWinning)] =
+        "Random tips would have won %1 times on these draws on average; yours won %2 times. A result this good "
+        "happens by chance in %3% of cases.";
+    lines[static_cast<std::size_t>(Msg::DecimalSeparator)] = ".";
+    english.replace(lines);
+    EXPECT_EQ(winningChanceText(english, figures),
+              "Random tips would have won 31.2 times on these draws on average; yours won 33 times. A result this good "
+              "happens by chance in 41% of cases.");
 }
 
 }  // namespace

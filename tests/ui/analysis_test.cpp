@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -16,7 +17,9 @@
 #include "ui/draws/current_draw_controller.h"
 #include "core/draws/draw_file.h"
 #include "core/eval/parameter_analysis.h"
+#include "core/stats/chance_text.h"
 #include "program_fixture.h"
+#include "ui/dialogs/report_view.h"
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/tip_list_model.h"
 #include "ui/slate/slate_controller.h"
@@ -137,7 +140,16 @@ void AnalysisTest::parameterAnalysisReportsAsTheHeadlessOne() {
 
     p->seam.questionAnswers << true;
     p->seam.inputAnswers << QStringLiteral("4711");
+    QString note;
+    p->seam.onReport = [&](ReportView& view) {
+        note = view.findChild<QLabel*>(QStringLiteral("ReportChanceNote"))->text();
+        if (lines.empty()) view.grab().save(QDir::currentPath() + QStringLiteral("/pictures/report-view-chance.png"));
+    };
     click("BitBtn9");
+    // Under the report, what random tips would have won on the same draws: the core's figures in words.
+    const tombolix::chance::RunChance figures = tombolix::parameterAnalysisChance(headless, history.draws());
+    QCOMPARE(note, QString::fromStdString(tombolix::chance::winningChanceText(w().messages(), figures)));
+    QVERIFY2(note.startsWith(QStringLiteral("Zufällige Tipps hätten auf diesen Ziehungen im Mittel ")), qPrintable(note));
     QStringList expected;
     for (const std::string& line : headless.report) expected << QString::fromStdString(line);
     QFile written(p->folder() + "Test.txt");

@@ -155,6 +155,17 @@ StepOutcome runStep(Berechnungsoptionen& options, HistorySource& history, const 
 
 }  // namespace
 
+chance::RunChance parameterAnalysisChance(const ParameterAnalysisResult& result, const std::vector<Ziehung>& history) {
+    const bool twelve = chance::holdsTwelveNumberEra(history);
+    std::vector<int> ranges;
+    std::vector<long long> tips;
+    for (const auto& evaluated : result.evaluated) {
+        ranges.push_back(chance::euroRangeOn(evaluated.date, twelve));
+        tips.push_back(evaluated.tips);
+    }
+    return chance::runChance(result.counts, ranges, tips);
+}
+
 std::string luckyNumberStatus(const MessageTable& messages, const std::string& seed) {
     return messages.text(Msg::LuckyNumber) + " " + seed + " " + messages.text(Msg::LuckyNumberSet);
 }

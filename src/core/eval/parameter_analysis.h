@@ -14,6 +14,7 @@
 #include "core/calc/options.h"
 #include "core/draws/current_draw.h"
 #include "core/slate/tip_file.h"
+#include "core/stats/chance.h"
 
 namespace tombolix {
 
@@ -70,6 +71,10 @@ std::string luckyNumberStatus(const MessageTable& messages, const std::string& s
 ParameterAnalysisResult analyseParameters(Berechnungsoptionen& options, HistorySource& history,
                                           const MessageTable& messages, Zufall& random,
                                           const ParameterAnalysisInput& input);
+
+// What random tips would have scored on the draws the analysis evaluated (each with its era's Euro range
+// as `history` decides it), and the chance of at least as many winning results.
+chance::RunChance parameterAnalysisChance(const ParameterAnalysisResult& result, const std::vector<Ziehung>& history);
 
 // The report lines from the summed counts.
 std::vector<std::string> parameterReportLines(const MessageTable& messages,

@@ -328,6 +328,9 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Tipps stehen in %2. Vorlagen liegen in %3.",  // 256
         "Drucken …",  // 257
         "„%1“ konnte nicht geöffnet werden: auf diesem Rechner ist kein Programm dafür eingerichtet.",  // 258
+        "Zufällige Tipps hätten auf diesen Ziehungen im Mittel %1-mal gewonnen, Ihre Tipps %2-mal. Ein so gutes "
+        "Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 259
+        ",",  // 260
     };
     return lines;
 }

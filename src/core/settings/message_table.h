@@ -280,6 +280,9 @@ enum class Msg : std::size_t {
     Printing = 257,  // "Drucken …"
     // A file or address the desktop has no program for.
     OpenFailed = 258,  // "„%1“ konnte nicht geöffnet werden: …"
+    // What random tips would have won on the same draws, and the chance of doing at least as well.
+    ChanceWinning = 259,  // "Zufällige Tipps hätten auf diesen Ziehungen im Mittel %1-mal gewonnen, …"
+    DecimalSeparator = 260,  // ","
 };
 
 class MessageTable {

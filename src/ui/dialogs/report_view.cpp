@@ -54,6 +54,14 @@ ReportView::ReportView(QWidget* parent, ModalSeam& seam, const QString& file)
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(text_, 1);
 
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("ReportChanceNote"));
+    markProgramText(note_);  // made from the message table when it is set
+    note_->setWordWrap(true);
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note_->hide();
+    layout->addWidget(note_);
+
     auto* buttons = new QHBoxLayout;
     QPushButton* open = button(this, "ReportOpenButton", QStringLiteral("Im Texteditor öffnen"));
     QPushButton* save = button(this, "ReportSaveButton", QStringLiteral("Speichern unter …"));
@@ -114,8 +122,14 @@ void ReportView::print() {
     text_->print(&printer);
 }
 
-void showReport(QWidget* parent, ModalSeam& seam, const QString& file) {
+void ReportView::setNote(const QString& note) {
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+void showReport(QWidget* parent, ModalSeam& seam, const QString& file, const QString& note) {
     ReportView view(parent, seam, file);
     view.load();
+    view.setNote(note);
     seam.runDialog(view);
 }

@@ -15,6 +15,8 @@ public:
     ReportView(QWidget* parent, ModalSeam& seam, const QString& file);
     // Reads the file and names it; a file that cannot be read shows why in place of its text.
     void load();
+    // A line under the text, outside the file: what chance would have given, for a report of counts.
+    void setNote(const QString& note);
 
     QString file() const { return file_; }
     QString text() const;
@@ -27,7 +29,8 @@ private:
     QString file_;
     QLabel* path_;
     QPlainTextEdit* text_;
+    QLabel* note_;
 };
 
-// Shows the text of `file` in the view, through the seam, over `parent`.
-void showReport(QWidget* parent, ModalSeam& seam, const QString& file);
+// Shows the text of `file` in the view, through the seam, over `parent`, with `note` under it.
+void showReport(QWidget* parent, ModalSeam& seam, const QString& file, const QString& note = {});

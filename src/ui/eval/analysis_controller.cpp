@@ -10,6 +10,7 @@
 #include "core/settings/message_table.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
+#include "core/stats/chance_text.h"
 #include "core/base/random.h"
 #include "core/calc/history_source.h"
 #include "ui/calc/options_binding.h"
@@ -62,14 +63,14 @@ void AnalysisController::showError(const QString& text) {
     parts_.seam.message(window_, window_->windowTitle(), text, MessageKind::Error);
 }
 
-void AnalysisController::openReport(const std::vector<std::string>& lines) {
+void AnalysisController::openReport(const std::vector<std::string>& lines, const QString& note) {
     try {
         tombolix::writeAnalysisReport(toPath(folder_), lines);  // "Test.txt", replaced as a whole
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
         return;
     }
-    showReport(window_, parts_.seam, folder_ + QLatin1String(tombolix::kAnalysisReportFile));
+    showReport(window_, parts_.seam, folder_ + QLatin1String(tombolix::kAnalysisReportFile), note);
 }
 
 void AnalysisController::searchTips() {
@@ -213,5 +214,7 @@ void AnalysisController::analyseParameters() {
                 QString::fromStdString(result.slate[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(i)]));
     parts_.currentDraw.picker()->setDay(result.pickerDate);
     parts_.currentDraw.selectByDate();
-    openReport(result.report);
+    // Beside the counts, what random tips would have won on the same draws.
+    const tombolix::chance::RunChance figures = tombolix::parameterAnalysisChance(result, history.draws());
+    openReport(result.report, QString::fromStdString(tombolix::chance::winningChanceText(parts_.messages, figures)));
 }

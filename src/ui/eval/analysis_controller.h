@@ -61,7 +61,7 @@ private:
 
     QString text(tombolix::Msg message) const;
     void showError(const QString& text);
-    void openReport(const std::vector<std::string>& lines);
+    void openReport(const std::vector<std::string>& lines, const QString& note = {});
 
     AnalysisWidgets w_;
     AnalysisParts parts_;

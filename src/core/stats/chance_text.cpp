@@ -1,0 +1,42 @@
+#include "core/stats/chance_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tombolix::chance {
+
+namespace {
+
+std::string withSeparator(const MessageTable& messages, std::string text) {
+    const std::string separator = messages.text(Msg::DecimalSeparator);
+    if (const std::size_t point = text.find('.'); point != std::string::npos && !separator.empty())
+        text.replace(point, 1, separator);
+    return text;
+}
+
+}  // namespace
+
+std::string decimalText(const MessageTable& messages, double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return withSeparator(messages, text);
+}
+
+std::string percentText(const MessageTable& messages, double probability) {
+    const double percent = 100 * probability;
+    if (percent >= 10) return decimalText(messages, std::round(percent), 0);
+    if (percent >= 1) return decimalText(messages, percent, 1);
+    if (percent < 0.01) return "< " + decimalText(messages, 0.01, 2);
+    // Two significant digits: 0.34, 0.051.
+    const int decimals = 1 - static_cast<int>(std::floor(std::log10(percent)));
+    return decimalText(messages, percent, decimals);
+}
+
+std::string winningChanceText(const MessageTable& messages, const RunChance& figures) {
+    const std::string expected = decimalText(messages, figures.winningExpected, 1);
+    const std::string observed = std::to_string(figures.winningObserved);
+    const std::string chance = percentText(messages, figures.atLeast);
+    return fillIn(messages.text(Msg::ChanceWinning), {expected, observed, chance});
+}
+
+}  // namespace tombolix::chance

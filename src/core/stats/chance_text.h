@@ -1,0 +1,20 @@
+#pragma once
+// The chance figures in plain words of the chosen language.
+#include <string>
+
+#include "core/settings/message_table.h"
+#include "core/stats/chance.h"
+
+namespace tombolix::chance {
+
+// "Random tips would have won 31.2 times on these draws on average; yours won 33 times. A result this good
+// happens by chance in 41% of cases." The decimal separator is the language's.
+std::string winningChanceText(const MessageTable& messages, const RunChance& figures);
+
+// A figure with `decimals` places and the language's decimal separator.
+std::string decimalText(const MessageTable& messages, double value, int decimals);
+// A probability as a percentage: whole percent from 10 % on, one place from 1 %, two significant digits
+// below, and "< 0,01" below a hundredth of a percent.
+std::string percentText(const MessageTable& messages, double probability);
+
+}  // namespace tombolix::chance
