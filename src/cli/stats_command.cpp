@@ -72,13 +72,8 @@ void printStatisticJson(StatisticKind kind, const Statistic& statistic, const st
     out << ",\"draws\":" << counted.size();
     const bool frequencies = kind == StatisticKind::Frequency || kind == StatisticKind::EuroFrequency;
     if (frequencies) {
-        std::vector<int> counts;
-        for (const StatisticBar& bar : statistic.bars) counts.push_back(bar.y);
-        // A bar per number from 1 on, each against the era of every counted draw.
         const chance::FrequencyChance figures =
-            kind == StatisticKind::Frequency
-                ? chance::mainNumberChance(counts, counted.size())
-                : chance::euroNumberChance(counts, chance::euroRangesOf(counted));
+            chance::frequencyChartChance(statistic, draws, start, end, kind == StatisticKind::EuroFrequency);
         out << ",\"chance\":{\"expected\":";
         jsonList(out, figures.expected, [&](double v) { out << jsonNumber(v); });
         out << ",\"band\":";

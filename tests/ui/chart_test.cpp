@@ -11,6 +11,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "core/draws/draw_file.h"
+#include "core/stats/chance_text.h"
 #include "program_fixture.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/stats/chart_panel.h"
@@ -26,6 +28,7 @@ private slots:
     void toolbarDrawsEachStatistic_data();
     void toolbarDrawsEachStatistic();
     void startUpDrawsTheFrequencyChart();
+    void frequencyChartsShowWhatChanceGives();
     void emptyWindowKeepsTheFrequencyTitle();
     void routinesSwitchToTheChartPageAsTheyShould();
     void chartIsSavedAsPicture();
@@ -394,6 +397,41 @@ void ChartTest::tipDistributionWithoutTipsSaysSo() {
     }
     QCOMPARE(chart().notice(), QString());
     QCOMPARE(chart().barCount(), 50);
+}
+
+// The frequency charts carry the expected count and its band, with a legend, and the chi-square test in
+// words as the chart's tool tip, all from the core's figures for the draws the chart counts; the other
+// statistics carry none. The caption stays as it was.
+void ChartTest::frequencyChartsShowWhatChanceGives() {
+    std::vector<tombolix::Ziehung> history = tombolix::makeDemoHistory(tombolix::dayNumber(2026, 12, 11));
+    p.reset();
+    p = std::make_unique<ProgramFixture>();
+    tombolix::DrawFile(p->folder().toStdString()).create(history);
+    p->start(tombolix::dayNumber(2026, 12, 12));
+    p->find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    const tombolix::DayNumber start = p->find<DatePicker>("DateTimePicker2")->day();
+    const tombolix::DayNumber end = tombolix::dayNumber(2026, 12, 12);
+
+    const struct {
+        const char* button;
+        bool euro;
+        const char* picture;
+    } charts[] = {{"SpeedButton2", false, "chance-frequency"}, {"SpeedButton20", true, "chance-euro-frequency"}};
+    for (const auto& c : charts) {
+        click(c.button);
+        const tombolix::Statistic shown = c.euro ? tombolix::euroFrequency(history, start, end, 10) : tombolix::frequency(history, start, end);
+        const tombolix::chance::FrequencyChance figures = tombolix::chance::frequencyChartChance(shown, history, start, end, c.euro);
+        QVERIFY(chart().chanceShown());
+        QCOMPARE(chart().chanceText(), QString::fromStdString(tombolix::chance::chiSquareText(tombolix::currentMessages(), figures)));
+        QCOMPARE(chart().toolTip(), chart().chanceText());
+        QVERIFY(chart().chanceText().startsWith(QStringLiteral("χ² = ")));
+        QCOMPARE(chart().bottomTitle(), QString::fromStdString(shown.title->in(tombolix::currentMessages())));
+        QVERIFY(chart().visibleMaximum() >= figures.band.front().second);
+        p->savePicture(QString::fromLatin1(c.picture));
+    }
+    click("SpeedButton19");  // overdue numbers: nothing to measure against chance here
+    QVERIFY(!chart().chanceShown());
+    QCOMPARE(chart().toolTip(), QString());
 }
 
 QTEST_MAIN(ChartTest)

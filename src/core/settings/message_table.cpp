@@ -331,6 +331,10 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Zufällige Tipps hätten auf diesen Ziehungen im Mittel %1-mal gewonnen, Ihre Tipps %2-mal. Ein so gutes "
         "Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 259
         ",",  // 260
+        "Erwartung bei Zufall",  // 261
+        "95-%-Bereich bei Zufall",  // 262
+        "χ² = %1 bei %2 Freiheitsgraden, p = %3: so ungleich wie hier verteilt der Zufall die Zahlen in %4 % der "
+        "Fälle.",  // 263
     };
     return lines;
 }

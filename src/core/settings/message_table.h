@@ -283,6 +283,10 @@ enum class Msg : std::size_t {
     // What random tips would have won on the same draws, and the chance of doing at least as well.
     ChanceWinning = 259,  // "Zufällige Tipps hätten auf diesen Ziehungen im Mittel %1-mal gewonnen, …"
     DecimalSeparator = 260,  // ","
+    // The frequency chart against chance: its legend and the chi-square test in words.
+    ChanceExpected = 261,  // "Erwartung bei Zufall"
+    ChanceBand = 262,  // "95-%-Bereich bei Zufall"
+    ChanceChiSquare = 263,  // "χ² = %1 bei %2 Freiheitsgraden, p = %3: …"
 };
 
 class MessageTable {

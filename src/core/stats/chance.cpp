@@ -231,6 +231,21 @@ FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vect
     return chiSquareOf(counts, std::move(expected), variance);
 }
 
+FrequencyChance frequencyChartChance(const Statistic& chart, const std::vector<Ziehung>& draws, DayNumber start,
+                                     DayNumber end, bool euroNumbers) {
+    std::vector<Ziehung> counted;
+    for (const Ziehung& z : draws)
+        if (start <= z.date && z.date <= end) counted.push_back(z);
+    std::vector<int> counts;
+    for (const StatisticBar& bar : chart.bars) counts.push_back(bar.y);
+    if (!euroNumbers) return mainNumberChance(counts, counted.size());
+    // Each counted draw with its era's range as the whole history decides it.
+    const bool twelve = holdsTwelveNumberEra(draws);
+    std::vector<int> ranges;
+    for (const Ziehung& z : counted) ranges.push_back(euroRangeOn(z.date, twelve));
+    return euroNumberChance(counts, ranges);
+}
+
 double chiSquareUpperTail(double x, int dof) {
     if (dof <= 0) return 1;
     if (x <= 0) return 1;

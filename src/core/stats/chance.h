@@ -9,6 +9,7 @@
 
 #include "core/base/dates.h"
 #include "core/draws/ziehung.h"
+#include "core/stats/statistics.h"
 
 namespace tombolix::chance {
 
@@ -71,6 +72,11 @@ struct FrequencyChance {
 FrequencyChance mainNumberChance(const std::vector<int>& counts, std::size_t draws);
 // counts[i] for Euro number i + 1 (the numbers a chart shows); two per draw out of that draw's range.
 FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vector<int>& euroRanges);
+
+// What chance gives for a frequency chart of these draws (counted as the chart counts them: start ≤ date ≤
+// end), of the main numbers or of the Euro numbers; its bars are the observed counts.
+FrequencyChance frequencyChartChance(const Statistic& chart, const std::vector<Ziehung>& draws, DayNumber start,
+                                     DayNumber end, bool euroNumbers);
 
 // The upper tail of the chi-square distribution: P(χ²(dof) ≥ x).
 double chiSquareUpperTail(double x, int dof);

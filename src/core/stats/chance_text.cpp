@@ -32,6 +32,14 @@ std::string percentText(const MessageTable& messages, double probability) {
     return decimalText(messages, percent, decimals);
 }
 
+std::string chiSquareText(const MessageTable& messages, const FrequencyChance& figures) {
+    const std::string chi2 = decimalText(messages, figures.chi2, 1);
+    const std::string dof = std::to_string(figures.dof);
+    const std::string p = decimalText(messages, figures.pValue, figures.pValue >= 0.001 ? 3 : 6);
+    const std::string percent = percentText(messages, figures.pValue);
+    return fillIn(messages.text(Msg::ChanceChiSquare), {chi2, dof, p, percent});
+}
+
 std::string winningChanceText(const MessageTable& messages, const RunChance& figures) {
     const std::string expected = decimalText(messages, figures.winningExpected, 1);
     const std::string observed = std::to_string(figures.winningObserved);

@@ -11,6 +11,9 @@ namespace tombolix::chance {
 // happens by chance in 41% of cases." The decimal separator is the language's.
 std::string winningChanceText(const MessageTable& messages, const RunChance& figures);
 
+// The frequency chart's chi-square test in words: the statistic, its degrees of freedom, p and p in percent.
+std::string chiSquareText(const MessageTable& messages, const FrequencyChance& figures);
+
 // A figure with `decimals` places and the language's decimal separator.
 std::string decimalText(const MessageTable& messages, double value, int decimals);
 // A probability as a percentage: whole percent from 10 % on, one place from 1 %, two significant digits

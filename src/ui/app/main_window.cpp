@@ -160,6 +160,25 @@ void MainWindow::buildMenu() {
     }
 }
 
+namespace {
+
+// A tab widget is as large as its largest page: so a small window would scroll every page for the one page
+// that needs the room. Only the page shown counts; the others give way.
+void sizeToShownPage(QTabWidget* tabs) {
+    const auto fit = [tabs] {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const bool shown = i == tabs->currentIndex();
+            tabs->widget(i)->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                           shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        }
+        tabs->updateGeometry();
+    };
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, fit);
+    fit();
+}
+
+}  // namespace
+
 void MainWindow::buildPages() {
     // On a screen smaller than the pages can shrink (a high scale factor) they scroll, so the window
     // never has to be larger than the screen and the status bar stays in sight.
@@ -182,6 +201,8 @@ void MainWindow::buildPages() {
     for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
     // The pages' text follows the window's height; the scroll area lets the window shrink below what the
     // text of the moment needs, and the pages take at least the room their text needs (scrolling then).
+    sizeToShownPage(pages_);
+    for (QTabWidget* inner : pages_->findChildren<QTabWidget*>()) sizeToShownPage(inner);
     scroller->setWidget(pages_);
     setCentralWidget(scroller);
     basePointSize_ = pages_->font().pointSizeF();

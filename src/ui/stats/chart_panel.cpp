@@ -1,6 +1,10 @@
 #include "ui/stats/chart_panel.h"
 
+#include <QAreaSeries>
 #include <QCategoryAxis>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
@@ -9,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QMenu>
@@ -20,6 +25,7 @@
 #include "core/base/atomic_file.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
+#include "core/stats/chance_text.h"
 
 const QColor ChartPanel::kGreen(0, 128, 0);
 const QColor ChartPanel::kRed(Qt::red);
@@ -32,8 +38,15 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
       others_(new QBarSet(QStringLiteral("Zahlen"))),
       bottom_(new QCategoryAxis),
       left_(new QValueAxis),
-      notice_(new QGraphicsSimpleTextItem) {
+      notice_(new QGraphicsSimpleTextItem),
+      expected_(new QLineSeries),
+      bandLow_(new QLineSeries),
+      bandHigh_(new QLineSeries),
+      band_(new QAreaSeries(bandHigh_, bandLow_)) {
     setObjectName(QStringLiteral("Chart1"));
+    // The chart gives way to a small window rather than make its page scroll: its bars and labels are
+    // laid out again for whatever room it has.
+    setMinimumSize(240, 160);
     setRenderHint(QPainter::Antialiasing);
     // The chart is given at construction: setChart() would release the view's default chart without
     // deleting it.
@@ -54,7 +67,10 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
     others_->setBorderColor(kGreen.darker());
     series_->append(others_);
     series_->append(primes_);
+    // The chance band lies behind the bars, the expected line over them.
+    chart->addSeries(band_);
     chart->addSeries(series_);
+    chart->addSeries(expected_);
     chart->addAxis(bottom_, Qt::AlignBottom);
     chart->addAxis(left_, Qt::AlignLeft);
     series_->attachAxis(bottom_);
@@ -62,6 +78,32 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
     left_->setLabelFormat(QStringLiteral("%d"));
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottom_->setGridLineVisible(false);
+
+    // What chance gives: behind the bars a light band, over them the expected line; shown with a statistic
+    // that has such figures.
+    expected_->setObjectName(QStringLiteral("ChanceExpected"));
+    band_->setObjectName(QStringLiteral("ChanceBand"));
+    // The chart keeps its light background in any palette, so these colours are the chart's own.
+    band_->setColor(QColor(70, 130, 180, 55));
+    band_->setBorderColor(Qt::transparent);
+    QPen line(QColor(40, 40, 40));
+    line.setWidthF(1.5);
+    line.setStyle(Qt::DashLine);
+    expected_->setPen(line);
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{band_, expected_}) {
+        series->attachAxis(bottom_);
+        series->attachAxis(left_);
+        series->setVisible(false);
+    }
+    // The legend stands inside the plot area, top right, so the chart keeps the room it had for its bars.
+    QLegend* legend = chart->legend();
+    legend->detachFromChart();
+    legend->setBackgroundVisible(true);
+    legend->setBrush(QColor(255, 255, 255, 215));
+    legend->setPen(QPen(QColor(160, 160, 160)));
+    legend->setLabelColor(QColor(40, 40, 40));
+    for (QLegendMarker* marker : legend->markers(series_)) marker->setVisible(false);
+    connect(chart, &QChart::plotAreaChanged, this, &ChartPanel::placeLegend);
 
     connect(primes_, &QBarSet::hovered, this, &ChartPanel::showHover);
     connect(others_, &QBarSet::hovered, this, &ChartPanel::showHover);
@@ -78,6 +120,7 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
 }
 
 void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
+    hideChance();
     primes_->remove(0, primes_->count());
     others_->remove(0, others_->count());
     labels_.clear();
@@ -139,6 +182,62 @@ void ChartPanel::showStatistic(const tombolix::Statistic& statistic) {
     }
 }
 
+void ChartPanel::showChance(const tombolix::chance::FrequencyChance& figures) {
+    chance_ = figures;
+    QList<QPointF> expected, low, high;
+    double top = left_->max();
+    for (std::size_t i = 0; i < figures.expected.size() && i < static_cast<std::size_t>(barCount()); ++i) {
+        // A step over the width of each bar: the Euro numbers of the later eras are expected less often.
+        for (const double x : {static_cast<double>(i) - 0.5, static_cast<double>(i) + 0.5}) {
+            expected << QPointF(x, figures.expected[i]);
+            low << QPointF(x, figures.band[i].first);
+            high << QPointF(x, figures.band[i].second);
+        }
+        top = std::max(top, figures.band[i].second);
+    }
+    expected_->replace(expected);
+    bandLow_->replace(low);
+    bandHigh_->replace(high);
+    expected_->setName(messageText(tombolix::Msg::ChanceExpected));
+    band_->setName(messageText(tombolix::Msg::ChanceBand));
+    // The band's top stays inside the chart, on a whole number.
+    left_->setMax(std::ceil(top));
+    expected_->setVisible(true);
+    band_->setVisible(true);
+    chart()->legend()->show();
+    for (QLegendMarker* marker : chart()->legend()->markers(series_)) marker->setVisible(false);
+    placeLegend();
+    setToolTip(chanceText());
+}
+
+void ChartPanel::placeLegend() {
+    QLegend* legend = chart()->legend();
+    if (!legend->isVisible()) return;
+    // Its two entries one under the other: each a marker, a gap and its name.
+    const QFontMetricsF metrics(legend->font());
+    const double width =
+        std::max(metrics.horizontalAdvance(expected_->name()), metrics.horizontalAdvance(band_->name())) +
+        2 * metrics.height() + 16;
+    const QRectF area = chart()->plotArea();
+    const QSizeF size = QSizeF(width, 2 * metrics.lineSpacing() + 20).boundedTo(area.size());
+    legend->setGeometry(QRectF(area.right() - size.width() - 4, area.top() + 4, size.width(), size.height()));
+    legend->update();
+}
+
+void ChartPanel::hideChance() {
+    chance_.reset();
+    expected_->setVisible(false);
+    band_->setVisible(false);
+    chart()->legend()->hide();
+    setToolTip({});
+}
+
+bool ChartPanel::chanceShown() const { return chance_.has_value(); }
+
+QString ChartPanel::chanceText() const {
+    return chance_ ? QString::fromStdString(tombolix::chance::chiSquareText(tombolix::currentMessages(), *chance_)) : QString();
+}
+
 void ChartPanel::showTitle() {
     title_ = QString::fromStdString(titleText_.in(tombolix::currentMessages()));
     // The axis title is rich text, which would fold the runs of blanks.
@@ -150,6 +249,12 @@ void ChartPanel::retranslate() {
     primes_->setLabel(messageText(tombolix::Msg::ChartPrimes));
     others_->setLabel(messageText(tombolix::Msg::ChartNumbers));
     if (!titleText_.empty()) showTitle();
+    if (chance_) {
+        expected_->setName(messageText(tombolix::Msg::ChanceExpected));
+        band_->setName(messageText(tombolix::Msg::ChanceBand));
+        placeLegend();
+        setToolTip(chanceText());
+    }
     if (noticeText_) {
         notice_->setText(QString::fromStdString(noticeText_->in(tombolix::currentMessages())));
         placeNotice();
@@ -174,6 +279,7 @@ void ChartPanel::showNotice(const tombolix::LocalText& text) {
 
 void ChartPanel::showNotice(const QString& text) {
     noticeText_.reset();
+    hideChance();
     primes_->remove(0, primes_->count());
     others_->remove(0, others_->count());
     labels_.clear();

@@ -5,9 +5,12 @@
 #include <QColor>
 #include <optional>
 
+#include "core/stats/chance.h"
 #include "core/stats/statistics.h"
 
+class QAreaSeries;
 class QCategoryAxis;
+class QLineSeries;
 class QBarSet;
 class QGraphicsSimpleTextItem;
 class QStackedBarSeries;
@@ -22,7 +25,13 @@ public:
 
     ChartPanel(ModalSeam& seam, QWidget* parent = nullptr);
 
+    // The bars; any chance figures of the statistic before are taken away.
     void showStatistic(const tombolix::Statistic& statistic);
+    // Over the bars just shown, what chance gives: the expected count of every number as a line, the band
+    // of 95 % around it, a legend for both, and the chi-square test in words as the chart's tool tip.
+    void showChance(const tombolix::chance::FrequencyChance& figures);
+    bool chanceShown() const;
+    QString chanceText() const;  // the chi-square test in words; empty without chance figures
     // Instead of bars and axes, this text alone in the middle of the chart, until the next statistic.
     void showNotice(const QString& text);
     void showNotice(const tombolix::LocalText& text);  // said again after a language switch
@@ -57,6 +66,8 @@ private:
     void showHover(bool entered, int index);
     void placeNotice();
     void showTitle();
+    void hideChance();
+    void placeLegend();
 
     ModalSeam& seam_;
     QStackedBarSeries* series_;  // "Series2"; "Series1" stays inactive and empty
@@ -72,4 +83,9 @@ private:
     tombolix::LocalText titleText_;  // the last statistic's title, in parts
     QString title_;  // as shown, in the language of the moment, with its blanks kept
     std::optional<tombolix::LocalText> noticeText_;
+    QLineSeries* expected_;      // the expected count, a step per bar
+    QLineSeries* bandLow_;       // the band's edges, owned by the area
+    QLineSeries* bandHigh_;
+    QAreaSeries* band_;
+    std::optional<tombolix::chance::FrequencyChance> chance_;
 };

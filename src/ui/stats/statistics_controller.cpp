@@ -68,15 +68,21 @@ bool StatisticsController::runOnHistory(const DrawStatistic& statistic) {
     BusyCursor busy;
     std::vector<tombolix::Ziehung> draws;
     if (!draws_.read(draws)) return false;
+    chanceOfFrequency_.reset();
     chart().showStatistic(statistic(draws, w_.chartPage.startDate->day(), w_.endDate->day()));
+    // A frequency chart without draws shows no bars, and chance has nothing to say about them.
+    if (chanceOfFrequency_ && chart().barCount() > 0 && chart().statisticMaximum() > 0) chart().showChance(*chanceOfFrequency_);
     return true;
 }
 
 void StatisticsController::showChartPage() { w_.pages->setCurrentWidget(w_.chartPage.page); }
 
 void StatisticsController::showFrequency() {
-    runOnHistory(
-        [this](const auto& draws, auto start, auto end) { return tombolix::frequency(draws, start, end); });
+    runOnHistory([this](const auto& draws, auto start, auto end) {
+        const tombolix::Statistic chart = tombolix::frequency(draws, start, end);
+        chanceOfFrequency_ = tombolix::chance::frequencyChartChance(chart, draws, start, end, false);
+        return chart;
+    });
 }
 
 void StatisticsController::showOverdue() {
@@ -88,7 +94,9 @@ void StatisticsController::showOverdue() {
 
 void StatisticsController::showEuroFrequency() {
     runOnHistory([this](const auto& draws, auto start, auto end) {
-        return tombolix::euroFrequency(draws, start, end, draws_.eurozahlMax());
+        const tombolix::Statistic chart = tombolix::euroFrequency(draws, start, end, draws_.eurozahlMax());
+        chanceOfFrequency_ = tombolix::chance::frequencyChartChance(chart, draws, start, end, true);
+        return chart;
     });
 }
 

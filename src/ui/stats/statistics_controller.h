@@ -2,9 +2,11 @@
 // Runs the statistics over the chosen date window and shows them on the chart page.
 #include <QObject>
 #include <functional>
+#include <optional>
 
 #include "ui/pages/calculation_pages.h"
 #include "ui/pages/simple_pages.h"
+#include "core/stats/chance.h"
 #include "core/stats/statistics.h"
 
 class ChartPanel;
@@ -62,6 +64,8 @@ private:
     StatisticsWidgets w_;
     DrawHistory& draws_;
     const tombolix::MessageTable& messages_;
+    // What chance gives for the frequency chart being made; set by the frequency statistics only.
+    std::optional<tombolix::chance::FrequencyChance> chanceOfFrequency_;
     tombolix::AktuelleZiehung& currentDraw_;
     const SlateController& slate_;
     std::function<bool()> calculationRunning_;
