@@ -12,6 +12,7 @@ struct AnalyseDatabaseRequest {
     std::optional<std::string> from;   // dd.mm.yyyy: the first tip draw, chosen as the date picker does (required)
     std::optional<std::string> start;  // dd.mm.yyyy: earlier draws count from this day on
     std::optional<std::string> stop;   // default 5
+    bool json = false;                 // one JSON object instead of the report lines
 };
 
 // Prints the report lines (those of Test.txt) on out and each found draw on err, one a line:

@@ -61,7 +61,7 @@ const char* const kUsage =
     "                         [--set NAME=VALUE]... [--slate FILE.vlt] [--list FILE]\n"
     "                         [--lock ROWS] [--jobs N] [--out FILE] [--json]\n"
     "       tombolix-cli analyse database --from dd.mm.yyyy [--folder DIR]\n"
-    "                         [--settings FILE] [--start dd.mm.yyyy] [--stop N]\n"
+    "                         [--settings FILE] [--start dd.mm.yyyy] [--stop N] [--json]\n"
     "       tombolix-cli search --slate FILE.vlt [--folder DIR] [--start dd.mm.yyyy]\n"
     "                         [--end dd.mm.yyyy] [--stop N] [--combined]\n"
     "       tombolix-cli winnings (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
@@ -221,7 +221,10 @@ const char* const kUsage =
     "                    expected count of any one group); analyse params: the counts\n"
     "                    by main and Euro hits, rows per run, the draws evaluated, and\n"
     "                    what random tips would have scored on them with the chance of\n"
-    "                    at least as many winning results\n"
+    "                    at least as many winning results; analyse database: both\n"
+    "                    tables by main hits, the counts chance expects in each, and\n"
+    "                    the chance of as many draws sharing three or more numbers with\n"
+    "                    the draw after them\n"
     "  --help            this text; after a command, that command's part of it\n"
     "\n"
     "Exit codes: 0 success; 1 a file or folder could not be read or written, or the run\n"
@@ -362,8 +365,8 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!calc && !print && !eval && !cart && a.list)
         throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
     if (!print && !eval && !script && a.date) throw UsageError("--date belongs to print, eval and winnings only");
-    if (!calc && !eval && a.command != "stats" && a.json)
-        throw UsageError("--json belongs to calc, eval, stats and analyse params only");
+    if (!calc && !eval && !analyseDatabase && a.command != "stats" && a.json)
+        throw UsageError("--json belongs to calc, eval, stats and analyse only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
     return a;
 }
@@ -586,7 +589,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             if (a.operands.empty()) throw UsageError("analyse needs what to analyse: params or database");
             if (a.operands.front() == "database") {
                 const AnalyseDatabaseRequest request{.folder = a.folder, .settings = a.settings, .from = a.from,
-                                                     .start = a.start, .stop = a.stop};
+                                                     .start = a.start, .stop = a.stop, .json = a.json};
                 try {
                     return analyseDatabase(request, out, err);
                 } catch (const std::invalid_argument& e) {

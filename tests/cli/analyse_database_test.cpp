@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/draws/draw_file.h"
@@ -52,6 +54,40 @@ TEST(CliAnalyseDatabaseTest, PrintsTheCoreReportAndListsTheFinds) {
                       0u);
         }
     }
+}
+
+// Both tables and what chance gives: each count times the odds of that many hits, and for the following
+// draw the binomial tail of three or more hits, computed here from the odds alone.
+TEST(CliAnalyseDatabaseTest, JsonComparesBothTablesWithChance) {
+    const std::vector<Ziehung> draws = DrawFile(kHistory).read().draws;
+    YesHost host;
+    const DatabaseAnalysisResult expected =
+        runDatabaseAnalysis({dayNumber(2012, 6, 1), kFirstDrawDay, 6}, draws, MessageTable(), host);
+    const auto r = run({"--from", "01.06.2012", "--start", "23.03.2012", "--stop", "6", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::string next = "[";
+    for (int h = 0; h <= 5; ++h) next += (h ? "," : "") + std::to_string(expected.next[static_cast<std::size_t>(h)]);
+    EXPECT_NE(r.out.find("\"next\":" + next + "]"), std::string::npos) << r.out;
+
+    auto choose = [](int n, int k) {
+        double c = 1;
+        for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+        return c;
+    };
+    double pairs = 0, threeOrMore = 0, p3 = 0;
+    for (int h = 0; h <= 5; ++h) {
+        pairs += static_cast<double>(expected.next[static_cast<std::size_t>(h)]);
+        if (h >= 3) {
+            threeOrMore += static_cast<double>(expected.next[static_cast<std::size_t>(h)]);
+            p3 += choose(5, h) * choose(45, 5 - h) / choose(50, 5);
+        }
+    }
+    const std::string& json = r.out;
+    EXPECT_NEAR(std::strtod(json.c_str() + json.find("\"next_three_or_more_expected\":") + 30, nullptr) / (pairs * p3), 1.0, 1e-9);
+    double tail = 0;
+    for (int k = static_cast<int>(threeOrMore); k <= static_cast<int>(pairs); ++k)
+        tail += choose(static_cast<int>(pairs), k) * std::pow(p3, k) * std::pow(1 - p3, pairs - k);
+    EXPECT_NEAR(std::strtod(json.c_str() + json.find("\"p_value\":") + 10, nullptr), tail, 1e-9);
 }
 
 TEST(CliAnalyseDatabaseTest, FromTheLastDrawEveryCountIsZero) {

@@ -206,9 +206,13 @@ void AnalysisTest::databaseAnalysisEndedEarlyWritesNoReport() {
     p->find<DatePicker>("DateTimePicker1")->setDate(QDate(2015, 6, 12));
     p->seam.questionAnswers << true << true << true << true;
     p->seam.inputAnswers << QStringLiteral("1");
+    QString note;
+    p->seam.onReport = [&](ReportView& view) { note = view.findChild<QLabel*>(QStringLiteral("ReportChanceNote"))->text(); };
     click("BitBtn19");
     QVERIFY(report().startsWith(QStringLiteral("Treffer von Ziehungen in der Datenbank\r\n")));
     QCOMPARE(p->seam.texts("report").last(), p->folder() + "Test.txt");
+    // Under the report, what random draws would have shared with the draw after them.
+    QVERIFY2(note.startsWith(QStringLiteral("Zufällige Ziehungen hätten mit der jeweils folgenden im Mittel 0,")), qPrintable(note));
 }
 
 // The date chooser follows the draw the analysis leaves current (the proposed tip-file name and the

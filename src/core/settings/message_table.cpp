@@ -335,6 +335,8 @@ const std::vector<std::string>& MessageTable::defaults() {
         "95-%-Bereich bei Zufall",  // 262
         "χ² = %1 bei %2 Freiheitsgraden, p = %3: so ungleich wie hier verteilt der Zufall die Zahlen in %4 % der "
         "Fälle.",  // 263
+        "Zufällige Ziehungen hätten mit der jeweils folgenden im Mittel %1-mal drei oder mehr Zahlen gemeinsam, "
+        "diese %2-mal. Ein so hohes Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 264
     };
     return lines;
 }

@@ -287,6 +287,8 @@ enum class Msg : std::size_t {
     ChanceExpected = 261,  // "Erwartung bei Zufall"
     ChanceBand = 262,  // "95-%-Bereich bei Zufall"
     ChanceChiSquare = 263,  // "χ² = %1 bei %2 Freiheitsgraden, p = %3: …"
+    // The database analysis against chance: three or more numbers in common with the following draw.
+    ChanceFollowing = 264,  // "Zufällige Ziehungen hätten mit der jeweils folgenden im Mittel %1-mal …"
 };
 
 class MessageTable {

@@ -196,6 +196,23 @@ RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::
     return result;
 }
 
+HitsChance hitsChance(const std::vector<long long>& hits) {
+    HitsChance result;
+    long long pairs = 0;
+    for (std::size_t h = 0; h < hits.size() && h <= 5; ++h) {
+        pairs += hits[h];
+        if (h >= 3) result.threeOrMoreObserved += hits[h];
+    }
+    double threeOrMore = 0;
+    for (int h = 0; h <= 5; ++h) {
+        result.expected[static_cast<std::size_t>(h)] = static_cast<double>(pairs) * mainHitProbability(h);
+        if (h >= 3) threeOrMore += mainHitProbability(h);
+    }
+    result.threeOrMoreExpected = static_cast<double>(pairs) * threeOrMore;
+    result.atLeast = atLeastProbability({{pairs, threeOrMore}}, result.threeOrMoreObserved);
+    return result;
+}
+
 double atLeastProbability(const std::vector<std::pair<long long, double>>& binomials, long long k) {
     if (k <= 0) return 1;
     Span sum{0, {1.0}};

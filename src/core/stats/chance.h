@@ -55,6 +55,18 @@ struct RunChance {
 RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::vector<int>& euroRanges,
                     const std::vector<long long>& tips);
 
+// Draws compared with draws by main numbers: the expected count of each number of hits (0…5) for `pairs`
+// comparisons, and, for comparisons that are independent of each other (each draw with the one after it),
+// the chance of at least `observed` comparisons with three or more hits.
+struct HitsChance {
+    std::array<double, 6> expected{};
+    long long threeOrMoreObserved = 0;
+    double threeOrMoreExpected = 0;
+    double atLeast = 1;
+};
+// hits[h] for h = 0…5 (a larger index is ignored).
+HitsChance hitsChance(const std::vector<long long>& hits);
+
 // P(X ≥ k) for X the sum of independent binomials (trials, p), exactly up to double rounding.
 double atLeastProbability(const std::vector<std::pair<long long, double>>& binomials, long long k);
 

@@ -40,6 +40,13 @@ std::string chiSquareText(const MessageTable& messages, const FrequencyChance& f
     return fillIn(messages.text(Msg::ChanceChiSquare), {chi2, dof, p, percent});
 }
 
+std::string followingDrawChanceText(const MessageTable& messages, const HitsChance& figures) {
+    const std::string expected = decimalText(messages, figures.threeOrMoreExpected, 1);
+    const std::string observed = std::to_string(figures.threeOrMoreObserved);
+    const std::string chance = percentText(messages, figures.atLeast);
+    return fillIn(messages.text(Msg::ChanceFollowing), {expected, observed, chance});
+}
+
 std::string winningChanceText(const MessageTable& messages, const RunChance& figures) {
     const std::string expected = decimalText(messages, figures.winningExpected, 1);
     const std::string observed = std::to_string(figures.winningObserved);

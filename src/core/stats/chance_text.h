@@ -14,6 +14,9 @@ std::string winningChanceText(const MessageTable& messages, const RunChance& fig
 // The frequency chart's chi-square test in words: the statistic, its degrees of freedom, p and p in percent.
 std::string chiSquareText(const MessageTable& messages, const FrequencyChance& figures);
 
+// The database analysis: three or more numbers in common with the following draw, against chance.
+std::string followingDrawChanceText(const MessageTable& messages, const HitsChance& figures);
+
 // A figure with `decimals` places and the language's decimal separator.
 std::string decimalText(const MessageTable& messages, double value, int decimals);
 // A probability as a percentage: whole percent from 10 % on, one place from 1 %, two significant digits

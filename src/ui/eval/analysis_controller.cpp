@@ -166,7 +166,12 @@ void AnalysisController::analyseDatabase() {
         // The list's results stand beside the draw shown, never beside the one before the analysis.
         if (parts_.listView.isShown()) parts_.listView.evaluate();
     }
-    if (result.completed) openReport(result.report);
+    if (result.completed) {
+        // Beside the counts, what random draws would have shared with the draw after them.
+        const std::vector<long long> next(result.next.begin(), result.next.begin() + 6);
+        openReport(result.report, QString::fromStdString(tombolix::chance::followingDrawChanceText(
+                                      parts_.messages, tombolix::chance::hitsChance(next))));
+    }
 }
 
 void AnalysisController::analyseParameters() {
