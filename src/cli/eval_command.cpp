@@ -10,6 +10,7 @@
 #include "core/eval/list_evaluation.h"
 #include "core/eval/slate_evaluation.h"
 #include "cli/json_output.h"
+#include "core/stats/chance.h"
 #include "cli/arguments.h"
 #include "cli/calc_command.h"
 #include "cli/program_folder.h"
@@ -65,8 +66,10 @@ EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std:
     if (draws.empty()) throw FileProblem("the draw file holds no draw to evaluate against");
     const AktuelleZiehung draw = day ? selectByDate(draws, *day, AktuelleZiehung{}).draw
                                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
-    return slate ? evaluateSlate(readSlate("--slate", *slate, program.eurozahlMax(today())), draw)
-                 : evaluateListLines(readTipList("--list", *list), draw);
+    EvaluatedTipFile evaluated = slate ? evaluateSlate(readSlate("--slate", *slate, program.eurozahlMax(today())), draw)
+                                       : evaluateListLines(readTipList("--list", *list), draw);
+    evaluated.euroRange = chance::euroRangeOn(draw.date, chance::holdsTwelveNumberEra(draws));
+    return evaluated;
 }
 
 int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream& err) {
@@ -83,7 +86,20 @@ int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream&
         });
         out << ",\"best_code\":" << evaluated.bestCode << ",\"klassenzaehler\":";
         jsonList(out, evaluated.counts.cells, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
-        out << "}\n";
+        // What as many random tips would have scored against this draw.
+        std::array<std::array<int, 3>, 6> counts{};
+        long long tips = 0;
+        for (std::size_t h = 0; h < 6; ++h)
+            for (std::size_t e = 0; e < 3; ++e) {
+                counts[h][e] = evaluated.counts.cells[h][e];
+                tips += counts[h][e];
+            }
+        const chance::RunChance figures = chance::runChance(counts, {evaluated.euroRange}, {tips});
+        out << ",\"chance\":{\"expected\":";
+        jsonList(out, figures.expected, [&](const auto& row) { jsonList(out, row, [&](double v) { out << jsonNumber(v); }); });
+        out << ",\"winning_observed\":" << figures.winningObserved
+            << ",\"winning_expected\":" << jsonNumber(figures.winningExpected)
+            << ",\"p_value\":" << jsonNumber(figures.atLeast) << "}}\n";
     } else {
         // A slate row that is not evaluated shows no result in the window either.
         for (const std::optional<int>& code : evaluated.codes) out << (code ? listResultText(*code) : "-") << '\n';

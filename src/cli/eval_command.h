@@ -32,6 +32,7 @@ struct EvaluatedTipFile {
     std::vector<std::optional<int>> codes;
     Klassenzaehler counts;  // the list counts every line, the slate its complete rows
     int bestCode = 0;
+    int euroRange = 10;     // the Euro numbers the draw's era had, as the history decides it
 };
 EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std::string& folder,
                                           const std::optional<std::string>& slate,

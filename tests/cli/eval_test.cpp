@@ -3,6 +3,8 @@
 // 10.05.2013: 1 15 17 20 27, Euro 8 7).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -87,10 +89,13 @@ TEST_F(CliEvalTest, ASlateFileIsEvaluatedAsTheWindowPutsItOnTheSlate) {
     EXPECT_EQ(plain.out, "-\n5+2\n-\n5\n-\n1\n1\n1\n1\n1\n1\n1\nbest: 511\n");
     const Result json = run("eval", {"--slate", slate, "--json"});
     EXPECT_EQ(json.code, 0) << json.err;
-    EXPECT_EQ(json.out,
-              "{\"draw_date\":\"10.05.2013\",\"results\":[null,\"5+2\",null,\"5\",null,\"1\",\"1\",\"1\",\"1\",\"1\","
-              "\"1\",\"1\"],\"best_code\":511,"
-              "\"klassenzaehler\":[[0,0,0],[7,0,0],[0,0,0],[0,0,0],[0,0,0],[1,0,1],[0,0,0]]}\n");
+    EXPECT_EQ(json.out.rfind(
+                  "{\"draw_date\":\"10.05.2013\",\"results\":[null,\"5+2\",null,\"5\",null,\"1\",\"1\",\"1\",\"1\",\"1\","
+                  "\"1\",\"1\"],\"best_code\":511,"
+                  "\"klassenzaehler\":[[0,0,0],[7,0,0],[0,0,0],[0,0,0],[0,0,0],[1,0,1],[0,0,0]],\"chance\":{",
+                  0),
+              0u)
+        << json.out;
 
     // The winnings count the same rows: the two winning ones, in classes 3 and 1 (the last two lines).
     const Result winnings = run("winnings", {"--slate", slate});
@@ -122,10 +127,27 @@ TEST_F(CliEvalTest, JsonNamesTheDrawTheResultsAndTheClassCounts) {
                                   "\n");
     const Result r = run("eval", {"--list", list, "--json"});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "{\"draw_date\":\"10.05.2013\",\"results\":[\"5+2\",\"3+1\",\"3+1\",\"0\"],\"best_code\":511,"
-              "\"klassenzaehler\":[[1,0,0],[0,0,0],[0,0,0],[0,2,0],[0,0,0],[0,0,1],[0,0,0]]}\n");
+    EXPECT_EQ(r.out.rfind("{\"draw_date\":\"10.05.2013\",\"results\":[\"5+2\",\"3+1\",\"3+1\",\"0\"],\"best_code\":511,"
+                          "\"klassenzaehler\":[[1,0,0],[0,0,0],[0,0,0],[0,2,0],[0,0,0],[0,0,1],[0,0,0]],\"chance\":{",
+                          0),
+              0u)
+        << r.out;
     EXPECT_EQ(r.err, "");
+    // Four random tips against a draw of eight Euro numbers: three wins or more, from the odds alone.
+    auto choose = [](int n, int k) {
+        double c = 1;
+        for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+        return c;
+    };
+    double p = 0;
+    for (int h = 0; h <= 5; ++h)
+        for (int e = 0; e <= 2; ++e)
+            if (h > 2 || (h == 2 && e >= 1) || (h == 1 && e == 2))
+                p += choose(5, h) * choose(45, 5 - h) / choose(50, 5) * choose(2, e) * choose(6, 2 - e) / choose(8, 2);
+    EXPECT_NE(r.out.find("\"winning_observed\":3,"), std::string::npos);
+    EXPECT_NEAR(std::strtod(r.out.c_str() + r.out.find("\"winning_expected\":") + 19, nullptr) / (4 * p), 1.0, 1e-9);
+    EXPECT_NEAR(std::strtod(r.out.c_str() + r.out.find("\"p_value\":") + 10, nullptr),
+                4 * p * p * p * (1 - p) + p * p * p * p, 1e-12);
 }
 
 TEST_F(CliEvalTest, BadInputExitsNonZeroAndPrintsNothing) {
