@@ -56,10 +56,15 @@ void ScreenFitTest::theWindowFitsTheScreenAndNoPageIsSquashed() {
     auto* scroller = qobject_cast<QScrollArea*>(w.centralWidget());
     QVERIFY(scroller);
     forEveryPage(*p.find<QTabWidget>(QStringLiteral("PageControl1")), [&](QWidget& page, const QString& name) {
+        // A page switched to asks its parents for room through posted layout requests: given a moment.
+        const auto roomy = [&page] {
+            const QSize needed = page.minimumSizeHint();
+            return page.width() >= needed.width() && page.height() >= needed.height();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(roomy(), 2000);
         const QSize needed = page.minimumSizeHint();
-        QVERIFY2(page.width() >= needed.width() && page.height() >= needed.height(),
-                 qPrintable(QStringLiteral("%1 is %2×%3, its layout needs %4×%5")
-                                .arg(name).arg(page.width()).arg(page.height()).arg(needed.width()).arg(needed.height())));
+        QVERIFY2(roomy(), qPrintable(QStringLiteral("%1 is %2×%3, its layout needs %4×%5")
+                                         .arg(name).arg(page.width()).arg(page.height()).arg(needed.width()).arg(needed.height())));
         w.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
         // The far corner of the page comes into view by scrolling.
         scroller->ensureVisible(scroller->widget()->width() - 1, scroller->widget()->height() - 1);
