@@ -63,7 +63,7 @@ const char* const kUsage =
     "       tombolix-cli analyse database --from dd.mm.yyyy [--folder DIR]\n"
     "                         [--settings FILE] [--start dd.mm.yyyy] [--stop N] [--json]\n"
     "       tombolix-cli search --slate FILE.vlt [--folder DIR] [--start dd.mm.yyyy]\n"
-    "                         [--end dd.mm.yyyy] [--stop N] [--combined]\n"
+    "                         [--end dd.mm.yyyy] [--stop N] [--combined] [--json]\n"
     "       tombolix-cli winnings (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
     "                         [--date dd.mm.yyyy] [--quotes FILE | --download\n"
     "                         [--settings FILE] [--server ADDRESS]]\n"
@@ -225,7 +225,9 @@ const char* const kUsage =
     "                    at least as many winning results; analyse database: both\n"
     "                    tables by main hits, the counts chance expects in each, and\n"
     "                    the chance of as many draws sharing three or more numbers with\n"
-    "                    the draw after them\n"
+    "                    the draw after them; search: the questions, the rows and how\n"
+    "                    often random tips would have reached the stop value on the\n"
+    "                    same draws, with the chance of as many\n"
     "  --help            this text; after a command, that command's part of it\n"
     "\n"
     "Exit codes: 0 success; 1 a file or folder could not be read or written, or the run\n"
@@ -366,8 +368,8 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!calc && !print && !eval && !cart && a.list)
         throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
     if (!print && !eval && !script && a.date) throw UsageError("--date belongs to print, eval and winnings only");
-    if (!calc && !eval && !analyseDatabase && a.command != "stats" && a.json)
-        throw UsageError("--json belongs to calc, eval, stats and analyse only");
+    if (!calc && !eval && !analyseDatabase && !search && a.command != "stats" && a.json)
+        throw UsageError("--json belongs to calc, eval, stats, search and analyse only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
     return a;
 }
@@ -635,7 +637,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
         }
         if (a.command == "search") {
             const SearchRequest request{.folder = a.folder, .slate = a.slate, .start = a.start, .end = a.end,
-                                        .stop = a.stop, .combined = a.combined};
+                                        .stop = a.stop, .combined = a.combined, .json = a.json};
             try {
                 return searchTips(request, out, err);
             } catch (const std::invalid_argument& e) {

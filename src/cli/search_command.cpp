@@ -7,6 +7,7 @@
 #include "core/draws/euro_range.h"
 #include "core/eval/tip_search.h"
 #include "cli/arguments.h"
+#include "cli/json_output.h"
 #include "cli/program_folder.h"
 #include "core/eval/slate_evaluation.h"
 
@@ -44,6 +45,19 @@ int searchTips(const SearchRequest& request, std::ostream& out, std::ostream& er
 
     AnswerYes host;
     const TipSearchResult result = runTipSearch(input, draws, currentMessages(), host);
+    if (request.json) {
+        // The questions, the rows' last results and what random tips would have found on the same draws.
+        out << "{\"questions\":";
+        jsonList(out, result.questions, [&](const SearchQuestion& q) {
+            out << '[' << jsonString(formatDate(q.date)) << ',' << q.row << ',' << jsonString(q.hitsText) << ']';
+        });
+        out << ",\"rows\":";
+        jsonList(out, result.rows, [&](const RowHitsText& row) { out << jsonString(row.text); });
+        const chance::CountChance figures = tipSearchChance(input, result, draws);
+        out << ",\"chance\":{\"observed\":" << figures.observed << ",\"expected\":" << jsonNumber(figures.expected)
+            << ",\"p_value\":" << jsonNumber(figures.atLeast) << "}}\n";
+        return 0;
+    }
     for (const SearchQuestion& q : result.questions)
         out << formatDate(q.date) << '\t' << q.row << '\t' << q.hitsText << '\n';
     for (const RowHitsText& row : result.rows) out << row.text << '\n';

@@ -14,6 +14,7 @@ struct SearchRequest {
     std::optional<std::string> end;    // dd.mm.yyyy, default today
     std::optional<std::string> stop;   // default the input box's proposal: 7 combined, else 5
     bool combined = false;             // the Euro hits count towards the stop value
+    bool json = false;                 // one JSON object: the questions, the rows and what chance gives
 };
 
 // Prints one line per question, "dd.mm.yyyy<TAB>row<TAB>hits text", then the twelve rows' hits texts.

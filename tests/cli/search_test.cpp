@@ -2,6 +2,9 @@
 // history in tests/data (06.04.2012: 7 8 25 27 47, Euro 4 3).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,6 +63,30 @@ TEST_F(CliSearchTest, QuestionsThenTheRowsOfTheLastDraw) {
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.out, c.out);
     }
+}
+
+// The questions and rows as JSON, and what three random tips (the rows with five numbers) would have done
+// on the same three draws: the chance of two or more main hits from the odds alone, its binomial tail.
+TEST_F(CliSearchTest, JsonAddsWhatRandomTipsWouldHaveFound) {
+    const auto r = run({"--slate", rows(), "--stop", "2", "--start", "23.03.2012", "--end", "06.04.2012", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"questions\":[[", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("[\"06.04.2012\",1,\"5 + S1 + S2\"]"), std::string::npos) << r.out;
+    const long long asked = std::atoll(r.out.c_str() + r.out.find("\"observed\":") + 11);
+    EXPECT_GE(asked, 2);
+    auto choose = [](int n, int k) {
+        double c = 1;
+        for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+        return c;
+    };
+    double q = 0;
+    for (int h = 2; h <= 5; ++h) q += choose(5, h) * choose(45, 5 - h) / choose(50, 5);
+    const int tips = 3 * 3;  // three rows, three draws (23.03., 30.03., 06.04.2012)
+    EXPECT_NEAR(std::strtod(r.out.c_str() + r.out.find("\"expected\":") + 11, nullptr) / (tips * q), 1.0, 1e-9);
+    double tail = 0;
+    for (long long k = asked; k <= tips; ++k)
+        tail += choose(tips, static_cast<int>(k)) * std::pow(q, static_cast<double>(k)) * std::pow(1 - q, static_cast<double>(tips - k));
+    EXPECT_NEAR(std::strtod(r.out.c_str() + r.out.find("\"p_value\":") + 10, nullptr), tail, 1e-12);
 }
 
 TEST_F(CliSearchTest, StopZeroAsksForEveryRowOfEveryDraw) {

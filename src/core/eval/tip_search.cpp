@@ -1,5 +1,6 @@
 #include "core/eval/tip_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,6 +34,25 @@ RowHitsText rowHitsText(int row, const Trefferbild& hits) {
 
 std::string tipSearchQuestion(DayNumber date, const MessageTable& messages) {
     return messages.text(Msg::SearchHitAt) + formatDate(date) + messages.text(Msg::SearchHitContinue);
+}
+
+chance::CountChance tipSearchChance(const TipSearchInput& input, const TipSearchResult& result,
+                                    const std::vector<Ziehung>& draws) {
+    long long rows = 0;
+    for (const auto& fields : input.rows)
+        rows += std::all_of(fields.begin(), fields.begin() + 5, [](const std::string& f) { return !f.empty(); });
+    std::vector<int> ranges;
+    if (result.lastDraw) {
+        // The draws examined: the range up to the last one taken up, as the search walks them.
+        const bool twelve = chance::holdsTwelveNumberEra(draws);
+        const DayNumber first = std::floor(input.start), last = std::floor(result.lastDraw->date);
+        for (const Ziehung& z : draws)
+            if (std::floor(z.date) >= first && std::floor(z.date) <= last) ranges.push_back(chance::euroRangeOn(z.date, twelve));
+    }
+    const int stop = input.stopValue;
+    const bool combined = input.combined;
+    return chance::countChance(ranges, rows, [stop, combined](int range) { return chance::reachProbability(stop, combined, range); },
+                               static_cast<long long>(result.questions.size()));
 }
 
 TipSearchResult runTipSearch(const TipSearchInput& input, const std::vector<Ziehung>& draws,

@@ -15,6 +15,7 @@
 #include "core/draws/ziehung.h"
 #include "core/eval/matching.h"
 #include "core/slate/tip_file.h"
+#include "core/stats/chance.h"
 
 namespace tombolix {
 
@@ -75,6 +76,12 @@ struct TipSearchResult {
     std::vector<SearchQuestion> questions;  // in the order they were asked
     bool stopped = false;  // ended by a No or by the progress callback
 };
+
+// What random tips would have done in the same search: as many tips as the rows with five main numbers,
+// against every draw the search examined (each with its era's Euro range), reaching the stop value as
+// the search counts; observed are the questions asked.
+chance::CountChance tipSearchChance(const TipSearchInput& input, const TipSearchResult& result,
+                                    const std::vector<Ziehung>& draws);
 
 // The hits text and colour of one row against a draw; row = 1…12.
 RowHitsText rowHitsText(int row, const Trefferbild& hits);

@@ -337,6 +337,8 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Fälle.",  // 263
         "Zufällige Ziehungen hätten mit der jeweils folgenden im Mittel %1-mal drei oder mehr Zahlen gemeinsam, "
         "diese %2-mal. Ein so hohes Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 264
+        "Zufällige Tipps hätten auf diesen Ziehungen im Mittel %1-mal den Stoppwert erreicht, Ihre Tipps %2-mal. "
+        "Ein so gutes Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 265
     };
     return lines;
 }

@@ -289,6 +289,8 @@ enum class Msg : std::size_t {
     ChanceChiSquare = 263,  // "χ² = %1 bei %2 Freiheitsgraden, p = %3: …"
     // The database analysis against chance: three or more numbers in common with the following draw.
     ChanceFollowing = 264,  // "Zufällige Ziehungen hätten mit der jeweils folgenden im Mittel %1-mal …"
+    // The tip search against chance: how often random tips reach the stop value on the same draws.
+    ChanceSearch = 265,  // "Zufällige Tipps hätten auf diesen Ziehungen im Mittel %1-mal den Stoppwert erreicht, …"
 };
 
 class MessageTable {

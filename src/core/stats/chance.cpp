@@ -196,6 +196,30 @@ RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::
     return result;
 }
 
+double reachProbability(int stopValue, bool combined, int euroMax) {
+    double p = 0;
+    for (int h = 0; h <= 5; ++h)
+        for (int e = 0; e <= 2; ++e)
+            if (h + (combined ? e : 0) >= stopValue) p += mainHitProbability(h) * euroHitProbability(e, euroMax);
+    return p;
+}
+
+CountChance countChance(const std::vector<int>& euroRanges, long long comparisons,
+                        const std::function<double(int)>& probability, long long observed) {
+    std::map<int, long long> byRange;
+    for (int range : euroRanges) byRange[range] += comparisons;
+    CountChance result;
+    result.observed = observed;
+    std::vector<std::pair<long long, double>> binomials;
+    for (const auto& [range, trials] : byRange) {
+        const double p = probability(range);
+        binomials.emplace_back(trials, p);
+        result.expected += static_cast<double>(trials) * p;
+    }
+    result.atLeast = atLeastProbability(binomials, observed);
+    return result;
+}
+
 HitsChance hitsChance(const std::vector<long long>& hits) {
     HitsChance result;
     long long pairs = 0;

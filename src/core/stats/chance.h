@@ -4,6 +4,7 @@
 // well as an observed count, and the figures a frequency chart is measured against.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,20 @@ struct RunChance {
 // and how many tips were evaluated against it.
 RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::vector<int>& euroRanges,
                     const std::vector<long long>& tips);
+
+// One random tip against a draw of that Euro range: the chance that its hits reach `stopValue`, counting
+// the main hits, or the main and Euro hits together when `combined`.
+double reachProbability(int stopValue, bool combined, int euroMax);
+
+// A count of comparisons that each come true with the probability of their draw's range.
+struct CountChance {
+    long long observed = 0;
+    double expected = 0;
+    double atLeast = 1;  // P(X ≥ observed)
+};
+// `comparisons` of each draw (their ranges in euroRanges), each true with probability(range).
+CountChance countChance(const std::vector<int>& euroRanges, long long comparisons,
+                        const std::function<double(int)>& probability, long long observed);
 
 // Draws compared with draws by main numbers: the expected count of each number of hits (0…5) for `pairs`
 // comparisons, and, for comparisons that are independent of each other (each draw with the one after it),

@@ -47,6 +47,13 @@ std::string followingDrawChanceText(const MessageTable& messages, const HitsChan
     return fillIn(messages.text(Msg::ChanceFollowing), {expected, observed, chance});
 }
 
+std::string searchChanceText(const MessageTable& messages, const CountChance& figures) {
+    const std::string expected = decimalText(messages, figures.expected, 1);
+    const std::string observed = std::to_string(figures.observed);
+    const std::string chance = percentText(messages, figures.atLeast);
+    return fillIn(messages.text(Msg::ChanceSearch), {expected, observed, chance});
+}
+
 std::string winningChanceText(const MessageTable& messages, const RunChance& figures) {
     const std::string expected = decimalText(messages, figures.winningExpected, 1);
     const std::string observed = std::to_string(figures.winningObserved);

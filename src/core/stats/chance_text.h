@@ -17,6 +17,9 @@ std::string chiSquareText(const MessageTable& messages, const FrequencyChance& f
 // The database analysis: three or more numbers in common with the following draw, against chance.
 std::string followingDrawChanceText(const MessageTable& messages, const HitsChance& figures);
 
+// The tip search: how often random tips reach the stop value on the same draws, against the questions asked.
+std::string searchChanceText(const MessageTable& messages, const CountChance& figures);
+
 // A figure with `decimals` places and the language's decimal separator.
 std::string decimalText(const MessageTable& messages, double value, int decimals);
 // A probability as a percentage: whole percent from 10 % on, one place from 1 %, two significant digits

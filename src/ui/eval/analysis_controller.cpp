@@ -111,6 +111,10 @@ void AnalysisController::searchTips() {
         const tombolix::RowHitsText& row = result.rows[static_cast<std::size_t>(r - 1)];
         parts_.slate.setHitsText(r, QString::fromStdString(row.text), row.red);
     }
+    // Where the user looks after the search: what random tips would have found on the same draws.
+    if (w_.statusPanel)
+        w_.statusPanel->setText(QString::fromStdString(
+            tombolix::chance::searchChanceText(parts_.messages, tombolix::tipSearchChance(input, result, draws))));
 }
 
 // The question and its warning (the current tips are cleared) both in the box's body, where they are read
