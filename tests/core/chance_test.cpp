@@ -189,6 +189,23 @@ TEST(Chance, ChiSquareTailAndFrequencyFigures) {
     expectClose(expectedGroupCount(4, 1000), 1000.0 * 46 / 2118760, 1e-12, "quad");
 }
 
+// The tip search's count: reaching the stop value by main hits, or by main and Euro hits together.
+TEST(Chance, ReachingTheStopValue) {
+    expectClose(reachProbability(5, false, 10), mainHitProbability(5), 1e-15, "five main");
+    expectClose(reachProbability(7, true, 10), mainHitProbability(5) * euroHitProbability(2, 10), 1e-15, "5 + 2");
+    double six = 0;  // 5 + 1, 5 + 2 and 4 + 2 of twelve Euro numbers
+    six += mainHitProbability(5) * (euroHitProbability(1, 12) + euroHitProbability(2, 12));
+    six += mainHitProbability(4) * euroHitProbability(2, 12);
+    expectClose(reachProbability(6, true, 12), six, 1e-15, "six combined");
+    EXPECT_EQ(reachProbability(0, false, 8), 1.0);
+
+    // Three rows on two eight-number draws and one ten-number draw, two of them asking.
+    const CountChance c = countChance({8, 8, 10}, 3, [](int range) { return reachProbability(2, false, range); }, 2);
+    const double q = reachProbability(2, false, 8);
+    expectClose(c.expected, 9 * q, 1e-15, "expected");
+    expectClose(c.atLeast, 1 - std::pow(1 - q, 9) - 9 * q * std::pow(1 - q, 8), 1e-12, "at least two of nine");
+}
+
 // The figures in words: the language's decimal separator, percentages as a reader takes them in.
 TEST(Chance, FiguresInWords) {
     const MessageTable german;

@@ -90,6 +90,11 @@ void AnalysisTest::searchAsksAtTheStopValueAndNoEndsIt() {
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 19));
     QCOMPARE(w().slate().hitsLabel(3)->text(), QStringLiteral("2 + Z"));
     QCOMPARE(w().slate().hitsLabel(2)->text(), QStringLiteral("0"));
+    // Where the user looks afterwards: what two random tips would have found on the same draws.
+    QVERIFY2(w().statusText(1).startsWith(QStringLiteral("Zufällige Tipps hätten auf diesen Ziehungen im Mittel ")),
+             qPrintable(w().statusText(1)));
+    QVERIFY2(w().statusText(1).contains(QStringLiteral(", Ihre Tipps %1-mal.").arg(p->seam.count("question") - 1)),
+             qPrintable(w().statusText(1)));
 }
 
 void AnalysisTest::searchWithAnAnswerThatIsNoNumberChangesNothing() {
