@@ -40,8 +40,8 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
       left_(new QValueAxis),
       notice_(new QGraphicsSimpleTextItem),
       expected_(new QLineSeries),
-      bandLow_(new QLineSeries),
-      bandHigh_(new QLineSeries),
+      bandLow_(new QLineSeries(this)),   // an area does not own its edges
+      bandHigh_(new QLineSeries(this)),
       band_(new QAreaSeries(bandHigh_, bandLow_)) {
     setObjectName(QStringLiteral("Chart1"));
     // The chart gives way to a small window rather than make its page scroll: its bars and labels are

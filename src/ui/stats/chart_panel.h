@@ -84,7 +84,7 @@ private:
     QString title_;  // as shown, in the language of the moment, with its blanks kept
     std::optional<tombolix::LocalText> noticeText_;
     QLineSeries* expected_;      // the expected count, a step per bar
-    QLineSeries* bandLow_;       // the band's edges, owned by the area
+    QLineSeries* bandLow_;       // the band's edges, owned by the panel
     QLineSeries* bandHigh_;
     QAreaSeries* band_;
     std::optional<tombolix::chance::FrequencyChance> chance_;
