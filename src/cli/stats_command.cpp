@@ -56,10 +56,10 @@ Statistic computeStatistic(StatisticKind kind, const std::vector<Ziehung>& draws
 }
 
 std::vector<Ziehung> countedDraws(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end) {
-    const bool fromStart = kind == StatisticKind::Frequency || kind == StatisticKind::EuroFrequency;
+    const bool frequency = kind == StatisticKind::Frequency || kind == StatisticKind::EuroFrequency;
     std::vector<Ziehung> counted;
     for (const Ziehung& z : draws)
-        if ((fromStart ? start <= z.date : start < z.date) && z.date <= end) counted.push_back(z);
+        if (frequency ? inFrequencyWindow(z, start, end) : inOpenWindow(z, start, end)) counted.push_back(z);
     return counted;
 }
 

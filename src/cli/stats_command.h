@@ -28,8 +28,7 @@ void printStatistic(const Statistic& statistic, const MessageTable& messages, st
 // The same as one JSON object, with what chance gives on the draws the statistic counted.
 void printStatisticJson(StatisticKind kind, const Statistic& statistic, const std::vector<Ziehung>& draws,
                         DayNumber start, DayNumber end, const MessageTable& messages, std::ostream& out);
-// The draws a statistic of that kind counts: start ≤ date ≤ end for the frequencies, start < date ≤ end for
-// the others.
+// The draws a statistic of that kind counts (inFrequencyWindow or inOpenWindow).
 std::vector<Ziehung> countedDraws(StatisticKind kind, const std::vector<Ziehung>& draws, DayNumber start, DayNumber end);
 
 }  // namespace tombolix::cli

@@ -143,7 +143,7 @@ TEST(Chance, ExpectedCountsFollowEachDrawsEra) {
         }
     expectClose(total, 12.0 * static_cast<double>(history.size()), 1e-12, "all tips");
 
-    const WinningChance chance = winningChance(ranges, std::vector<long long>(ranges.size(), 12), 500);
+    const CountChance chance = winningChance(ranges, std::vector<long long>(ranges.size(), 12), 500);
     expectClose(chance.expected, 12 * (eight * winningProbability(8) + ten * winningProbability(10) + twelve * winningProbability(12)),
                 1e-12, "winning expected");
     EXPECT_GT(chance.atLeast, 0.0);

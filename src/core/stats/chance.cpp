@@ -166,19 +166,9 @@ CellTable expectedCells(const std::vector<int>& euroRanges, const std::vector<do
     return cells;
 }
 
-WinningChance winningChance(const std::vector<int>& euroRanges, const std::vector<long long>& tipsPerDraw,
-                            long long observed) {
-    std::map<int, long long> tipsByRange;
-    for (std::size_t d = 0; d < euroRanges.size(); ++d) tipsByRange[euroRanges[d]] += tipsPerDraw.at(d);
-    std::vector<std::pair<long long, double>> binomials;
-    WinningChance result;
-    for (const auto& [range, tips] : tipsByRange) {
-        const double p = winningProbability(range);
-        binomials.emplace_back(tips, p);
-        result.expected += static_cast<double>(tips) * p;
-    }
-    result.atLeast = atLeastProbability(binomials, observed);
-    return result;
+CountChance winningChance(const std::vector<int>& euroRanges, const std::vector<long long>& tipsPerDraw,
+                          long long observed) {
+    return countChance(euroRanges, tipsPerDraw, winningProbability, observed);
 }
 
 RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::vector<int>& euroRanges,
@@ -190,7 +180,7 @@ RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::
         for (int e = 0; e <= 2; ++e) {
             if (winningCell(h, e)) result.winningObserved += counts[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
         }
-    const WinningChance winning = winningChance(euroRanges, tips, result.winningObserved);
+    const CountChance winning = winningChance(euroRanges, tips, result.winningObserved);
     result.winningExpected = winning.expected;
     result.atLeast = winning.atLeast;
     return result;
@@ -206,8 +196,14 @@ double reachProbability(int stopValue, bool combined, int euroMax) {
 
 CountChance countChance(const std::vector<int>& euroRanges, long long comparisons,
                         const std::function<double(int)>& probability, long long observed) {
+    return countChance(euroRanges, std::vector<long long>(euroRanges.size(), comparisons), probability, observed);
+}
+
+CountChance countChance(const std::vector<int>& euroRanges, const std::vector<long long>& comparisons,
+                        const std::function<double(int)>& probability, long long observed) {
+    // The odds differ only by era: one binomial per Euro range.
     std::map<int, long long> byRange;
-    for (int range : euroRanges) byRange[range] += comparisons;
+    for (std::size_t d = 0; d < euroRanges.size(); ++d) byRange[euroRanges[d]] += comparisons.at(d);
     CountChance result;
     result.observed = observed;
     std::vector<std::pair<long long, double>> binomials;
@@ -276,7 +272,7 @@ FrequencyChance frequencyChartChance(const Statistic& chart, const std::vector<Z
                                      DayNumber end, bool euroNumbers) {
     std::vector<Ziehung> counted;
     for (const Ziehung& z : draws)
-        if (start <= z.date && z.date <= end) counted.push_back(z);
+        if (inFrequencyWindow(z, start, end)) counted.push_back(z);
     std::vector<int> counts;
     for (const StatisticBar& bar : chart.bars) counts.push_back(bar.y);
     if (!euroNumbers) return mainNumberChance(counts, counted.size());

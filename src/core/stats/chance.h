@@ -34,14 +34,24 @@ CellTable expectedCells(const std::vector<int>& euroRanges, double tipsPerDraw);
 // The same, with a tip count of its own per draw.
 CellTable expectedCells(const std::vector<int>& euroRanges, const std::vector<double>& tipsPerDraw);
 
-// Winning results of random tips on these draws: the expected count and the exact chance that the count
-// reaches `observed` or more. Each draw's era is one binomial; their sum is convolved exactly.
-struct WinningChance {
+// A count of comparisons that each come true with the probability of their draw's range: the expected
+// count and the exact chance that the count reaches `observed` or more. The draws of one era make one
+// binomial; their sum is convolved exactly.
+struct CountChance {
+    long long observed = 0;
     double expected = 0;
     double atLeast = 1;  // P(X ≥ observed)
 };
-WinningChance winningChance(const std::vector<int>& euroRanges, const std::vector<long long>& tipsPerDraw,
-                            long long observed);
+// comparisons[d] of draw d (its range euroRanges[d]), each true with probability(range).
+CountChance countChance(const std::vector<int>& euroRanges, const std::vector<long long>& comparisons,
+                        const std::function<double(int)>& probability, long long observed);
+// The same number of comparisons with every draw.
+CountChance countChance(const std::vector<int>& euroRanges, long long comparisons,
+                        const std::function<double(int)>& probability, long long observed);
+
+// Winning results of random tips on these draws: tipsPerDraw[d] tips against draw d.
+CountChance winningChance(const std::vector<int>& euroRanges, const std::vector<long long>& tipsPerDraw,
+                          long long observed);
 
 // Tips evaluated against draws, against random tips on the same draws: the expected table, the winning
 // results observed and expected, and the chance of at least as many winning results.
@@ -60,15 +70,6 @@ RunChance runChance(const std::array<std::array<int, 3>, 6>& counts, const std::
 // the main hits, or the main and Euro hits together when `combined`.
 double reachProbability(int stopValue, bool combined, int euroMax);
 
-// A count of comparisons that each come true with the probability of their draw's range.
-struct CountChance {
-    long long observed = 0;
-    double expected = 0;
-    double atLeast = 1;  // P(X ≥ observed)
-};
-// `comparisons` of each draw (their ranges in euroRanges), each true with probability(range).
-CountChance countChance(const std::vector<int>& euroRanges, long long comparisons,
-                        const std::function<double(int)>& probability, long long observed);
 
 // Draws compared with draws by main numbers: the expected count of each number of hits (0…5) for `pairs`
 // comparisons, and, for comparisons that are independent of each other (each draw with the one after it),

@@ -32,6 +32,18 @@ std::string percentText(const MessageTable& messages, double probability) {
     return decimalText(messages, percent, decimals);
 }
 
+namespace {
+
+// "… %1 times on average …, %2 times. … in %3 % of cases": expected, observed, the chance of as many.
+std::string countSentence(const MessageTable& messages, Msg sentence, const CountChance& figures) {
+    const std::string expected = decimalText(messages, figures.expected, 1);
+    const std::string observed = std::to_string(figures.observed);
+    const std::string chance = percentText(messages, figures.atLeast);
+    return fillIn(messages.text(sentence), {expected, observed, chance});
+}
+
+}  // namespace
+
 std::string chiSquareText(const MessageTable& messages, const FrequencyChance& figures) {
     const std::string chi2 = decimalText(messages, figures.chi2, 1);
     const std::string dof = std::to_string(figures.dof);
@@ -41,24 +53,16 @@ std::string chiSquareText(const MessageTable& messages, const FrequencyChance& f
 }
 
 std::string followingDrawChanceText(const MessageTable& messages, const HitsChance& figures) {
-    const std::string expected = decimalText(messages, figures.threeOrMoreExpected, 1);
-    const std::string observed = std::to_string(figures.threeOrMoreObserved);
-    const std::string chance = percentText(messages, figures.atLeast);
-    return fillIn(messages.text(Msg::ChanceFollowing), {expected, observed, chance});
+    return countSentence(messages, Msg::ChanceFollowing,
+                         {figures.threeOrMoreObserved, figures.threeOrMoreExpected, figures.atLeast});
 }
 
 std::string searchChanceText(const MessageTable& messages, const CountChance& figures) {
-    const std::string expected = decimalText(messages, figures.expected, 1);
-    const std::string observed = std::to_string(figures.observed);
-    const std::string chance = percentText(messages, figures.atLeast);
-    return fillIn(messages.text(Msg::ChanceSearch), {expected, observed, chance});
+    return countSentence(messages, Msg::ChanceSearch, figures);
 }
 
 std::string winningChanceText(const MessageTable& messages, const RunChance& figures) {
-    const std::string expected = decimalText(messages, figures.winningExpected, 1);
-    const std::string observed = std::to_string(figures.winningObserved);
-    const std::string chance = percentText(messages, figures.atLeast);
-    return fillIn(messages.text(Msg::ChanceWinning), {expected, observed, chance});
+    return countSentence(messages, Msg::ChanceWinning, {figures.winningObserved, figures.winningExpected, figures.atLeast});
 }
 
 }  // namespace tombolix::chance

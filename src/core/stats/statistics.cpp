@@ -10,13 +10,12 @@
 
 namespace tombolix {
 
+bool inFrequencyWindow(const Ziehung& z, DayNumber start, DayNumber end) { return start <= z.date && z.date <= end; }
+bool inOpenWindow(const Ziehung& z, DayNumber start, DayNumber end) { return start < z.date && z.date <= end; }
+
 namespace {
 
 constexpr int kHighestNumber = 50;
-
-bool inFrequencyWindow(const Ziehung& z, DayNumber start, DayNumber end) { return start <= z.date && z.date <= end; }
-// Overdue, group and cross-sum statistics leave out a draw dated on the start date.
-bool inOpenWindow(const Ziehung& z, DayNumber start, DayNumber end) { return start < z.date && z.date <= end; }
 
 // The chart reads its axis from the bars; the calculation reads minimum and maximum back even when
 // the axis scales itself, so they are always filled.

@@ -32,6 +32,11 @@ struct Statistic {
 
 bool isPrime(int n);
 
+// The draws a statistic counts: the frequencies from the start date on, the overdue, group and cross-sum
+// statistics after it (a draw dated on the start date is left out); both up to the end date.
+bool inFrequencyWindow(const Ziehung& z, DayNumber start, DayNumber end);
+bool inOpenWindow(const Ziehung& z, DayNumber start, DayNumber end);
+
 // How often each main number was drawn; start ≤ date ≤ end.
 Statistic frequency(const std::vector<Ziehung>& draws, DayNumber start, DayNumber end);
 // For how many draws each main number has been waiting; start < date ≤ end.
