@@ -102,7 +102,6 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
     legend->setBrush(QColor(255, 255, 255, 215));
     legend->setPen(QPen(QColor(160, 160, 160)));
     legend->setLabelColor(QColor(40, 40, 40));
-    for (QLegendMarker* marker : legend->markers(series_)) marker->setVisible(false);
     connect(chart, &QChart::plotAreaChanged, this, &ChartPanel::placeLegend);
 
     connect(primes_, &QBarSet::hovered, this, &ChartPanel::showHover);

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "core/stats/chance.h"
 #include "ui/base/message_text.h"
 #include "ui/draws/draw_history.h"
 #include "ui/slate/slate_controller.h"
@@ -64,25 +65,24 @@ void StatisticsController::onChartPage(Button* button, void (StatisticsControlle
     });
 }
 
-bool StatisticsController::runOnHistory(const DrawStatistic& statistic) {
+bool StatisticsController::runOnHistory(const DrawStatistic& statistic, Chance chance) {
     BusyCursor busy;
     std::vector<tombolix::Ziehung> draws;
     if (!draws_.read(draws)) return false;
-    chanceOfFrequency_.reset();
-    chart().showStatistic(statistic(draws, w_.chartPage.startDate->day(), w_.endDate->day()));
+    const tombolix::DayNumber start = w_.chartPage.startDate->day(), end = w_.endDate->day();
+    const tombolix::Statistic shown = statistic(draws, start, end);
+    chart().showStatistic(shown);
     // A frequency chart without draws shows no bars, and chance has nothing to say about them.
-    if (chanceOfFrequency_ && chart().barCount() > 0 && chart().statisticMaximum() > 0) chart().showChance(*chanceOfFrequency_);
+    if (chance != Chance::None && shown.maximum > 0)
+        chart().showChance(tombolix::chance::frequencyChartChance(shown, draws, start, end, chance == Chance::EuroNumbers));
     return true;
 }
 
 void StatisticsController::showChartPage() { w_.pages->setCurrentWidget(w_.chartPage.page); }
 
 void StatisticsController::showFrequency() {
-    runOnHistory([this](const auto& draws, auto start, auto end) {
-        const tombolix::Statistic chart = tombolix::frequency(draws, start, end);
-        chanceOfFrequency_ = tombolix::chance::frequencyChartChance(chart, draws, start, end, false);
-        return chart;
-    });
+    runOnHistory([](const auto& draws, auto start, auto end) { return tombolix::frequency(draws, start, end); },
+                 Chance::MainNumbers);
 }
 
 void StatisticsController::showOverdue() {
@@ -94,10 +94,8 @@ void StatisticsController::showOverdue() {
 
 void StatisticsController::showEuroFrequency() {
     runOnHistory([this](const auto& draws, auto start, auto end) {
-        const tombolix::Statistic chart = tombolix::euroFrequency(draws, start, end, draws_.eurozahlMax());
-        chanceOfFrequency_ = tombolix::chance::frequencyChartChance(chart, draws, start, end, true);
-        return chart;
-    });
+        return tombolix::euroFrequency(draws, start, end, draws_.eurozahlMax());
+    }, Chance::EuroNumbers);
 }
 
 void StatisticsController::showEuroOverdue() {

@@ -2,11 +2,9 @@
 // Runs the statistics over the chosen date window and shows them on the chart page.
 #include <QObject>
 #include <functional>
-#include <optional>
 
 #include "ui/pages/calculation_pages.h"
 #include "ui/pages/simple_pages.h"
-#include "core/stats/chance.h"
 #include "core/stats/statistics.h"
 
 class ChartPanel;
@@ -54,8 +52,11 @@ public slots:
 private:
     using DrawStatistic = std::function<tombolix::Statistic(const std::vector<tombolix::Ziehung>&, tombolix::DayNumber,
                                                             tombolix::DayNumber)>;
-    // Reads the draws, shows the statistic; false when the draws could not be read.
-    bool runOnHistory(const DrawStatistic& statistic);
+    // What a frequency chart is measured against.
+    enum class Chance { None, MainNumbers, EuroNumbers };
+    // Reads the draws, shows the statistic and, for a frequency chart, what chance gives; false when the
+    // draws could not be read.
+    bool runOnHistory(const DrawStatistic& statistic, Chance chance = Chance::None);
     void showRuns(int length);
     // A button that turns to the chart page first, then shows the statistic.
     template <class Button>
@@ -64,8 +65,6 @@ private:
     StatisticsWidgets w_;
     DrawHistory& draws_;
     const tombolix::MessageTable& messages_;
-    // What chance gives for the frequency chart being made; set by the frequency statistics only.
-    std::optional<tombolix::chance::FrequencyChance> chanceOfFrequency_;
     tombolix::AktuelleZiehung& currentDraw_;
     const SlateController& slate_;
     std::function<bool()> calculationRunning_;
