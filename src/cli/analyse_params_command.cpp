@@ -20,24 +20,16 @@ namespace tombolix::cli {
 
 namespace {
 
-template <class Table>
-void printTable(std::ostream& out, const Table& table) {
-    jsonList(out, table, [&](const auto& row) { jsonList(out, row, [&](double v) { out << jsonNumber(v); }); });
-}
-
 // The counts by main and Euro hits, the rows per run, the draws evaluated, and what random tips on those
 // draws would have scored.
 void printJson(const ParameterAnalysisResult& result, int rows, const std::vector<Ziehung>& history, std::ostream& out) {
-    const chance::RunChance figures = parameterAnalysisChance(result, history);
     out << "{\"counts\":";
-    printTable(out, result.counts);
+    jsonTable(out, result.counts);
     out << ",\"rows\":" << rows << ",\"evaluated\":";
     jsonList(out, result.evaluated, [&](const auto& evaluated) { out << jsonString(formatDate(evaluated.date)); });
-    out << ",\"chance\":{\"expected\":";
-    printTable(out, figures.expected);
-    out << ",\"winning_observed\":" << figures.winningObserved
-        << ",\"winning_expected\":" << jsonNumber(figures.winningExpected)
-        << ",\"p_value\":" << jsonNumber(figures.atLeast) << "}}\n";
+    out << ',';
+    jsonRunChance(out, parameterAnalysisChance(result, history));
+    out << "}\n";
 }
 
 }  // namespace

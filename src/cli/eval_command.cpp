@@ -94,12 +94,9 @@ int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream&
                 counts[h][e] = evaluated.counts.cells[h][e];
                 tips += counts[h][e];
             }
-        const chance::RunChance figures = chance::runChance(counts, {evaluated.euroRange}, {tips});
-        out << ",\"chance\":{\"expected\":";
-        jsonList(out, figures.expected, [&](const auto& row) { jsonList(out, row, [&](double v) { out << jsonNumber(v); }); });
-        out << ",\"winning_observed\":" << figures.winningObserved
-            << ",\"winning_expected\":" << jsonNumber(figures.winningExpected)
-            << ",\"p_value\":" << jsonNumber(figures.atLeast) << "}}\n";
+        out << ',';
+        jsonRunChance(out, chance::runChance(counts, {evaluated.euroRange}, {tips}));
+        out << "}\n";
     } else {
         // A slate row that is not evaluated shows no result in the window either.
         for (const std::optional<int>& code : evaluated.codes) out << (code ? listResultText(*code) : "-") << '\n';

@@ -27,6 +27,14 @@ std::string jsonString(const std::string& text) {
     return out + "\"";
 }
 
+void jsonRunChance(std::ostream& out, const chance::RunChance& figures) {
+    out << "\"chance\":{\"expected\":";
+    jsonTable(out, figures.expected);
+    out << ",\"winning_observed\":" << figures.winningObserved
+        << ",\"winning_expected\":" << jsonNumber(figures.winningExpected)
+        << ",\"p_value\":" << jsonNumber(figures.atLeast) << '}';
+}
+
 std::string jsonNumber(double value) {
     if (!std::isfinite(value)) return "null";
     char text[32];

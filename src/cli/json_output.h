@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "core/stats/chance.h"
+
 namespace tombolix::cli {
 
 // The text in quotes, with ", \ and the control characters escaped.
@@ -23,5 +25,15 @@ void jsonList(std::ostream& out, const Range& items, Write write) {
     }
     out << ']';
 }
+
+// "[[a,b],[c,d]]": a table of numbers, row by row.
+template <class Table>
+void jsonTable(std::ostream& out, const Table& table) {
+    jsonList(out, table, [&](const auto& row) { jsonList(out, row, [&](double v) { out << jsonNumber(v); }); });
+}
+
+// "\"chance\":{…}" for tips evaluated against draws: the expected table by main and Euro hits, the winning
+// results observed and expected, and the chance of at least as many.
+void jsonRunChance(std::ostream& out, const chance::RunChance& figures);
 
 }  // namespace tombolix::cli
