@@ -328,25 +328,31 @@ double oddChiSquareTail(double x, int dof) {
 
 // Two draws of the ten-number era: the bars as the text has them, and what chance gives on those draws.
 TEST_F(CliStatsTest, JsonAddsWhatChanceGives) {
-    Result r = stats({"frequency", "--start", "01.06.2015", "--end", "08.06.2015", "--json"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("{\"kind\":\"frequency\",\"title\":\"Zahlenverteilung     Ziehungen : 2    Quersumme: 23\","
-                          "\"bars\":[[1,2],[2,1],", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("\"draws\":2,\"chance\":{\"expected\":[0.2,0.2,"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"band\":[[0,1.03155757467538],"), std::string::npos) << r.out;
-    // (1.8² + 8 · 0.8² + 41 · 0.2²) / 0.2 over the fifty numbers.
-    EXPECT_NEAR(jsonField(r.out, "chi2"), 50.0, 1e-12);
-    EXPECT_EQ(jsonField(r.out, "dof"), 49.0);
-    EXPECT_NEAR(jsonField(r.out, "p_value"), oddChiSquareTail(50.0, 49), 1e-9);
+    const struct {
+        const char* kind;
+        std::string begins;              // the start of the object
+        std::vector<std::string> parts;  // found in it
+        double chi2;                     // over the numbers of the chart
+        int dof;
+    } cases[] = {
+        // (1.8² + 8 · 0.8² + 41 · 0.2²) / 0.2 over the fifty numbers.
+        {"frequency",
+         "{\"kind\":\"frequency\",\"title\":\"Zahlenverteilung     Ziehungen : 2    Quersumme: 23\",\"bars\":[[1,2],[2,1],",
+         {"\"draws\":2,\"chance\":{\"expected\":[0.2,0.2,", "\"band\":[[0,1.03155757467538],"}, 50.0, 49},
+        {"euro-frequency", "{\"kind\":\"euro-frequency\",", {"\"expected\":[0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4]"}, 11.0, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const Result json = stats({c.kind, "--start", "01.06.2015", "--end", "08.06.2015", "--json"});
+        ASSERT_EQ(json.code, 0) << json.err;
+        EXPECT_EQ(json.out.rfind(c.begins, 0), 0u) << json.out;
+        for (const std::string& part : c.parts) EXPECT_NE(json.out.find(part), std::string::npos) << json.out;
+        EXPECT_NEAR(jsonField(json.out, "chi2"), c.chi2, 1e-12);
+        EXPECT_EQ(jsonField(json.out, "dof"), c.dof);
+        EXPECT_NEAR(jsonField(json.out, "p_value"), oddChiSquareTail(c.chi2, c.dof), 1e-9);
+    }
 
-    r = stats({"euro-frequency", "--start", "01.06.2015", "--end", "08.06.2015", "--json"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"expected\":[0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4]"), std::string::npos) << r.out;
-    EXPECT_NEAR(jsonField(r.out, "chi2"), 11.0, 1e-12);
-    EXPECT_EQ(jsonField(r.out, "dof"), 9.0);
-    EXPECT_NEAR(jsonField(r.out, "p_value"), oddChiSquareTail(11.0, 9), 1e-9);
-
-    r = stats({"pairs", "--start", "31.05.2015", "--end", "08.06.2015", "--json"});
+    Result r = stats({"pairs", "--start", "31.05.2015", "--end", "08.06.2015", "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NEAR(jsonField(r.out, "expected"), 2.0 * 17296 / 2118760, 1e-15);
     // The text stays as it was.
