@@ -10,7 +10,7 @@
 #include "core/eval/list_evaluation.h"
 #include "core/eval/slate_evaluation.h"
 #include "cli/json_output.h"
-#include "core/stats/chance.h"
+#include "core/eval/evaluation_chance.h"
 #include "cli/arguments.h"
 #include "cli/calc_command.h"
 #include "cli/program_folder.h"
@@ -31,6 +31,7 @@ namespace {
 EvaluatedTipFile evaluateSlate(const SlateTexts& slate, const AktuelleZiehung& draw) {
     const SlateEvaluation evaluation = Komplettcheck(slate, draw, true);
     EvaluatedTipFile result{.draw = draw, .codes = {}, .counts = evaluation.counts, .bestCode = evaluation.bestCode};
+    for (const RowEvaluation& row : evaluation.rows) result.tips += row.complete;
     std::size_t rows = 0;
     for (std::size_t r = 0; r < slate.size(); ++r)
         if (std::any_of(slate[r].begin(), slate[r].end(), [](const std::string& text) { return !text.empty(); }))
@@ -47,6 +48,7 @@ EvaluatedTipFile evaluateListLines(const std::vector<std::string>& lines, const 
     const ListEvaluation evaluation = evaluateList(tips, draw);
     EvaluatedTipFile result{.draw = draw, .codes = {}, .counts = evaluation.counts, .bestCode = evaluation.bestCode};
     result.codes.assign(evaluation.codes.begin(), evaluation.codes.end());
+    result.tips = static_cast<long long>(evaluation.tips);
     return result;
 }
 
@@ -68,7 +70,7 @@ EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std:
                                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
     EvaluatedTipFile evaluated = slate ? evaluateSlate(readSlate("--slate", *slate, program.eurozahlMax(today())), draw)
                                        : evaluateListLines(readTipList("--list", *list), draw);
-    evaluated.euroRange = chance::euroRangeOn(draw.date, chance::holdsTwelveNumberEra(draws));
+    evaluated.chance = evaluationChance(evaluated.counts, evaluated.tips, draw.date, draws);
     return evaluated;
 }
 
@@ -86,16 +88,8 @@ int evaluateTipFile(const EvalRequest& request, std::ostream& out, std::ostream&
         });
         out << ",\"best_code\":" << evaluated.bestCode << ",\"klassenzaehler\":";
         jsonList(out, evaluated.counts.cells, [&](const auto& row) { jsonList(out, row, [&](int v) { out << v; }); });
-        // What as many random tips would have scored against this draw.
-        std::array<std::array<int, 3>, 6> counts{};
-        long long tips = 0;
-        for (std::size_t h = 0; h < 6; ++h)
-            for (std::size_t e = 0; e < 3; ++e) {
-                counts[h][e] = evaluated.counts.cells[h][e];
-                tips += counts[h][e];
-            }
-        out << ',';
-        jsonRunChance(out, chance::runChance(counts, {evaluated.euroRange}, {tips}));
+        out << ",\"tips\":" << evaluated.tips << ',';
+        jsonRunChance(out, evaluated.chance);
         out << "}\n";
     } else {
         // A slate row that is not evaluated shows no result in the window either.

@@ -8,6 +8,7 @@
 
 #include "core/draws/current_draw.h"
 #include "core/eval/slate_evaluation.h"
+#include "core/stats/chance.h"
 
 namespace tombolix::cli {
 
@@ -32,7 +33,8 @@ struct EvaluatedTipFile {
     std::vector<std::optional<int>> codes;
     Klassenzaehler counts;  // the list counts every line, the slate its complete rows
     int bestCode = 0;
-    int euroRange = 10;     // the Euro numbers the draw's era had, as the history decides it
+    long long tips = 0;     // the slate's complete rows, the list's lines with five main numbers
+    chance::RunChance chance;  // as many random tips against the same draw
 };
 EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std::string& folder,
                                           const std::optional<std::string>& slate,

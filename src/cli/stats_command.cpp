@@ -71,20 +71,25 @@ void printStatisticJson(StatisticKind kind, const Statistic& statistic, const st
     const std::vector<Ziehung> counted = countedDraws(kind, draws, start, end);
     out << ",\"draws\":" << counted.size();
     const bool frequencies = kind == StatisticKind::Frequency || kind == StatisticKind::EuroFrequency;
-    if (frequencies) {
+    const int group = kind == StatisticKind::Pairs ? 2 : kind == StatisticKind::Triples ? 3 : kind == StatisticKind::Quads ? 4 : 0;
+    if (frequencies || group) {
+        // The chart's line and band, as the window draws them.
         const chance::FrequencyChance figures =
-            chance::frequencyChartChance(statistic, draws, start, end, kind == StatisticKind::EuroFrequency);
+            frequencies ? chance::frequencyChartChance(statistic, draws, start, end, kind == StatisticKind::EuroFrequency)
+                        : chance::runChartChance(statistic, draws, start, end, group);
         out << ",\"chance\":{\"expected\":";
         jsonList(out, figures.expected, [&](double v) { out << jsonNumber(v); });
         out << ",\"band\":";
         jsonList(out, figures.band, [&](const std::pair<double, double>& b) {
             out << '[' << jsonNumber(b.first) << ',' << jsonNumber(b.second) << ']';
         });
-        out << ",\"chi2\":" << jsonNumber(figures.chi2) << ",\"dof\":" << figures.dof
-            << ",\"p_value\":" << jsonNumber(figures.pValue) << '}';
+        if (frequencies)
+            out << ",\"chi2\":" << jsonNumber(figures.chi2) << ",\"dof\":" << figures.dof
+                << ",\"p_value\":" << jsonNumber(figures.pValue);
+        else
+            out << ",\"group_expected\":" << jsonNumber(chance::expectedGroupCount(group, counted.size()));
+        out << '}';
     }
-    const int group = kind == StatisticKind::Pairs ? 2 : kind == StatisticKind::Triples ? 3 : kind == StatisticKind::Quads ? 4 : 0;
-    if (group) out << ",\"chance\":{\"expected\":" << jsonNumber(chance::expectedGroupCount(group, counted.size())) << '}';
     out << "}\n";
 }
 

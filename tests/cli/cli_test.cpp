@@ -354,7 +354,11 @@ TEST_F(CliStatsTest, JsonAddsWhatChanceGives) {
 
     Result r = stats({"pairs", "--start", "31.05.2015", "--end", "08.06.2015", "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NEAR(jsonField(r.out, "expected"), 2.0 * 17296 / 2118760, 1e-15);
+    // Every pair alike, the chart's line at the count of one pair over the two draws.
+    EXPECT_NEAR(jsonField(r.out, "group_expected"), 2.0 * 17296 / 2118760, 1e-15);
+    const double first = std::strtod(r.out.c_str() + r.out.find("\"expected\":[") + 12, nullptr);
+    EXPECT_NEAR(first, 2.0 * 17296 / 2118760, 1e-15) << r.out;
+    EXPECT_EQ(r.out.find("\"chi2\""), std::string::npos);
     // The text stays as it was.
     EXPECT_EQ(stats({"pairs", "--start", "31.05.2015", "--end", "08.06.2015"}).out.rfind("Ziehungen : 2", 0), 0u);
 }

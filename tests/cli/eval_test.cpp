@@ -92,7 +92,7 @@ TEST_F(CliEvalTest, ASlateFileIsEvaluatedAsTheWindowPutsItOnTheSlate) {
     EXPECT_EQ(json.out.rfind(
                   "{\"draw_date\":\"10.05.2013\",\"results\":[null,\"5+2\",null,\"5\",null,\"1\",\"1\",\"1\",\"1\",\"1\","
                   "\"1\",\"1\"],\"best_code\":511,"
-                  "\"klassenzaehler\":[[0,0,0],[7,0,0],[0,0,0],[0,0,0],[0,0,0],[1,0,1],[0,0,0]],\"chance\":{",
+                  "\"klassenzaehler\":[[0,0,0],[7,0,0],[0,0,0],[0,0,0],[0,0,0],[1,0,1],[0,0,0]],\"tips\":9,\"chance\":{",
                   0),
               0u)
         << json.out;
@@ -128,12 +128,13 @@ TEST_F(CliEvalTest, JsonNamesTheDrawTheResultsAndTheClassCounts) {
     const Result r = run("eval", {"--list", list, "--json"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out.rfind("{\"draw_date\":\"10.05.2013\",\"results\":[\"5+2\",\"3+1\",\"3+1\",\"0\"],\"best_code\":511,"
-                          "\"klassenzaehler\":[[1,0,0],[0,0,0],[0,0,0],[0,2,0],[0,0,0],[0,0,1],[0,0,0]],\"chance\":{",
+                          "\"klassenzaehler\":[[1,0,0],[0,0,0],[0,0,0],[0,2,0],[0,0,0],[0,0,1],[0,0,0]],\"tips\":3,\"chance\":{",
                           0),
               0u)
         << r.out;
     EXPECT_EQ(r.err, "");
-    // Four random tips against a draw of eight Euro numbers: three wins or more, from the odds alone.
+    // Three random tips against a draw of eight Euro numbers (the empty line is no tip): three wins, from the
+    // odds alone.
     auto choose = [](int n, int k) {
         double c = 1;
         for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
@@ -145,9 +146,8 @@ TEST_F(CliEvalTest, JsonNamesTheDrawTheResultsAndTheClassCounts) {
             if (h > 2 || (h == 2 && e >= 1) || (h == 1 && e == 2))
                 p += choose(5, h) * choose(45, 5 - h) / choose(50, 5) * choose(2, e) * choose(6, 2 - e) / choose(8, 2);
     EXPECT_NE(r.out.find("\"winning_observed\":3,"), std::string::npos);
-    EXPECT_NEAR(std::strtod(r.out.c_str() + r.out.find("\"winning_expected\":") + 19, nullptr) / (4 * p), 1.0, 1e-9);
-    EXPECT_NEAR(std::strtod(r.out.c_str() + r.out.find("\"p_value\":") + 10, nullptr),
-                4 * p * p * p * (1 - p) + p * p * p * p, 1e-12);
+    EXPECT_NEAR(std::strtod(r.out.c_str() + r.out.find("\"winning_expected\":") + 19, nullptr) / (3 * p), 1.0, 1e-9);
+    EXPECT_NEAR(std::strtod(r.out.c_str() + r.out.find("\"p_value\":") + 10, nullptr), p * p * p, 1e-12);
 }
 
 TEST_F(CliEvalTest, BadInputExitsNonZeroAndPrintsNothing) {

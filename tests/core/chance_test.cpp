@@ -9,6 +9,7 @@
 
 #include "core/draws/draw_file.h"
 #include "core/draws/euro_range.h"
+#include "core/draws/current_draw.h"
 #include "core/eval/matching.h"
 #include "core/settings/message_table.h"
 #include "core/stats/chance.h"
@@ -189,6 +190,30 @@ TEST(Chance, ChiSquareTailAndFrequencyFigures) {
     expectClose(expectedGroupCount(4, 1000), 1000.0 * 46 / 2118760, 1e-12, "quad");
 }
 
+// The pairs and quadruples charts: every group alike, by the draws the chart counts (after the start date, up
+// to the end date); a quadruple from 48 on would need a 51 and is never expected.
+TEST(Chance, RunChartsExpectEachGroupAlike) {
+    const std::vector<Ziehung> history = makeDemoHistory(dayNumber(2026, 12, 11));
+    const DayNumber start = history[100].date, end = history[299].date;  // the 102nd to the 300th draw: 199
+    for (const auto& [length, groups] : {std::pair{2, 17296.0}, std::pair{4, 46.0}}) {
+        AktuelleZiehung current;
+        const Statistic chart = runs(history, start, end, length, current);
+        const FrequencyChance figures = runChartChance(chart, history, start, end, length);
+        ASSERT_EQ(figures.expected.size(), chart.bars.size());
+        const double p = groups / 2118760;
+        for (std::size_t i = 0; i < chart.bars.size(); ++i) {
+            const bool fits = chart.bars[i].x + length - 1 <= 50;
+            expectClose(figures.expected[i], fits ? 199 * p : 0.0, 1e-12, "expected");
+            expectClose(figures.band[i].second, fits ? 199 * p + 1.96 * std::sqrt(199 * p * (1 - p)) : 0.0, 1e-12, "band");
+        }
+        EXPECT_EQ(figures.dof, 0);
+    }
+    AktuelleZiehung current;
+    const Statistic quads = runs(history, start, end, 4, current);
+    EXPECT_EQ(chartChanceText(MessageTable(), runChartChance(quads, history, start, end, 4)),
+              "Bei Zufall käme jede einzelne dieser Gruppen im Mittel 0,0043-mal vor.");
+}
+
 // The tip search's count: reaching the stop value by main hits, or by main and Euro hits together.
 TEST(Chance, ReachingTheStopValue) {
     expectClose(reachProbability(5, false, 10), mainHitProbability(5), 1e-15, "five main");
@@ -214,6 +239,11 @@ TEST(Chance, FiguresInWords) {
         const char* text;
     } percents[] = {{0.999, "100"}, {0.41, "41"}, {0.0534, "5,3"}, {0.0034, "0,34"}, {0.00051, "0,051"}, {1e-7, "< 0,01"}};
     for (const auto& c : percents) EXPECT_EQ(percentText(german, c.probability), c.text) << c.probability;
+    const struct {
+        double count;
+        const char* text;
+    } counts[] = {{1234.56, "1234,6"}, {3.24, "3,2"}, {0.0758, "0,076"}, {0.5, "0,50"}, {0, "0"}};
+    for (const auto& c : counts) EXPECT_EQ(countText(german, c.count), c.text) << c.count;
 
     RunChance figures;
     figures.winningExpected = 31.24;

@@ -126,6 +126,7 @@ TEST(ListEvaluation, ResultTextsAndCodesAgainstDraw3_12_17_40_44_Euro5_7) {
         {"3\t12\t17\t40\t44\t7\t", 500, "5"},
         {"3\t3\t3\t12\t12\t\t\t7\t7", 511, "5+2"},  // repeated tip numbers count per field
         {"3,12,17,40,44,5,7", 0, "0"},
+        {"3\t12\t17\t40\t51\t\t\t5\t7", 411, "4+2"},  // 51 is counted, but it is no tip of the game
     };
     std::vector<ListTip> tips;
     for (const Case& c : cases) tips.push_back(parseListTip(c.line));
@@ -137,7 +138,10 @@ TEST(ListEvaluation, ResultTextsAndCodesAgainstDraw3_12_17_40_44_Euro5_7) {
         EXPECT_EQ(listResultText(evaluation.codes[n]), cases[n].text);
     }
     EXPECT_EQ(evaluation.bestCode, 511);
-    EXPECT_EQ(evaluation.winningLines, 9u);
+    EXPECT_EQ(evaluation.winningLines, 10u);
+    // The tips among the lines: five different main numbers from 1 to 50 in the first five fields, with or
+    // without Euro numbers.
+    EXPECT_EQ(evaluation.tips, 9u);
     EXPECT_EQ(evaluation.counts.at(5, 2), 3);
     EXPECT_EQ(evaluation.counts.at(0, 0), 4);  // the empty line and the text lines count too
     EXPECT_EQ(evaluation.counts.at(1, 0), 1);

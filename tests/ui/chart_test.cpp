@@ -429,6 +429,24 @@ void ChartTest::frequencyChartsShowWhatChanceGives() {
         QVERIFY(chart().visibleMaximum() >= figures.band.front().second);
         p->savePicture(QString::fromLatin1(c.picture));
     }
+    // The pairs and quadruples: every group alike, its expected count in words; a quadruple from 48 on
+    // would need a 51 and expects nothing.
+    const struct {
+        const char* button;
+        int length;
+        const char* picture;
+    } groups[] = {{"SpeedButton1", 2, "chance-pairs"}, {"SpeedButton12", 4, "chance-quads"}};
+    for (const auto& g : groups) {
+        click(g.button);
+        QVERIFY(chart().chanceShown());
+        const std::size_t draws = static_cast<std::size_t>(std::count_if(
+            history.begin(), history.end(), [&](const tombolix::Ziehung& z) { return z.date > start && z.date <= end; }));
+        const QString expected =
+            QString::fromStdString(tombolix::chance::countText(tombolix::currentMessages(),
+                                                              tombolix::chance::expectedGroupCount(g.length, draws)));
+        QVERIFY2(chart().toolTip().contains(QStringLiteral(" %1-mal").arg(expected)), qPrintable(chart().toolTip()));
+        p->savePicture(QString::fromLatin1(g.picture));
+    }
     click("SpeedButton19");  // overdue numbers: nothing to measure against chance here
     QVERIFY(!chart().chanceShown());
     QCOMPARE(chart().toolTip(), QString());

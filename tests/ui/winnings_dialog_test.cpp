@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "ui/app/main_window.h"
+#include "ui/base/message_text.h"
 #include "ui/eval/winnings_dialog.h"
 #include "ui/language/language_loader.h"
 #include "scripted_seam.h"
@@ -100,9 +101,9 @@ private:
     ScriptedSeam seam;
     FakeServer server;
     std::unique_ptr<WinningsDialog> open(const Klassenzaehler& counts, DayNumber date = kChangeDay,
-                                         int mainHeight = MainWindow::kDesignHeight) {
+                                         int mainHeight = MainWindow::kDesignHeight, const QString& chance = {}) {
         seam.shown.clear();
-        return std::make_unique<WinningsDialog>(nullptr, counts, date, mainHeight, seam, server.start());
+        return std::make_unique<WinningsDialog>(nullptr, counts, date, mainHeight, seam, server.start(), chance);
     }
 };
 
@@ -321,7 +322,10 @@ void WinningsDialogTest::pictures() {
     } restore;
     server = FakeServer{};
     server.answer = ok(kAnswer);
-    const auto d = open(countsOf({{2, 1}, {3, 0}, {5, 2}, {4, 1}}), kChangeDay, mainHeight);
+    // The longest note the languages have, with a long figure.
+    const tombolix::Msg note = tombolix::Msg::ChanceWinningDraw;
+    const auto d = open(countsOf({{2, 1}, {3, 0}, {5, 2}, {4, 1}}), kChangeDay, mainHeight,
+                        messageText(note, "12345,6", "12345", "< 0,01"));
     QTest::mouseClick(d->downloadButton(), Qt::LeftButton);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
@@ -344,7 +348,10 @@ void WinningsDialogTest::pictures() {
         QVERIFY2(d->rect().contains(at), qPrintable(which));
         QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(which));
         QString text;
-        if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(which));
+        else if (label)
+            text = label->text();
         if (auto* field = qobject_cast<QLineEdit*>(w)) text = field->text() + QStringLiteral("00");  // its frame
         if (!text.isEmpty())
             QVERIFY2(w->fontMetrics().horizontalAdvance(text) <= w->width(), qPrintable(which + " " + text));

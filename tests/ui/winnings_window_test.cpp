@@ -58,10 +58,11 @@ void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
     w().slate().evaluate();
     const std::string answer = "Quoten,29.05.2015;12.345.678,00;unbesetzt;1;2;3;4;5;6;7;8;9;10;1.234,50 EUR;";
     server->set(tombolix::quoteRequestPath(tombolix::dayNumber(2015, 5, 29)), {200, "OK", answer});
-    QString total, downloaded, caption;
+    QString total, downloaded, caption, chance;
     p->seam.dialogHandlers << [&](QDialog& d) -> int {
         auto& dialog = dynamic_cast<WinningsDialog&>(d);
         total = dialog.totalLabel()->text();
+        chance = dialog.chanceNote()->isVisibleTo(&dialog) ? dialog.chanceNote()->text() : QString();
         dialog.downloadButton()->click();
         QTest::qWaitFor([&] { return dialog.panelText(0) == QStringLiteral("Angabe ohne Gewähr"); }, 10000);
         downloaded = dialog.quoteField(0)->text() + QLatin1Char('|') + dialog.totalLabel()->text();
@@ -72,6 +73,9 @@ void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
     QCOMPARE(total, QStringLiteral("23,00"));
     QCOMPARE(downloaded, QStringLiteral("1234,50|1243,50"));
     QCOMPARE(caption, QStringLiteral("Spieleinsatz: 12345678 EUR"));
+    // Two random tips against a draw of ten Euro numbers win 2 · 3.79 % times; both winning, 0.144 %.
+    QCOMPARE(chance, QStringLiteral("So viele zufällige Tipps hätten gegen diese Ziehung im Mittel 0,076-mal gewonnen, "
+                                    "Ihre Tipps 2-mal. Ein so gutes Ergebnis kommt durch Zufall in 0,14 % der Fälle vor."));
 }
 
 void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {
@@ -81,19 +85,25 @@ void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {
         p->start(tombolix::dayNumber(2015, 6, day));
         find<QLineEdit>("DrawServerEdit")->setText(QString::fromStdString(server->base()));
         w().listView().setShown(true);
-        w().listView().tips().setLines({"3\t12\t25\t40\t49\t\t\t2\t5", "1\t2\t3\t4\t5\t\t\t6\t7"});
+        w().listView().tips().setLines({"3\t12\t25\t40\t49\t\t\t2\t5", "", "1\t2\t3\t4\t5\t\t\t6\t7"});
     };
     startOn(6);
     server->set(tombolix::drawRequestPath(tombolix::dayNumber(2015, 6, 5)), {200, "OK", "x,3,12,25,40,49,2,5"});
-    QString firstCount;
+    QString firstCount, chance;
     p->seam.dialogHandlers << [&](QDialog& d) -> int {
-        firstCount = dynamic_cast<WinningsDialog&>(d).countField(11)->text();  // class 1: 5 + S + S
+        auto& dialog = dynamic_cast<WinningsDialog&>(d);
+        firstCount = dialog.countField(11)->text();  // class 1: 5 + S + S
+        chance = dialog.chanceNote()->text();
         return int(QDialog::Rejected);
     };
     find<QPushButton>("BitBtn1")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!w().update().running(), 15000);
     QCOMPARE(p->seam.count("dialog"), 1);
     QCOMPARE(firstCount, QStringLiteral("1"));
+    // The empty line is no tip: one win among two random tips comes 1 − (1 − 3.79 %)² = 7.4 % of the time.
+    QVERIFY2(chance.endsWith(QStringLiteral("im Mittel 0,076-mal gewonnen, Ihre Tipps 1-mal. Ein so gutes Ergebnis "
+                                            "kommt durch Zufall in 7,4 % der Fälle vor.")),
+             qPrintable(chance));
 
     // Without a win nothing opens.
     server->set(tombolix::drawRequestPath(tombolix::dayNumber(2015, 6, 5)), {200, "OK", "x,21,22,23,24,26,9,10"});

@@ -1,5 +1,6 @@
 #include "core/draws/euro_range.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings/message_table.h"
@@ -19,10 +20,13 @@ DayNumber twelveEuroNumbersFrom() { return dayNumber(2022, 3, 25); }
 int eurozahlMaxOn(DayNumber today) { return today < tenEuroNumbersFrom() - 6 ? 8 : 10; }
 
 int eurozahlMaxFor(DayNumber today, const std::vector<Ziehung>& draws) {
+    return holdsTwelveNumberEra(draws) ? 12 : eurozahlMaxOn(today);
+}
+
+bool holdsTwelveNumberEra(const std::vector<Ziehung>& draws) {
     const DayNumber from = twelveEuroNumbersFrom();
-    for (const Ziehung& z : draws)
-        if (z.date >= from && (z.euro(0) > 10 || z.euro(1) > 10)) return 12;
-    return eurozahlMaxOn(today);
+    return std::any_of(draws.begin(), draws.end(),
+                       [from](const Ziehung& z) { return z.date >= from && (z.euro(0) > 10 || z.euro(1) > 10); });
 }
 
 int drawEuroMaxOn(DayNumber day) {

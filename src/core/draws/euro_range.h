@@ -19,6 +19,8 @@ int eurozahlMaxOn(DayNumber today);
 // The highest Euro number the program offers: eurozahlMaxOn(today), or 12 once the history holds a draw
 // from 25.03.2022 on with a Euro number above 10. A history without one keeps the range it always had.
 int eurozahlMaxFor(DayNumber today, const std::vector<Ziehung>& draws);
+// Whether the history holds a draw from 25.03.2022 on with a Euro number above 10.
+bool holdsTwelveNumberEra(const std::vector<Ziehung>& draws);
 
 // The highest Euro number a draw of that day can hold: 8, 10 from 10.10.2014, 12 from 25.03.2022.
 int drawEuroMaxOn(DayNumber day);

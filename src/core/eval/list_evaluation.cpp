@@ -92,8 +92,11 @@ ListEvaluation evaluateList(const std::vector<ListTip>& tips, const AktuelleZieh
     const std::int32_t drawEuro2 = draw.euro(1);
     int best = 0;
     std::size_t winning = 0;
+    std::size_t played = 0;
+    constexpr std::uint64_t kFiftyNumbers = ((std::uint64_t{1} << 51) - 1) & ~std::uint64_t{1};
     for (std::size_t n = 0; n < tips.size(); ++n) {
         const ListTip& tip = tips[n];
+        played += tip.mainSet != 0 && (tip.mainSet & ~kFiftyNumbers) == 0;
         int code;
         if (distinctDraw && tip.mainSet != 0) {
             const int mainHits = std::popcount(tip.mainSet & drawSet);
@@ -116,6 +119,7 @@ ListEvaluation evaluateList(const std::vector<ListTip>& tips, const AktuelleZieh
     }
     result.bestCode = best;
     result.winningLines = winning;
+    result.tips = played;
     return result;
 }
 

@@ -40,6 +40,7 @@ struct ListEvaluation {
     Klassenzaehler counts;             // one per line, empty lines included
     int bestCode = 0;                  // 0 for an empty list
     std::size_t winningLines = 0;      // lines whose result wins; the window plays its sound when > 0
+    std::size_t tips = 0;              // lines with five different main numbers from 1 to 50
 };
 // Every line against the draw, exactly as Zettelcheck on its field texts would give it.
 ListEvaluation evaluateList(const std::vector<ListTip>& tips, const AktuelleZiehung& draw);

@@ -156,14 +156,13 @@ StepOutcome runStep(Berechnungsoptionen& options, HistorySource& history, const 
 }  // namespace
 
 chance::RunChance parameterAnalysisChance(const ParameterAnalysisResult& result, const std::vector<Ziehung>& history) {
-    const bool twelve = chance::holdsTwelveNumberEra(history);
-    std::vector<int> ranges;
+    std::vector<DayNumber> days;
     std::vector<long long> tips;
     for (const auto& evaluated : result.evaluated) {
-        ranges.push_back(chance::euroRangeOn(evaluated.date, twelve));
+        days.push_back(evaluated.date);
         tips.push_back(evaluated.tips);
     }
-    return chance::runChance(result.counts, ranges, tips);
+    return chance::runChance(result.counts, chance::euroRangesOn(days, history), tips);
 }
 
 std::string luckyNumberStatus(const MessageTable& messages, const std::string& seed) {

@@ -41,14 +41,14 @@ chance::CountChance tipSearchChance(const TipSearchInput& input, const TipSearch
     long long rows = 0;
     for (const auto& fields : input.rows)
         rows += std::all_of(fields.begin(), fields.begin() + 5, [](const std::string& f) { return !f.empty(); });
-    std::vector<int> ranges;
+    std::vector<DayNumber> examined;
     if (result.lastDraw) {
         // The draws examined: the range up to the last one taken up, as the search walks them.
-        const bool twelve = chance::holdsTwelveNumberEra(draws);
         const DayNumber first = std::floor(input.start), last = std::floor(result.lastDraw->date);
         for (const Ziehung& z : draws)
-            if (std::floor(z.date) >= first && std::floor(z.date) <= last) ranges.push_back(chance::euroRangeOn(z.date, twelve));
+            if (std::floor(z.date) >= first && std::floor(z.date) <= last) examined.push_back(z.date);
     }
+    const std::vector<int> ranges = chance::euroRangesOn(examined, draws);
     const int stop = input.stopValue;
     const bool combined = input.combined;
     return chance::countChance(ranges, rows, [stop, combined](int range) { return chance::reachProbability(stop, combined, range); },

@@ -339,6 +339,9 @@ const std::vector<std::string>& MessageTable::defaults() {
         "diese %2-mal. Ein so hohes Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 264
         "Zufällige Tipps hätten auf diesen Ziehungen im Mittel %1-mal den Stoppwert erreicht, Ihre Tipps %2-mal. "
         "Ein so gutes Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 265
+        "So viele zufällige Tipps hätten gegen diese Ziehung im Mittel %1-mal gewonnen, Ihre Tipps %2-mal. "
+        "Ein so gutes Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 266
+        "Bei Zufall käme jede einzelne dieser Gruppen im Mittel %1-mal vor.",  // 267
     };
     return lines;
 }

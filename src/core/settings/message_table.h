@@ -291,11 +291,15 @@ enum class Msg : std::size_t {
     ChanceFollowing = 264,  // "Zufällige Ziehungen hätten mit der jeweils folgenden im Mittel %1-mal …"
     // The tip search against chance: how often random tips reach the stop value on the same draws.
     ChanceSearch = 265,  // "Zufällige Tipps hätten auf diesen Ziehungen im Mittel %1-mal den Stoppwert erreicht, …"
+    // An evaluation against one draw (the slate, the tip list) against as many random tips.
+    ChanceWinningDraw = 266,  // "So viele zufällige Tipps hätten gegen diese Ziehung im Mittel %1-mal gewonnen, …"
+    // The pairs, triples and quadruples charts against chance: how often each single group comes.
+    ChanceGroup = 267,  // "Bei Zufall käme jede einzelne dieser Gruppen im Mittel %1-mal vor."
 };
 
 class MessageTable {
 public:
-    // Holds the built-in German texts (256 lines).
+    // Holds the built-in German texts.
     MessageTable();
 
     // Line index, or empty text beyond the end of the table.

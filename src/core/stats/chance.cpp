@@ -131,23 +131,22 @@ double winningProbability(int euroMax) {
     return p;
 }
 
-bool holdsTwelveNumberEra(const std::vector<Ziehung>& draws) {
-    return std::any_of(draws.begin(), draws.end(), [](const Ziehung& z) {
-        return z.date >= twelveEuroNumbersFrom() && std::max(z.euro(0), z.euro(1)) > 10;
-    });
-}
-
-int euroRangeOn(DayNumber day, bool twelveNumberEra) {
-    const int era = drawEuroMaxOn(day);
-    return era == 12 && !twelveNumberEra ? 10 : era;
+std::vector<int> euroRangesOn(const std::vector<DayNumber>& days, const std::vector<Ziehung>& history) {
+    const bool twelve = holdsTwelveNumberEra(history);
+    std::vector<int> ranges;
+    ranges.reserve(days.size());
+    for (const DayNumber day : days) {
+        const int era = drawEuroMaxOn(day);
+        ranges.push_back(era == 12 && !twelve ? 10 : era);
+    }
+    return ranges;
 }
 
 std::vector<int> euroRangesOf(const std::vector<Ziehung>& draws) {
-    const bool twelve = holdsTwelveNumberEra(draws);
-    std::vector<int> ranges;
-    ranges.reserve(draws.size());
-    for (const Ziehung& z : draws) ranges.push_back(euroRangeOn(z.date, twelve));
-    return ranges;
+    std::vector<DayNumber> days;
+    days.reserve(draws.size());
+    for (const Ziehung& z : draws) days.push_back(z.date);
+    return euroRangesOn(days, draws);
 }
 
 CellTable expectedCells(const std::vector<int>& euroRanges, double tipsPerDraw) {
@@ -277,10 +276,24 @@ FrequencyChance frequencyChartChance(const Statistic& chart, const std::vector<Z
     for (const StatisticBar& bar : chart.bars) counts.push_back(bar.y);
     if (!euroNumbers) return mainNumberChance(counts, counted.size());
     // Each counted draw with its era's range as the whole history decides it.
-    const bool twelve = holdsTwelveNumberEra(draws);
-    std::vector<int> ranges;
-    for (const Ziehung& z : counted) ranges.push_back(euroRangeOn(z.date, twelve));
-    return euroNumberChance(counts, ranges);
+    std::vector<DayNumber> days;
+    for (const Ziehung& z : counted) days.push_back(z.date);
+    return euroNumberChance(counts, euroRangesOn(days, draws));
+}
+
+FrequencyChance runChartChance(const Statistic& chart, const std::vector<Ziehung>& draws, DayNumber start,
+                               DayNumber end, int length) {
+    const auto counted = static_cast<std::size_t>(
+        std::count_if(draws.begin(), draws.end(), [&](const Ziehung& z) { return inOpenWindow(z, start, end); }));
+    const double p = expectedGroupCount(length, 1);
+    FrequencyChance result;
+    for (const StatisticBar& bar : chart.bars) {
+        const double expected = bar.x >= 1 && bar.x + length - 1 <= 50 ? static_cast<double>(counted) * p : 0.0;
+        const double spread = 1.96 * std::sqrt(expected * (1 - p));
+        result.expected.push_back(expected);
+        result.band.emplace_back(std::max(0.0, expected - spread), expected + spread);
+    }
+    return result;
 }
 
 double chiSquareUpperTail(double x, int dof) {

@@ -21,12 +21,11 @@ double euroHitProbability(int hits, int euroMax);
 // P(the tip wins in one of the twelve classes) against a draw of that Euro range.
 double winningProbability(int euroMax);
 
-// The Euro range of each draw as the program counts it: 8 before 10.10.2014, then 10, and 12 from
-// 25.03.2022 when the history holds a draw of that era with a Euro number above 10.
+// The Euro range of a draw on each of `days` as the program counts it in this history: 8 before 10.10.2014,
+// then 10, and 12 from 25.03.2022 when the history holds a draw of that era with a Euro number above 10.
+std::vector<int> euroRangesOn(const std::vector<DayNumber>& days, const std::vector<Ziehung>& history);
+// The same for every draw of the history.
 std::vector<int> euroRangesOf(const std::vector<Ziehung>& draws);
-// The same for one day, given whether the history holds such a draw of the twelve-number era.
-bool holdsTwelveNumberEra(const std::vector<Ziehung>& draws);
-int euroRangeOn(DayNumber day, bool twelveNumberEra);
 
 // Expected results by main hits (0…5) and Euro hits (0…2) of `tipsPerDraw` random tips against each draw.
 using CellTable = std::array<std::array<double, 3>, 6>;
@@ -105,6 +104,13 @@ FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vect
 // end), of the main numbers or of the Euro numbers; its bars are the observed counts.
 FrequencyChance frequencyChartChance(const Statistic& chart, const std::vector<Ziehung>& draws, DayNumber start,
                                      DayNumber end, bool euroNumbers);
+
+// What chance gives for a chart of runs of `length` consecutive numbers (2, 3 or 4) over these draws
+// (counted as the chart counts them: start < date ≤ end): each bar, the run from its number on, with its
+// expected count and band; a run that would reach past 50 expects nothing. The runs of one draw depend on
+// each other, so the bars get no chi-square test (dof 0, p 1).
+FrequencyChance runChartChance(const Statistic& chart, const std::vector<Ziehung>& draws, DayNumber start,
+                               DayNumber end, int length);
 
 // The upper tail of the chi-square distribution: P(χ²(dof) ≥ x).
 double chiSquareUpperTail(double x, int dof);

@@ -1,5 +1,6 @@
 #include "core/stats/chance_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,6 +23,11 @@ std::string decimalText(const MessageTable& messages, double value, int decimals
     return withSeparator(messages, text);
 }
 
+std::string countText(const MessageTable& messages, double value) {
+    if (!(value > 0)) return decimalText(messages, 0, 0);
+    return decimalText(messages, value, std::max(1, 1 - static_cast<int>(std::floor(std::log10(value)))));
+}
+
 std::string percentText(const MessageTable& messages, double probability) {
     const double percent = 100 * probability;
     if (percent >= 10) return decimalText(messages, std::round(percent), 0);
@@ -36,7 +42,7 @@ namespace {
 
 // "… %1 times on average …, %2 times. … in %3 % of cases": expected, observed, the chance of as many.
 std::string countSentence(const MessageTable& messages, Msg sentence, const CountChance& figures) {
-    const std::string expected = decimalText(messages, figures.expected, 1);
+    const std::string expected = countText(messages, figures.expected);
     const std::string observed = std::to_string(figures.observed);
     const std::string chance = percentText(messages, figures.atLeast);
     return fillIn(messages.text(sentence), {expected, observed, chance});
@@ -52,6 +58,13 @@ std::string chiSquareText(const MessageTable& messages, const FrequencyChance& f
     return fillIn(messages.text(Msg::ChanceChiSquare), {chi2, dof, p, percent});
 }
 
+std::string chartChanceText(const MessageTable& messages, const FrequencyChance& figures) {
+    if (figures.dof > 0) return chiSquareText(messages, figures);
+    const auto most = std::max_element(figures.expected.begin(), figures.expected.end());
+    if (most == figures.expected.end()) return {};
+    return fillIn(messages.text(Msg::ChanceGroup), {countText(messages, *most)});
+}
+
 std::string followingDrawChanceText(const MessageTable& messages, const HitsChance& figures) {
     return countSentence(messages, Msg::ChanceFollowing,
                          {figures.threeOrMoreObserved, figures.threeOrMoreExpected, figures.atLeast});
@@ -63,6 +76,11 @@ std::string searchChanceText(const MessageTable& messages, const CountChance& fi
 
 std::string winningChanceText(const MessageTable& messages, const RunChance& figures) {
     return countSentence(messages, Msg::ChanceWinning, {figures.winningObserved, figures.winningExpected, figures.atLeast});
+}
+
+std::string drawWinningChanceText(const MessageTable& messages, const RunChance& figures) {
+    return countSentence(messages, Msg::ChanceWinningDraw,
+                         {figures.winningObserved, figures.winningExpected, figures.atLeast});
 }
 
 }  // namespace tombolix::chance

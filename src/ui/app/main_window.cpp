@@ -361,6 +361,7 @@ void MainWindow::buildControllers() {
     connect(importItem_, &QAction::triggered, imports, &DrawImportController::importDraws);
     tips.evaluation->setEnabled(true);
     winnings_ = new WinningsOpener({.slate = *slate_,
+                                    .history = *draws_,
                                     .drawDate = databasePage_.drawDate,
                                     .drawServer = internetPage_.drawServer,
                                     .proxyHost = internetPage_.proxyHost,

@@ -38,7 +38,8 @@ const QString kWidestPanel = QStringLiteral("Received 000000 bytes");
 }  // namespace
 
 WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& counts, tombolix::DayNumber drawDate,
-                               int mainWindowHeight, ModalSeam& seam, StartDownload startDownload)
+                               int mainWindowHeight, ModalSeam& seam, StartDownload startDownload,
+                               const QString& chanceNote)
     : QDialog(parent), seam_(seam), startDownload_(std::move(startDownload)), drawDate_(drawDate) {
     setObjectName(QStringLiteral("TForm9"));
     setWindowTitle(kCaption);
@@ -120,6 +121,15 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
     markProgramText(total_);
     grid->addWidget(total_, totalRow, 3);
 
+    // What chance alone would have won, wrapped to the table's width.
+    note_ = new QLabel(chanceNote, this);
+    note_->setObjectName(QStringLiteral("WinningsChanceNote"));
+    note_->setWordWrap(true);
+    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    note_->setVisible(!chanceNote.isEmpty());
+    markProgramText(note_);
+    layout->addWidget(note_);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     close_ = new QPushButton(QStringLiteral("Schließen"), this);
@@ -150,6 +160,7 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
     applyScale(1.0);
     layout->activate();
     designSize_ = layout->totalSizeHint();
+    designSize_.setHeight(neededHeight(designSize_.width()));
     const double opening = static_cast<double>(mainWindowHeight) / kReferenceMainHeight;
     resize(static_cast<int>(std::lround(designSize_.width() * opening)),
            static_cast<int>(std::lround(designSize_.height() * opening)));
@@ -244,6 +255,10 @@ void WinningsDialog::resizeEvent(QResizeEvent* event) {
         applyScale(static_cast<double>(height()) / designSize_.height());
 }
 
+int WinningsDialog::neededHeight(int width) const {
+    return note_->isHidden() ? layout()->totalSizeHint().height() : layout()->totalHeightForWidth(width);
+}
+
 void WinningsDialog::applyScale(double scale) {
     scale_ = scale;
     QFont font = QApplication::font();
@@ -277,7 +292,7 @@ void WinningsDialog::applyScale(double scale) {
     // the grid's rows instead of piling up above the headers.
     if (designSize_.isValid()) {
         layout()->invalidate();
-        const int spare = height() - layout()->totalSizeHint().height();
+        const int spare = height() - neededHeight(width());
         if (spare > 0) grid_->setVerticalSpacing(gap + spare / (grid_->rowCount() - 1));
     }
 }

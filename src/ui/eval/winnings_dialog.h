@@ -32,9 +32,11 @@ public:
     static constexpr int kReferenceMainHeight = 505;
 
     // Opens at its design size scaled by mainWindowHeight / 505, with the average quotes, the counts of
-    // `counts` and one recompute.
+    // `counts` and one recompute. `chanceNote`, when there is one, says under the table what as many random
+    // tips would have won.
     WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& counts, tombolix::DayNumber drawDate,
-                   int mainWindowHeight, ModalSeam& seam, StartDownload startDownload);
+                   int mainWindowHeight, ModalSeam& seam, StartDownload startDownload,
+                   const QString& chanceNote = {});
 
     // The size for a main window of the reference height; the contents fit it at the design font.
     QSize designSize() const { return designSize_; }
@@ -47,6 +49,7 @@ public:
     QLineEdit* quoteField(int row) const { return rows_[static_cast<std::size_t>(row)].quote; }
     QLabel* sumLabel(int row) const { return rows_[static_cast<std::size_t>(row)].sum; }
     QLabel* totalLabel() const { return total_; }
+    QLabel* chanceNote() const { return note_; }
     QToolButton* averageButton() const { return average_; }
     QToolButton* downloadButton() const { return download_; }
     QPushButton* closeButton() const { return close_; }
@@ -76,6 +79,8 @@ private:
     void stopWith(const std::string& message);
     void setPanels(const std::array<std::string, 2>& texts);
     void applyScale(double scale);
+    // The height the contents need at the dialog's width (the note wraps).
+    int neededHeight(int width) const;
 
     ModalSeam& seam_;
     StartDownload startDownload_;
@@ -84,6 +89,7 @@ private:
     QGridLayout* grid_;
     std::array<Row, tombolix::kWinningsRows> rows_;
     QLabel* total_;
+    QLabel* note_;
     QToolButton* average_;
     QToolButton* download_;
     QPushButton* close_;

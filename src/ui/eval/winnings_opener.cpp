@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "core/eval/evaluation_chance.h"
 #include "net/http_client.h"
 #include "net/server_request.h"
 #include "ui/base/modal_seam.h"
+#include "ui/draws/draw_history.h"
 #include "ui/eval/winnings_dialog.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/widgets/date_picker.h"
@@ -28,7 +30,14 @@ void WinningsOpener::open() {
         client.get(request.url, request.proxy, std::move(done));
         return true;
     };
-    WinningsDialog dialog(window_, s_.slate.classCounts(), s_.drawDate->day(), window_->height(), s_.seam,
-                          startDownload);
+    // What as many random tips would have won against the same draw.
+    const tombolix::DayNumber day = s_.drawDate->day();
+    std::vector<tombolix::Ziehung> draws;
+    s_.history.read(draws);
+    const long long tips = s_.slate.evaluatedTips();
+    const std::string chance = tombolix::evaluationChanceText(
+        tombolix::currentMessages(), tombolix::evaluationChance(s_.slate.classCounts(), tips, day, draws), tips);
+    WinningsDialog dialog(window_, s_.slate.classCounts(), day, window_->height(), s_.seam, startDownload,
+                          QString::fromStdString(chance));
     s_.seam.runDialog(dialog);
 }

@@ -5,12 +5,14 @@
 #include <QObject>
 
 class DatePicker;
+class DrawHistory;
 class ModalSeam;
 class QLineEdit;
 class SlateController;
 
 struct WinningsSources {
     SlateController& slate;  // the class counts of its last evaluation
+    DrawHistory& history;    // the era of the draw, for what random tips would have won
     DatePicker* drawDate;  // the draw the quotes are for
     QLineEdit* drawServer;
     QLineEdit* proxyHost;

@@ -74,7 +74,7 @@ void ListViewController::selectBeside(const QModelIndex& index, QListView* other
 int ListViewController::evaluate() {
     const tombolix::ListEvaluation result = tombolix::evaluateList(tips_->tips(), currentDraw_);
     results_->setCodes(result.codes);
-    slate_.setClassCounts(result.counts);
+    slate_.setClassCounts(result.counts, static_cast<long long>(result.tips));
     // One sound however many lines win: a new start of the effect cuts the one playing.
     if (result.winningLines > 0) seam_.playSound(slate_.soundFile());
     return result.bestCode;

@@ -57,8 +57,13 @@ public:
     bool evaluationActive() const { return evaluationActive_; }
     void setEvaluationActive(bool active) { evaluationActive_ = active; }
     const tombolix::Klassenzaehler& classCounts() const { return classCounts_; }
+    // How many tips the last evaluation counted: the complete rows, or the list's tips.
+    long long evaluatedTips() const { return evaluatedTips_; }
     // The list evaluation counts into the same table.
-    void setClassCounts(const tombolix::Klassenzaehler& counts) { classCounts_ = counts; }
+    void setClassCounts(const tombolix::Klassenzaehler& counts, long long tips) {
+        classCounts_ = counts;
+        evaluatedTips_ = tips;
+    }
     // The sound of a winning row.
     QString soundFile() const;
     // An installed program's own files, where the sound lies when the program folder has none.
@@ -104,4 +109,5 @@ private:
     std::function<void()> clearList_ = [] {};
     bool evaluationActive_ = false;
     tombolix::Klassenzaehler classCounts_{};
+    long long evaluatedTips_ = 0;
 };

@@ -95,14 +95,10 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
         series->attachAxis(left_);
         series->setVisible(false);
     }
-    // The legend stands inside the plot area, top right, so the chart keeps the room it had for its bars.
+    // The legend takes a line above the plot: inside it, it would hide the bars that reach up to it.
     QLegend* legend = chart->legend();
-    legend->detachFromChart();
-    legend->setBackgroundVisible(true);
-    legend->setBrush(QColor(255, 255, 255, 215));
-    legend->setPen(QPen(QColor(160, 160, 160)));
+    legend->setAlignment(Qt::AlignTop);
     legend->setLabelColor(QColor(40, 40, 40));
-    connect(chart, &QChart::plotAreaChanged, this, &ChartPanel::placeLegend);
 
     connect(primes_, &QBarSet::hovered, this, &ChartPanel::showHover);
     connect(others_, &QBarSet::hovered, this, &ChartPanel::showHover);
@@ -205,22 +201,7 @@ void ChartPanel::showChance(const tombolix::chance::FrequencyChance& figures) {
     band_->setVisible(true);
     chart()->legend()->show();
     for (QLegendMarker* marker : chart()->legend()->markers(series_)) marker->setVisible(false);
-    placeLegend();
     setToolTip(chanceText());
-}
-
-void ChartPanel::placeLegend() {
-    QLegend* legend = chart()->legend();
-    if (!legend->isVisible()) return;
-    // Its two entries one under the other: each a marker, a gap and its name.
-    const QFontMetricsF metrics(legend->font());
-    const double width =
-        std::max(metrics.horizontalAdvance(expected_->name()), metrics.horizontalAdvance(band_->name())) +
-        2 * metrics.height() + 16;
-    const QRectF area = chart()->plotArea();
-    const QSizeF size = QSizeF(width, 2 * metrics.lineSpacing() + 20).boundedTo(area.size());
-    legend->setGeometry(QRectF(area.right() - size.width() - 4, area.top() + 4, size.width(), size.height()));
-    legend->update();
 }
 
 void ChartPanel::hideChance() {
@@ -234,7 +215,7 @@ void ChartPanel::hideChance() {
 bool ChartPanel::chanceShown() const { return chance_.has_value(); }
 
 QString ChartPanel::chanceText() const {
-    return chance_ ? QString::fromStdString(tombolix::chance::chiSquareText(tombolix::currentMessages(), *chance_)) : QString();
+    return chance_ ? QString::fromStdString(tombolix::chance::chartChanceText(tombolix::currentMessages(), *chance_)) : QString();
 }
 
 void ChartPanel::showTitle() {
@@ -251,7 +232,6 @@ void ChartPanel::retranslate() {
     if (chance_) {
         expected_->setName(messageText(tombolix::Msg::ChanceExpected));
         band_->setName(messageText(tombolix::Msg::ChanceBand));
-        placeLegend();
         setToolTip(chanceText());
     }
     if (noticeText_) {

@@ -27,11 +27,12 @@ public:
 
     // The bars; any chance figures of the statistic before are taken away.
     void showStatistic(const tombolix::Statistic& statistic);
-    // Over the bars just shown, what chance gives: the expected count of every number as a line, the band
-    // of 95 % around it, a legend for both, and the chi-square test in words as the chart's tool tip.
+    // Over the bars just shown, what chance gives: the expected count of every bar as a line, the band
+    // of 95 % around it, a legend for both, and the chi-square test (or the expected count) in words as the
+    // chart's tool tip.
     void showChance(const tombolix::chance::FrequencyChance& figures);
     bool chanceShown() const;
-    QString chanceText() const;  // the chi-square test in words; empty without chance figures
+    QString chanceText() const;  // the tool tip's words; empty without chance figures
     // Instead of bars and axes, this text alone in the middle of the chart, until the next statistic.
     void showNotice(const QString& text);
     void showNotice(const tombolix::LocalText& text);  // said again after a language switch
@@ -67,7 +68,6 @@ private:
     void placeNotice();
     void showTitle();
     void hideChance();
-    void placeLegend();
 
     ModalSeam& seam_;
     QStackedBarSeries* series_;  // "Series2"; "Series1" stays inactive and empty

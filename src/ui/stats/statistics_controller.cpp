@@ -65,16 +65,15 @@ void StatisticsController::onChartPage(Button* button, void (StatisticsControlle
     });
 }
 
-bool StatisticsController::runOnHistory(const DrawStatistic& statistic, Chance chance) {
+bool StatisticsController::runOnHistory(const DrawStatistic& statistic, const ChanceFigures& chance) {
     BusyCursor busy;
     std::vector<tombolix::Ziehung> draws;
     if (!draws_.read(draws)) return false;
     const tombolix::DayNumber start = w_.chartPage.startDate->day(), end = w_.endDate->day();
     const tombolix::Statistic shown = statistic(draws, start, end);
     chart().showStatistic(shown);
-    // A frequency chart without draws shows no bars, and chance has nothing to say about them.
-    if (chance != Chance::None && shown.maximum > 0)
-        chart().showChance(tombolix::chance::frequencyChartChance(shown, draws, start, end, chance == Chance::EuroNumbers));
+    // A chart without draws shows no bars, and chance has nothing to say about them.
+    if (chance && shown.maximum > 0) chart().showChance(chance(shown, draws, start, end));
     return true;
 }
 
@@ -82,7 +81,9 @@ void StatisticsController::showChartPage() { w_.pages->setCurrentWidget(w_.chart
 
 void StatisticsController::showFrequency() {
     runOnHistory([](const auto& draws, auto start, auto end) { return tombolix::frequency(draws, start, end); },
-                 Chance::MainNumbers);
+                 [](const auto& chart, const auto& draws, auto start, auto end) {
+                     return tombolix::chance::frequencyChartChance(chart, draws, start, end, false);
+                 });
 }
 
 void StatisticsController::showOverdue() {
@@ -95,7 +96,9 @@ void StatisticsController::showOverdue() {
 void StatisticsController::showEuroFrequency() {
     runOnHistory([this](const auto& draws, auto start, auto end) {
         return tombolix::euroFrequency(draws, start, end, draws_.eurozahlMax());
-    }, Chance::EuroNumbers);
+    }, [](const auto& chart, const auto& draws, auto start, auto end) {
+        return tombolix::chance::frequencyChartChance(chart, draws, start, end, true);
+    });
 }
 
 void StatisticsController::showEuroOverdue() {
@@ -106,9 +109,12 @@ void StatisticsController::showEuroOverdue() {
 }
 
 void StatisticsController::showRuns(int length) {
+    const auto runChance = [length](const auto& chart, const auto& draws, auto start, auto end) {
+        return tombolix::chance::runChartChance(chart, draws, start, end, length);
+    };
     if (runOnHistory([this, length](const auto& draws, auto start, auto end) {
             return tombolix::runs(draws, start, end, length, currentDraw_);
-        }))
+        }, runChance))
         showChartPage();
 }
 

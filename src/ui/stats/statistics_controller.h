@@ -5,6 +5,7 @@
 
 #include "ui/pages/calculation_pages.h"
 #include "ui/pages/simple_pages.h"
+#include "core/stats/chance.h"
 #include "core/stats/statistics.h"
 
 class ChartPanel;
@@ -52,11 +53,12 @@ public slots:
 private:
     using DrawStatistic = std::function<tombolix::Statistic(const std::vector<tombolix::Ziehung>&, tombolix::DayNumber,
                                                             tombolix::DayNumber)>;
-    // What a frequency chart is measured against.
-    enum class Chance { None, MainNumbers, EuroNumbers };
-    // Reads the draws, shows the statistic and, for a frequency chart, what chance gives; false when the
-    // draws could not be read.
-    bool runOnHistory(const DrawStatistic& statistic, Chance chance = Chance::None);
+    // What chance gives for the statistic just counted over the same draws and dates.
+    using ChanceFigures = std::function<tombolix::chance::FrequencyChance(
+        const tombolix::Statistic&, const std::vector<tombolix::Ziehung>&, tombolix::DayNumber, tombolix::DayNumber)>;
+    // Reads the draws, shows the statistic and, where it has them, what chance gives; false when the draws
+    // could not be read.
+    bool runOnHistory(const DrawStatistic& statistic, const ChanceFigures& chance = {});
     void showRuns(int length);
     // A button that turns to the chart page first, then shows the statistic.
     template <class Button>
