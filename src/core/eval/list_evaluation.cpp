@@ -92,14 +92,13 @@ ListEvaluation evaluateList(const std::vector<ListTip>& tips, const AktuelleZieh
     const std::int32_t drawEuro2 = draw.euro(1);
     int best = 0;
     std::size_t winning = 0;
-    std::size_t played = 0;
-    constexpr std::uint64_t kFiftyNumbers = ((std::uint64_t{1} << 51) - 1) & ~std::uint64_t{1};
+    std::size_t played = 0;  // a tip of the game: mainSet holds five of bits 1 … 50 (it never holds bit 0)
     for (std::size_t n = 0; n < tips.size(); ++n) {
         const ListTip& tip = tips[n];
-        played += tip.mainSet != 0 && (tip.mainSet & ~kFiftyNumbers) == 0;
         int code;
         if (distinctDraw && tip.mainSet != 0) {
             const int mainHits = std::popcount(tip.mainSet & drawSet);
+            played += (tip.mainSet >> 51) == 0;
             // The walk's Euro order: both tip fields against draw Euro 1, then against draw Euro 2,
             // ending at the field that did not convert.
             const bool euro1 = tip.converted >= 6 && (tip.value[5] == drawEuro1 ||
@@ -108,6 +107,7 @@ ListEvaluation evaluateList(const std::vector<ListTip>& tips, const AktuelleZieh
             ++result.counts.cells[static_cast<std::size_t>(mainHits)][(euro1 ? 1U : 0U) + (euro2 ? 1U : 0U)];
             code = mainHits * 100 + (euro2 ? 10 : 0) + (euro1 ? 1 : 0);
         } else {
+            played += tip.mainSet != 0 && (tip.mainSet >> 51) == 0;
             const Trefferbild t = zettelcheckConverted(tip.value, tip.converted, draw);
             result.counts.add(t);
             code = bewertungscode(t);
