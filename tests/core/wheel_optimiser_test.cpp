@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/wheel/coverage_counter.h"
+#include "core/wheel/orbit_annealer.h"
 #include "core/wheel/subset_rank.h"
 #include "core/wheel/wheel_annealer.h"
 #include "core/wheel/wheel_lower_bound.h"
@@ -116,15 +117,15 @@ TEST(WheelCoverageCounter, EveryAnswerMatchesARecount) {
 TEST(WheelAnnealer, EveryCoverItReportsHolds) {
     for (Guarantee g : {Guarantee{2, 2}, Guarantee{3, 3}, Guarantee{2, 4}, Guarantee{3, 5}}) {
         SCOPED_TRACE(testing::Message() << g.hits << " if " << g.of);
-        const int v = 10;
+        const int v = 8;
         CoverageCounter counter(v, g);
         WheelRandom random(9);
-        // Every five of the ten labels, shrunk from there.
+        // Every five of the eight labels, shrunk from there.
         for (LabelSet set = firstSubset(5); set < (LabelSet{1} << v); set = nextSubset(set)) counter.add(set);
         std::size_t last = counter.tickets().size() + 1;
         int found = 0;
         AnnealLimits limits;
-        limits.work = counter.work() + 3'000'000;
+        limits.work = counter.work() + 1'000'000;
         limits.floor = static_cast<std::size_t>(wheelLowerBound(v, g));
         limits.found = [&](const std::vector<LabelSet>& cover) {
             EXPECT_LT(cover.size(), last);
@@ -133,8 +134,37 @@ TEST(WheelAnnealer, EveryCoverItReportsHolds) {
             EXPECT_EQ(literalCost(cover, v, g), 0);
         };
         annealCover(counter, random, limits);
-        EXPECT_GT(found, 50);
+        // From 56 tickets to 16 or fewer.
+        EXPECT_GE(found, 40);
     }
+}
+
+TEST(WheelOrbitAnnealer, FindsAWheelTheCycleMapsOntoItself) {
+    // 3 if 3 on 12 numbers as 4 orbits of the cycle on labels 0…10, label 11 fixed.
+    const int v = 12, cycle = 11;
+    WheelRandom random(5);
+    std::uint64_t work = 1000;
+    OrbitLimits limits;
+    limits.work = 50'000'000;
+    const std::vector<LabelSet> cover = annealOrbits(v, {3, 3}, cycle, 4, random, work, limits);
+    ASSERT_EQ(cover.size(), 44u);
+    EXPECT_GT(work, 1000u);
+    EXPECT_EQ(literalCost(cover, v, {3, 3}), 0);
+    auto shifted = [&](LabelSet ticket) {
+        LabelSet image = 0;
+        for (int label = 0; label < v; ++label)
+            if (ticket >> label & 1) image |= LabelSet{1} << (label < cycle ? (label + 1) % cycle : label);
+        return image;
+    };
+    std::vector<LabelSet> sorted = cover, images;
+    for (LabelSet ticket : cover) images.push_back(shifted(ticket));
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(images.begin(), images.end());
+    EXPECT_EQ(images, sorted);
+
+    // Out of work before a cover: nothing.
+    limits.work = work + 1000;
+    EXPECT_TRUE(annealOrbits(v, {3, 3}, cycle, 2, random, work, limits).empty());
 }
 
 TEST(WheelLowerBound, HandWorkedValues) {

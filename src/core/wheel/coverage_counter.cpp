@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace tombolix::wheel {
@@ -10,8 +11,10 @@ namespace tombolix::wheel {
 namespace {
 
 constexpr std::uint32_t kNowhere = std::numeric_limits<std::uint32_t>::max();
-// What choosing, pricing and deciding a swap costs besides its coverage counts, measured in counts.
-constexpr std::uint64_t kSwapOverhead = 64;
+// What choosing, pricing and deciding a swap costs besides its coverage counts, and what visiting the
+// subsets one ticket covers costs besides them, measured in counts.
+constexpr std::uint64_t kSwapOverhead = 48;
+constexpr std::uint64_t kVisitOverhead = 8;
 
 }  // namespace
 
@@ -116,7 +119,7 @@ int CoverageCounter::priceSwap(std::size_t index, int out, int in) {
             gaining_[n] = rank_(rest | inBit);
             delta += (counts_[losing_[n]] == 1) - (counts_[gaining_[n]] == 0);
         }
-    work_ += kSwapOverhead + 2 * n;
+    work_ += kSwapOverhead + 3 * n + outsideParts_.size();
     return delta;
 }
 
@@ -148,11 +151,25 @@ const std::vector<std::uint64_t>& CoverageCounter::ticketsHolding(LabelSet set, 
         holding_[w] = (count & 1 ? ones : ~ones) & (count & 2 ? twos : ~twos) & (count & 4 ? fours : ~fours);
     }
     if (tickets_.size() % 64 != 0) holding_.back() &= (std::uint64_t{1} << (tickets_.size() % 64)) - 1;
-    work_ += words;
+    work_ += words * static_cast<std::uint64_t>(bitCount(set));
     return holding_;
 }
 
+std::size_t CoverageCounter::randomTicketHolding(LabelSet set, int count, WheelRandom& random) {
+    const std::vector<std::uint64_t>& words = ticketsHolding(set, count);
+    std::uint32_t total = 0;
+    for (std::uint64_t word : words) total += static_cast<std::uint32_t>(bitCount(word));
+    if (total == 0) return SIZE_MAX;
+    std::uint32_t skip = random.below(total);
+    std::size_t w = 0;
+    while (skip >= static_cast<std::uint32_t>(bitCount(words[w]))) skip -= static_cast<std::uint32_t>(bitCount(words[w++]));
+    std::uint64_t word = words[w];
+    for (; skip > 0; --skip) word &= word - 1;
+    return w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+}
+
 std::size_t CoverageCounter::wouldCover(LabelSet ticket) {
+    work_ += kVisitOverhead;
     std::size_t count = 0;
     forEachCovered(ticket, [&](std::uint32_t rank) {
         ++work_;
@@ -162,6 +179,7 @@ std::size_t CoverageCounter::wouldCover(LabelSet ticket) {
 }
 
 std::size_t CoverageCounter::coveredOnlyBy(std::size_t index) {
+    work_ += kVisitOverhead;
     std::size_t count = 0;
     forEachCovered(tickets_[index], [&](std::uint32_t rank) {
         ++work_;

@@ -9,6 +9,7 @@
 
 #include "core/wheel/guarantee.h"
 #include "core/wheel/subset_rank.h"
+#include "core/wheel/wheel_random.h"
 
 namespace tombolix::wheel {
 
@@ -37,6 +38,8 @@ public:
     // The tickets holding exactly `count` of the labels of `set` (at most five labels): bit i % 64 of word
     // i / 64 stands for ticket i. Valid until the next call.
     const std::vector<std::uint64_t>& ticketsHolding(LabelSet set, int count);
+    // One of those tickets at random, each as likely; SIZE_MAX when there is none.
+    std::size_t randomTicketHolding(LabelSet set, int count, WheelRandom& random);
 
     // How many uncovered m-subsets this ticket would cover.
     std::size_t wouldCover(LabelSet ticket);
