@@ -32,7 +32,8 @@ std::vector<int> randomNumbers(int v, std::uint32_t seed) {
     std::vector<int> all(50);
     std::iota(all.begin(), all.end(), 1);
     tombolix::Zufall random(seed);
-    for (int i = 0; i < v; ++i) std::swap(all[static_cast<std::size_t>(i)], all[i + random.next(static_cast<std::uint32_t>(50 - i))]);
+    for (int i = 0; i < v; ++i)
+        std::swap(all[static_cast<std::size_t>(i)], all[i + random.next(static_cast<std::uint32_t>(50 - i))]);
     all.resize(static_cast<std::size_t>(v));
     return all;
 }
@@ -51,7 +52,7 @@ std::string caseName(const Case& c) {
 
 std::vector<Case> allCases() {
     std::vector<Case> cases = {
-        {"cover", 10, {3, 3}, 17}, {"cover", 12, {3, 3}, 29}, {"cover", 14, {3, 3}, 43}, {"cover", 16, {3, 3}, 65},
+        {"cover", 10, {3, 3}, 17}, {"cover", 12, {3, 3}, 29}, {"cover", 14, {3, 3}, 43},  {"cover", 16, {3, 3}, 65},
         {"cover", 17, {3, 3}, 68}, {"cover", 18, {3, 3}, 94}, {"cover", 20, {3, 3}, 133}, {"cover", 15, {2, 2}, 13},
         {"cover", 20, {2, 2}, 21}, {"cover", 11, {4, 4}, 66},
     };
@@ -95,7 +96,8 @@ void timeProof(const char* name, const std::vector<Ticket>& tickets, const std::
         holds = holdsGuarantee(tickets, numbers, g);
         best = std::min(best, secondsSince(begin));
     }
-    std::printf("proof %-28s %6zu tickets  %7.2f ms  %s\n", name, tickets.size(), best * 1e3, holds ? "holds" : "FAILS");
+    std::printf("proof %-28s %6zu tickets  %7.2f ms  %s\n", name, tickets.size(), best * 1e3,
+                holds ? "holds" : "FAILS");
 }
 
 void timeProofs(std::uint64_t seed) {
@@ -130,8 +132,8 @@ int main(int argc, char** argv) {
         else filters.push_back(arg);
     }
     auto wanted = [&](const std::string& name) {
-        return filters.empty() ||
-               std::any_of(filters.begin(), filters.end(), [&](const std::string& f) { return name.find(f) != std::string::npos; });
+        return filters.empty() || std::any_of(filters.begin(), filters.end(),
+                                              [&](const std::string& f) { return name.find(f) != std::string::npos; });
     };
     if (wanted("proof")) timeProofs(seed);
     std::printf("%-16s %6s  %-16s %6s  %9s %9s\n", "case", "size", "target", "bound", "reached", "took");

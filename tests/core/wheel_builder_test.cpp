@@ -1,5 +1,7 @@
 // The builder on small wheels with tiny budgets: what it returns holds under the literal check, is sorted
 // and made of the chosen numbers, is the same for the same seed, and is proven when a stop cuts it short.
+#include "core/wheel/wheel_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "core/wheel/subset_rank.h"
-#include "core/wheel/wheel_builder.h"
 #include "wheel_naive_check.h"
 
 namespace tombolix::wheel {

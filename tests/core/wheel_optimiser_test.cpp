@@ -67,11 +67,13 @@ TEST(WheelCoverageCounter, EveryAnswerMatchesARecount) {
             if (tickets.size() < 2 || action == 0) {
                 const LabelSet ticket = randomTicket(v, random);
                 EXPECT_EQ(counter.wouldCover(ticket),
-                          static_cast<std::size_t>(literalCost(tickets, v, g) - literalCost([&] {
-                              auto more = tickets;
-                              more.push_back(ticket);
-                              return more;
-                          }(), v, g)));
+                          static_cast<std::size_t>(literalCost(tickets, v, g) - literalCost(
+                                                                                    [&] {
+                                                                                        auto more = tickets;
+                                                                                        more.push_back(ticket);
+                                                                                        return more;
+                                                                                    }(),
+                                                                                    v, g)));
                 counter.add(ticket);
                 tickets.push_back(ticket);
             } else if (action == 1) {
@@ -173,8 +175,14 @@ TEST(WheelLowerBound, HandWorkedValues) {
         std::int64_t bound;
     } cases[] = {
         // Schönheim: ⌈17/5 ⌈16/4 ⌈15/3⌉⌉⌉ = 68, ⌈18/5 ⌈17/4 ⌈16/3⌉⌉⌉ = ⌈3.6 · 26⌉ = 94, ⌈20/5 ⌈19/4⌉⌉ = 20.
-        {17, 3, 3, 68}, {18, 3, 3, 94}, {20, 2, 2, 20}, {21, 2, 2, 21}, {11, 4, 4, 66}, {7, 4, 4, 9},
-        {6, 4, 4, 5}, {10, 3, 3, 14},
+        {17, 3, 3, 68},
+        {18, 3, 3, 94},
+        {20, 2, 2, 20},
+        {21, 2, 2, 21},
+        {11, 4, 4, 66},
+        {7, 4, 4, 9},
+        {6, 4, 4, 5},
+        {10, 3, 3, 14},
         // Every five for 5 if 5.
         {9, 5, 5, 126},
         // 3 if 4 on 10: a ticket holds 3 of C(5,3)·5 + C(5,4) = 55 of the 210 4-subsets: 4; 2 if 3 gives 2.

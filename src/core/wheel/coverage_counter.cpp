@@ -102,8 +102,8 @@ int CoverageCounter::priceSwap(std::size_t index, int out, int in) {
     std::size_t insideCount = 0;
     for (unsigned pick = 0; pick < 16; ++pick)
         if (bitCount(static_cast<std::uint32_t>(pick)) == guarantee_.hits - 1)
-            inside[insideCount++] = (pick & 1 ? other[0] : 0) | (pick & 2 ? other[1] : 0) |
-                                    (pick & 4 ? other[2] : 0) | (pick & 8 ? other[3] : 0);
+            inside[insideCount++] = (pick & 1 ? other[0] : 0) | (pick & 2 ? other[1] : 0) | (pick & 4 ? other[2] : 0) |
+                                    (pick & 8 ? other[3] : 0);
     outsideParts_.clear();
     auto keepOutside = [&](LabelSet part) { outsideParts_.push_back(part); };
     forEachSubsetOfSize(((LabelSet{1} << labels_) - 1) & ~ticket & ~inBit, guarantee_.of - guarantee_.hits, 0,
@@ -162,7 +162,8 @@ std::size_t CoverageCounter::randomTicketHolding(LabelSet set, int count, WheelR
     if (total == 0) return SIZE_MAX;
     std::uint32_t skip = random.below(total);
     std::size_t w = 0;
-    while (skip >= static_cast<std::uint32_t>(bitCount(words[w]))) skip -= static_cast<std::uint32_t>(bitCount(words[w++]));
+    while (skip >= static_cast<std::uint32_t>(bitCount(words[w])))
+        skip -= static_cast<std::uint32_t>(bitCount(words[w++]));
     std::uint64_t word = words[w];
     for (; skip > 0; --skip) word &= word - 1;
     return w * 64 + static_cast<std::size_t>(std::countr_zero(word));

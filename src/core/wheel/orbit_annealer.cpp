@@ -33,8 +33,8 @@ private:
 
 }  // namespace
 
-std::vector<LabelSet> annealOrbits(int labels, Guarantee guarantee, int cycle, std::size_t orbits,
-                                   WheelRandom& random, std::uint64_t& work, const OrbitLimits& limits) {
+std::vector<LabelSet> annealOrbits(int labels, Guarantee guarantee, int cycle, std::size_t orbits, WheelRandom& random,
+                                   std::uint64_t& work, const OrbitLimits& limits) {
     const Cycle shift(cycle);
     const auto n = static_cast<std::size_t>(cycle);
     CoverageCounter counter(labels, guarantee);
@@ -42,7 +42,8 @@ std::vector<LabelSet> annealOrbits(int labels, Guarantee guarantee, int cycle, s
     // Ticket o · n + i is the first ticket of orbit o shifted by i.
     for (std::size_t o = 0; o < orbits; ++o) {
         LabelSet first = 0;
-        while (bitCount(first) < kTicketNumbers) first |= LabelSet{1} << random.below(static_cast<std::uint32_t>(labels));
+        while (bitCount(first) < kTicketNumbers)
+            first |= LabelSet{1} << random.below(static_cast<std::uint32_t>(labels));
         for (int i = 0; i < cycle; ++i) counter.add(shift.shifted(first, i));
     }
 
@@ -70,7 +71,8 @@ std::vector<LabelSet> annealOrbits(int labels, Guarantee guarantee, int cycle, s
         // The images' changes may touch the same subsets, so each is priced after the ones before it.
         int delta = 0;
         for (int i = 0; i < cycle; ++i) {
-            delta += counter.priceSwap(orbit * n + static_cast<std::size_t>(i), shift.shifted(out, i), shift.shifted(in, i));
+            delta +=
+                counter.priceSwap(orbit * n + static_cast<std::size_t>(i), shift.shifted(out, i), shift.shifted(in, i));
             counter.commitSwap();
         }
         if (delta > 0 && random.unit() >= std::exp(-delta / temperature))

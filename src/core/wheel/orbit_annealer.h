@@ -15,7 +15,7 @@
 namespace tombolix::wheel {
 
 struct OrbitLimits {
-    std::uint64_t work = 0;       // the work step at which the search ends
+    std::uint64_t work = 0;  // the work step at which the search ends
     // Asked every few thousand work steps with the work done; false ends the search.
     std::function<bool(std::uint64_t work)> goOn;
 };
@@ -23,7 +23,7 @@ struct OrbitLimits {
 // A wheel of `orbits` orbits under the cycle of length `cycle` (≤ labels), its tickets orbit by orbit
 // (a ticket whose orbit is shorter than the cycle comes more than once); empty when the limits end the
 // search first. `work` counts the steps spent, as CoverageCounter does, on top of its value on entry.
-std::vector<LabelSet> annealOrbits(int labels, Guarantee guarantee, int cycle, std::size_t orbits,
-                                   WheelRandom& random, std::uint64_t& work, const OrbitLimits& limits);
+std::vector<LabelSet> annealOrbits(int labels, Guarantee guarantee, int cycle, std::size_t orbits, WheelRandom& random,
+                                   std::uint64_t& work, const OrbitLimits& limits);
 
 }  // namespace tombolix::wheel

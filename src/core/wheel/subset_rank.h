@@ -37,7 +37,7 @@ private:
     static constexpr int kCountBits = 4;
     static constexpr std::uint32_t kCountMask = (1u << kCountBits) - 1;
 
-    std::vector<std::uint32_t> low_;   // by the low bits: their share << kCountBits | how many they are
+    std::vector<std::uint32_t> low_;  // by the low bits: their share << kCountBits | how many they are
     std::vector<std::uint32_t> high_;  // the high labels' share, by the high bits and the count below them
 };
 

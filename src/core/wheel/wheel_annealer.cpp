@@ -39,7 +39,8 @@ void annealCover(CoverageCounter& counter, WheelRandom& random, const AnnealLimi
     std::array<double, kTabled> acceptance{};
     auto setTemperature = [&](double value) {
         temperature = value;
-        for (int delta = 0; delta < kTabled; ++delta) acceptance[static_cast<std::size_t>(delta)] = std::exp(-delta / temperature);
+        for (int delta = 0; delta < kTabled; ++delta)
+            acceptance[static_cast<std::size_t>(delta)] = std::exp(-delta / temperature);
     };
     setTemperature(kHottest);
     std::size_t moves = 0;
@@ -59,8 +60,8 @@ void annealCover(CoverageCounter& counter, WheelRandom& random, const AnnealLimi
         const int out = random.memberOf(tickets[chosen] & ~target);
         const int in = random.memberOf(target & ~tickets[chosen]);
         const int delta = counter.priceSwap(chosen, out, in);
-        if (delta <= 0 ||
-            random.unit() < (delta < kTabled ? acceptance[static_cast<std::size_t>(delta)] : std::exp(-delta / temperature)))
+        if (delta <= 0 || random.unit() < (delta < kTabled ? acceptance[static_cast<std::size_t>(delta)]
+                                                           : std::exp(-delta / temperature)))
             counter.commitSwap();
 
         // One temperature for about as many moves as one ticket has swaps, times the tickets.

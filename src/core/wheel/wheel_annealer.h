@@ -18,7 +18,7 @@ namespace tombolix::wheel {
 
 struct AnnealLimits {
     std::uint64_t work = 0;  // the counter's work() at which the search ends
-    std::size_t floor = 1;   // no smaller cover exists: the search ends on reaching it
+    std::size_t floor = 1;  // no smaller cover exists: the search ends on reaching it
     // Asked every few thousand work steps with the work done; false ends the search.
     std::function<bool(std::uint64_t work)> goOn;
     // Each smaller cover found, as the counter holds it.

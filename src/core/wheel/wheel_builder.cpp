@@ -56,8 +56,8 @@ std::vector<LabelSet> provenStart(int labels, Guarantee guarantee, WheelRandom& 
         return counter.tickets();
     };
     std::vector<LabelSet> start;
-    const std::vector<LabelSet> design =
-        guarantee.hits == guarantee.of ? knownDesignStart(labels, guarantee) : std::vector<LabelSet>{};
+    const std::vector<LabelSet> design = guarantee.hits == guarantee.of ? knownDesignStart(labels, guarantee)
+                                                                        : std::vector<LabelSet>{};
     if (!design.empty()) {
         std::vector<LabelSet> completedDesign = completed(design);
         if (holdsGuaranteeOnLabels(completedDesign, labels, guarantee)) start = std::move(completedDesign);
@@ -76,8 +76,8 @@ WheelResult buildWheel(const WheelRequest& request, const WheelHost& host) {
         throw std::invalid_argument("the time for building a wheel must be zero or more seconds");
     const Clock::time_point begin = Clock::now();
     const double seconds = std::min(request.seconds, kLongestBudget);
-    const Clock::time_point cap = begin + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(2 * seconds + 1));
+    const Clock::time_point cap =
+        begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(2 * seconds + 1));
     const ChosenLabels chosen(request.numbers);
     const int v = chosen.count();
     const Guarantee guarantee = request.guarantee;
@@ -122,7 +122,8 @@ WheelResult buildWheel(const WheelRequest& request, const WheelHost& host) {
             limits.work = work + static_cast<std::uint64_t>(kOrbitShare * static_cast<double>(budget - work));
             limits.goOn = goOn;
             for (std::size_t orbits = (best.size() - 1) / n; orbits >= 1 && orbits * n >= fewestPossible; --orbits) {
-                std::vector<LabelSet> cover = withoutRepeats(annealOrbits(v, guarantee, cycle, orbits, random, work, limits));
+                std::vector<LabelSet> cover =
+                    withoutRepeats(annealOrbits(v, guarantee, cycle, orbits, random, work, limits));
                 if (cover.empty()) break;
                 if (cover.size() < best.size()) best = std::move(cover), report(work);
             }

@@ -47,9 +47,9 @@ struct WheelHost {
 
 struct WheelResult {
     std::vector<Ticket> tickets;  // each ticket's numbers ascending, the tickets in lexicographic order
-    bool proven = false;          // holdsGuarantee said yes to exactly these tickets
-    bool stopped = false;         // ended by the stop request
-    bool timeCapped = false;      // ended by the time cap, before the budget was used up
+    bool proven = false;  // holdsGuarantee said yes to exactly these tickets
+    bool stopped = false;  // ended by the stop request
+    bool timeCapped = false;  // ended by the time cap, before the budget was used up
     std::int64_t lowerBound = 0;  // wheelLowerBound: reaching it ends the build early, as nothing is smaller
 };
 
