@@ -35,9 +35,9 @@ void CoverageCounter::forEachCovered(LabelSet ticket, Visit visit) {
     const LabelSet outside = ((LabelSet{1} << labels_) - 1) & ~ticket;
     const int m = guarantee_.of;
     for (int inside = guarantee_.hits; inside <= std::min(m, bitCount(ticket)); ++inside) {
-        auto withOutside = [&](LabelSet part) {
+        auto withOutside = [&](LabelSet piece) {
             auto visitSet = [&](LabelSet set) { visit(rank_(set)); };
-            forEachSubsetOfSize(outside, m - inside, part, visitSet);
+            forEachSubsetOfSize(outside, m - inside, piece, visitSet);
         };
         forEachSubsetOfSize(ticket, inside, 0, withOutside);
     }
@@ -104,22 +104,22 @@ int CoverageCounter::priceSwap(std::size_t index, int out, int in) {
         if (bitCount(static_cast<std::uint32_t>(pick)) == guarantee_.hits - 1)
             inside[insideCount++] = (pick & 1 ? other[0] : 0) | (pick & 2 ? other[1] : 0) | (pick & 4 ? other[2] : 0) |
                                     (pick & 8 ? other[3] : 0);
-    outsideParts_.clear();
-    auto keepOutside = [&](LabelSet part) { outsideParts_.push_back(part); };
+    outsidePieces_.clear();
+    auto keepOutside = [&](LabelSet piece) { outsidePieces_.push_back(piece); };
     forEachSubsetOfSize(((LabelSet{1} << labels_) - 1) & ~ticket & ~inBit, guarantee_.of - guarantee_.hits, 0,
                         keepOutside);
-    losing_.resize(insideCount * outsideParts_.size());
+    losing_.resize(insideCount * outsidePieces_.size());
     gaining_.resize(losing_.size());
     int delta = 0;
     std::size_t n = 0;
-    for (LabelSet outside : outsideParts_)
+    for (LabelSet outside : outsidePieces_)
         for (std::size_t i = 0; i < insideCount; ++i, ++n) {
             const LabelSet rest = outside | inside[i];
             losing_[n] = rank_(rest | outBit);
             gaining_[n] = rank_(rest | inBit);
             delta += (counts_[losing_[n]] == 1) - (counts_[gaining_[n]] == 0);
         }
-    work_ += kSwapOverhead + 3 * n + outsideParts_.size();
+    work_ += kSwapOverhead + 3 * n + outsidePieces_.size();
     return delta;
 }
 

@@ -77,7 +77,7 @@ private:
     LabelSet swapped_ = 0;
     std::vector<std::uint32_t> losing_;
     std::vector<std::uint32_t> gaining_;
-    std::vector<LabelSet> outsideParts_;
+    std::vector<LabelSet> outsidePieces_;
 };
 
 }  // namespace tombolix::wheel

@@ -25,9 +25,9 @@
 
 namespace tombolix::wheel {
 
-// About what one core of the development machine does per second (550–600 million for every kind of
-// guarantee, measured on a busy machine), a little less so a build rarely overruns its seconds.
-inline constexpr double kWorkStepsPerSecond = 500e6;
+// Somewhat less than what one core of the development machine does per second (510–600 million for every
+// kind of guarantee, in processor time on a busy machine), so a build rarely overruns its seconds there.
+inline constexpr double kWorkStepsPerSecond = 450e6;
 
 struct WheelRequest {
     std::vector<int> numbers;  // 6…25 distinct main numbers of 1…50, in any order
