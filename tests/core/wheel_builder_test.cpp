@@ -73,17 +73,17 @@ TEST(WheelBuilder, FindsTheSmallestWheelOfSixNumbers) {
 
 TEST(WheelBuilder, SameSeedAndNumbersGiveTheSameTickets) {
     const std::vector<int> numbers{4, 8, 15, 16, 23, 42, 7, 29, 36, 11, 19};
-    const WheelResult first = buildWheel(request(numbers, {3, 4}, 0.01, 17));
+    const WheelResult first = buildWheel(request(numbers, {3, 4}, 0.003, 17));
     std::vector<int> reordered = numbers;
     std::reverse(reordered.begin(), reordered.end());
-    const WheelResult again = buildWheel(request(reordered, {3, 4}, 0.01, 17));
+    const WheelResult again = buildWheel(request(reordered, {3, 4}, 0.003, 17));
     ASSERT_FALSE(first.timeCapped || again.timeCapped);
     EXPECT_EQ(first.tickets, again.tickets);
 
     // The same shape on other numbers: the same tickets, number for number.
     std::vector<int> shifted = numbers;
     for (int& n : shifted) n = n + 1;
-    const WheelResult moved = buildWheel(request(shifted, {3, 4}, 0.01, 17));
+    const WheelResult moved = buildWheel(request(shifted, {3, 4}, 0.003, 17));
     ASSERT_EQ(moved.tickets.size(), first.tickets.size());
     for (std::size_t i = 0; i < first.tickets.size(); ++i) EXPECT_EQ(moved.tickets[i], first.tickets[i] << 1);
 }
