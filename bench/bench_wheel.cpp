@@ -1,8 +1,12 @@
-// Wheel sizes against the best known coverings, and the cost of a proof. Each case builds a wheel for
-// numbers drawn at random from 1–50 (fixed seed) within its budget and prints the size found, the target,
-// the lower bound, when the size was reached and how long the build took.
+// Wheel sizes against the best known coverings, and what a proof costs. Each build case makes a wheel for
+// numbers drawn at random from 1–50 (fixed seed) within its budget and prints the size found, the best
+// known size where there is one, the lower bound (Schönheim's for t = m, the counting bound for t < m),
+// when the size was reached and how long the build took. The proof cases time holdsGuarantee on wheels
+// of 25 numbers.
 //   bench_wheel [--quick] [--seconds S] [--seed N] [FILTER…]
-// --quick gives each case 2 s; a FILTER keeps the cases whose name holds it ("3if3", "v=20", "lotto").
+// A build has 20 s unless --seconds says otherwise, 2 s with --quick; a FILTER keeps the cases whose
+// name holds it ("proof", "cover", "cover4", "lotto", "3if3", "v=20"). Everything takes about a quarter of
+// an hour, most of it the lotto cases.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,9 +16,9 @@
 #include <vector>
 
 #include "core/base/random.h"
+#include "core/wheel/guarantee.h"
 #include "core/wheel/guarantee_proof.h"
 #include "core/wheel/wheel_builder.h"
-#include "core/wheel/wheel_lower_bound.h"
 
 namespace {
 
@@ -28,7 +32,8 @@ std::vector<int> randomNumbers(int v, std::uint32_t seed) {
     std::vector<int> all(50);
     std::iota(all.begin(), all.end(), 1);
     tombolix::Zufall random(seed);
-    for (int i = 0; i < v; ++i) std::swap(all[static_cast<std::size_t>(i)], all[i + random.next(static_cast<std::uint32_t>(50 - i))]);
+    for (int i = 0; i < v; ++i)
+        std::swap(all[static_cast<std::size_t>(i)], all[i + random.next(static_cast<std::uint32_t>(50 - i))]);
     all.resize(static_cast<std::size_t>(v));
     return all;
 }
@@ -47,7 +52,7 @@ std::string caseName(const Case& c) {
 
 std::vector<Case> allCases() {
     std::vector<Case> cases = {
-        {"cover", 10, {3, 3}, 17}, {"cover", 12, {3, 3}, 29}, {"cover", 14, {3, 3}, 43}, {"cover", 16, {3, 3}, 65},
+        {"cover", 10, {3, 3}, 17}, {"cover", 12, {3, 3}, 29}, {"cover", 14, {3, 3}, 43},  {"cover", 16, {3, 3}, 65},
         {"cover", 17, {3, 3}, 68}, {"cover", 18, {3, 3}, 94}, {"cover", 20, {3, 3}, 133}, {"cover", 15, {2, 2}, 13},
         {"cover", 20, {2, 2}, 21}, {"cover", 11, {4, 4}, 66},
     };
@@ -82,6 +87,37 @@ void runCase(const Case& c, double seconds, std::uint64_t seed) {
     std::fflush(stdout);
 }
 
+// The best of several runs of holdsGuarantee on a wheel of 25 numbers.
+void timeProof(const char* name, const std::vector<Ticket>& tickets, const std::vector<int>& numbers, Guarantee g) {
+    double best = 1e300;
+    bool holds = false;
+    for (int run = 0; run < 5; ++run) {
+        const Clock::time_point begin = Clock::now();
+        holds = holdsGuarantee(tickets, numbers, g);
+        best = std::min(best, secondsSince(begin));
+    }
+    std::printf("proof %-28s %6zu tickets  %7.2f ms  %s\n", name, tickets.size(), best * 1e3,
+                holds ? "holds" : "FAILS");
+}
+
+void timeProofs(std::uint64_t seed) {
+    const std::vector<int> numbers = randomNumbers(25, 4711u + 25u);
+    for (Guarantee g : {Guarantee{3, 5}, Guarantee{3, 3}, Guarantee{4, 4}}) {
+        WheelRequest request;
+        request.numbers = numbers;
+        request.guarantee = g;
+        request.seed = seed;
+        request.seconds = 1;
+        const std::string name = "25 numbers, " + guaranteeText(g) + " (1 s build)";
+        timeProof(name.c_str(), buildWheel(request).tickets, numbers, g);
+    }
+    WheelRequest every;
+    every.numbers = numbers;
+    every.guarantee = {5, 5};
+    timeProof("25 numbers, every five", buildWheel(every).tickets, numbers, {5, 5});
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,13 +131,14 @@ int main(int argc, char** argv) {
         else if (arg == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
         else filters.push_back(arg);
     }
+    auto wanted = [&](const std::string& name) {
+        return filters.empty() || std::any_of(filters.begin(), filters.end(),
+                                              [&](const std::string& f) { return name.find(f) != std::string::npos; });
+    };
+    if (wanted("proof")) timeProofs(seed);
     std::printf("%-16s %6s  %-16s %6s  %9s %9s\n", "case", "size", "target", "bound", "reached", "took");
     for (const Case& c : allCases()) {
-        const std::string name = caseName(c);
-        if (!filters.empty() &&
-            std::none_of(filters.begin(), filters.end(), [&](const std::string& f) { return name.find(f) != std::string::npos; }))
-            continue;
-        runCase(c, seconds, seed);
+        if (wanted(caseName(c))) runCase(c, seconds, seed);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 // The builder on small wheels with tiny budgets: what it returns holds under the literal check, is sorted
 // and made of the chosen numbers, is the same for the same seed, and is proven when a stop cuts it short.
+#include "core/wheel/wheel_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,13 +10,12 @@
 #include <vector>
 
 #include "core/wheel/subset_rank.h"
-#include "core/wheel/wheel_builder.h"
 #include "wheel_naive_check.h"
 
 namespace tombolix::wheel {
 namespace {
 
-WheelRequest request(std::vector<int> numbers, Guarantee guarantee, double seconds = 0.02, std::uint64_t seed = 1) {
+WheelRequest request(std::vector<int> numbers, Guarantee guarantee, double seconds = 0.005, std::uint64_t seed = 1) {
     WheelRequest r;
     r.numbers = std::move(numbers);
     r.guarantee = guarantee;
@@ -72,17 +73,17 @@ TEST(WheelBuilder, FindsTheSmallestWheelOfSixNumbers) {
 
 TEST(WheelBuilder, SameSeedAndNumbersGiveTheSameTickets) {
     const std::vector<int> numbers{4, 8, 15, 16, 23, 42, 7, 29, 36, 11, 19};
-    const WheelResult first = buildWheel(request(numbers, {3, 4}, 0.03, 17));
+    const WheelResult first = buildWheel(request(numbers, {3, 4}, 0.003, 17));
     std::vector<int> reordered = numbers;
     std::reverse(reordered.begin(), reordered.end());
-    const WheelResult again = buildWheel(request(reordered, {3, 4}, 0.03, 17));
+    const WheelResult again = buildWheel(request(reordered, {3, 4}, 0.003, 17));
     ASSERT_FALSE(first.timeCapped || again.timeCapped);
     EXPECT_EQ(first.tickets, again.tickets);
 
     // The same shape on other numbers: the same tickets, number for number.
     std::vector<int> shifted = numbers;
     for (int& n : shifted) n = n + 1;
-    const WheelResult moved = buildWheel(request(shifted, {3, 4}, 0.03, 17));
+    const WheelResult moved = buildWheel(request(shifted, {3, 4}, 0.003, 17));
     ASSERT_EQ(moved.tickets.size(), first.tickets.size());
     for (std::size_t i = 0; i < first.tickets.size(); ++i) EXPECT_EQ(moved.tickets[i], first.tickets[i] << 1);
 }

@@ -1,5 +1,7 @@
 // The guarantee's text and what a wheel is built from: every accepted spelling, and every kind of bad input
 // with the sentence it gets.
+#include "core/wheel/wheel_input.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +11,6 @@
 
 #include "core/wheel/euro_pairs.h"
 #include "core/wheel/guarantee.h"
-#include "core/wheel/wheel_input.h"
 
 namespace tombolix::wheel {
 namespace {
@@ -30,10 +31,15 @@ TEST(WheelGuarantee, ParsesEverySpellingOfTIfM) {
         const char* text;
         Guarantee expected;
     } cases[] = {
-        {"3if4", {3, 4}}, {"3 if 4", {3, 4}}, {" 2 IF 5 ", {2, 5}}, {"4If4", {4, 4}}, {"5\tif\t5", {5, 5}},
+        {"3if4", {3, 4}},
+        {"3 if 4", {3, 4}},
+        {" 2 IF 5 ", {2, 5}},
+        {"4If4", {4, 4}},
+        {"5\tif\t5", {5, 5}},
         {"03 if 04", {3, 4}},
         // Parsing only reads; the range is checked apart.
-        {"4 if 3", {4, 3}}, {"0if9", {0, 9}},
+        {"4 if 3", {4, 3}},
+        {"0if9", {0, 9}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -43,8 +49,8 @@ TEST(WheelGuarantee, ParsesEverySpellingOfTIfM) {
 }
 
 TEST(WheelGuarantee, RefusesTextsThatAreNoGuarantee) {
-    for (const char* text : {"", "3", "3 if", "if 4", "3 of 4", "3 i f 4", "3if4x", "3 if 4 if 5", "-3 if 4", "3.0 if 4",
-                             "100 if 4", "3if", "three if four"}) {
+    for (const char* text : {"", "3", "3 if", "if 4", "3 of 4", "3 i f 4", "3if4x", "3 if 4 if 5", "-3 if 4",
+                             "3.0 if 4", "100 if 4", "3if", "three if four"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(errorOf([&] { parseGuarantee(text); }),
                   "\"" + std::string(text) + "\" is no guarantee: write it as t if m, e.g. \"3 if 4\"");
@@ -88,21 +94,28 @@ TEST(WheelInput, NamesTheFirstProblem) {
 
 TEST(WheelInput, TicketsMustBeFiveOfTheChosenNumbers) {
     const std::vector<int> chosen{3, 8, 12, 20, 31, 40, 47};
-    EXPECT_EQ(errorOf([&] { checkTickets({ticketOf({3, 8, 12, 20, 31}), ticketOf({8, 12, 31, 40, 47})}, chosen); }),
+    EXPECT_EQ(errorOf([&] {
+                  checkTickets({ticketOf({3, 8, 12, 20, 31}), ticketOf({8, 12, 31, 40, 47})}, chosen);
+              }),
               "no error");
-    EXPECT_EQ(errorOf([&] { checkTickets({ticketOf({3, 8, 12, 20, 31}), ticketOf({8, 12, 31, 40})}, chosen); }),
+    EXPECT_EQ(errorOf([&] {
+                  checkTickets({ticketOf({3, 8, 12, 20, 31}), ticketOf({8, 12, 31, 40})}, chosen);
+              }),
               "ticket 2 holds 4 main numbers instead of 5");
-    EXPECT_EQ(errorOf([&] { checkTickets({ticketOf({3, 8, 12, 20, 31, 40})}, chosen); }),
+    EXPECT_EQ(errorOf([&] {
+                  checkTickets({ticketOf({3, 8, 12, 20, 31, 40})}, chosen);
+              }),
               "ticket 1 holds 6 main numbers instead of 5");
-    EXPECT_EQ(errorOf([&] { checkTickets({ticketOf({3, 8, 12, 21, 31})}, chosen); }),
+    EXPECT_EQ(errorOf([&] {
+                  checkTickets({ticketOf({3, 8, 12, 21, 31})}, chosen);
+              }),
               "ticket 1 holds 21, which is not among the chosen numbers");
     EXPECT_EQ(errorOf([&] { checkTickets({}, {3, 8}); }), "a wheel needs at least 6 main numbers, 2 are chosen");
 }
 
 TEST(WheelEuroPairs, CyclesEveryPairInOrderAndFixesASinglePair) {
     EXPECT_EQ(euroPairs({9, 2}, 3), (std::vector<EuroPair>{{2, 9}, {2, 9}, {2, 9}}));
-    EXPECT_EQ(euroPairs({5, 1, 3}, 7),
-              (std::vector<EuroPair>{{1, 3}, {1, 5}, {3, 5}, {1, 3}, {1, 5}, {3, 5}, {1, 3}}));
+    EXPECT_EQ(euroPairs({5, 1, 3}, 7), (std::vector<EuroPair>{{1, 3}, {1, 5}, {3, 5}, {1, 3}, {1, 5}, {3, 5}, {1, 3}}));
     EXPECT_TRUE(euroPairs({1, 2}, 0).empty());
 
     // All 66 pairs of twelve numbers over 200 tickets: each pair 3 or 4 times, every pair distinct and

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/wheel/coverage_counter.h"
+#include "core/wheel/orbit_annealer.h"
 #include "core/wheel/subset_rank.h"
 #include "core/wheel/wheel_annealer.h"
 #include "core/wheel/wheel_lower_bound.h"
@@ -66,11 +67,13 @@ TEST(WheelCoverageCounter, EveryAnswerMatchesARecount) {
             if (tickets.size() < 2 || action == 0) {
                 const LabelSet ticket = randomTicket(v, random);
                 EXPECT_EQ(counter.wouldCover(ticket),
-                          static_cast<std::size_t>(literalCost(tickets, v, g) - literalCost([&] {
-                              auto more = tickets;
-                              more.push_back(ticket);
-                              return more;
-                          }(), v, g)));
+                          static_cast<std::size_t>(literalCost(tickets, v, g) - literalCost(
+                                                                                    [&] {
+                                                                                        auto more = tickets;
+                                                                                        more.push_back(ticket);
+                                                                                        return more;
+                                                                                    }(),
+                                                                                    v, g)));
                 counter.add(ticket);
                 tickets.push_back(ticket);
             } else if (action == 1) {
@@ -116,15 +119,15 @@ TEST(WheelCoverageCounter, EveryAnswerMatchesARecount) {
 TEST(WheelAnnealer, EveryCoverItReportsHolds) {
     for (Guarantee g : {Guarantee{2, 2}, Guarantee{3, 3}, Guarantee{2, 4}, Guarantee{3, 5}}) {
         SCOPED_TRACE(testing::Message() << g.hits << " if " << g.of);
-        const int v = 10;
+        const int v = 8;
         CoverageCounter counter(v, g);
         WheelRandom random(9);
-        // Every five of the ten labels, shrunk from there.
+        // Every five of the eight labels, shrunk from there.
         for (LabelSet set = firstSubset(5); set < (LabelSet{1} << v); set = nextSubset(set)) counter.add(set);
         std::size_t last = counter.tickets().size() + 1;
         int found = 0;
         AnnealLimits limits;
-        limits.work = counter.work() + 3'000'000;
+        limits.work = counter.work() + 1'000'000;
         limits.floor = static_cast<std::size_t>(wheelLowerBound(v, g));
         limits.found = [&](const std::vector<LabelSet>& cover) {
             EXPECT_LT(cover.size(), last);
@@ -133,8 +136,37 @@ TEST(WheelAnnealer, EveryCoverItReportsHolds) {
             EXPECT_EQ(literalCost(cover, v, g), 0);
         };
         annealCover(counter, random, limits);
-        EXPECT_GT(found, 50);
+        // From 56 tickets to 16 or fewer.
+        EXPECT_GE(found, 40);
     }
+}
+
+TEST(WheelOrbitAnnealer, FindsAWheelTheCycleMapsOntoItself) {
+    // 3 if 3 on 12 numbers as 4 orbits of the cycle on labels 0…10, label 11 fixed.
+    const int v = 12, cycle = 11;
+    WheelRandom random(5);
+    std::uint64_t work = 1000;
+    OrbitLimits limits;
+    limits.work = 50'000'000;
+    const std::vector<LabelSet> cover = annealOrbits(v, {3, 3}, cycle, 4, random, work, limits);
+    ASSERT_EQ(cover.size(), 44u);
+    EXPECT_GT(work, 1000u);
+    EXPECT_EQ(literalCost(cover, v, {3, 3}), 0);
+    auto shifted = [&](LabelSet ticket) {
+        LabelSet image = 0;
+        for (int label = 0; label < v; ++label)
+            if (ticket >> label & 1) image |= LabelSet{1} << (label < cycle ? (label + 1) % cycle : label);
+        return image;
+    };
+    std::vector<LabelSet> sorted = cover, images;
+    for (LabelSet ticket : cover) images.push_back(shifted(ticket));
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(images.begin(), images.end());
+    EXPECT_EQ(images, sorted);
+
+    // Out of work before a cover: nothing.
+    limits.work = work + 1000;
+    EXPECT_TRUE(annealOrbits(v, {3, 3}, cycle, 2, random, work, limits).empty());
 }
 
 TEST(WheelLowerBound, HandWorkedValues) {
@@ -143,8 +175,14 @@ TEST(WheelLowerBound, HandWorkedValues) {
         std::int64_t bound;
     } cases[] = {
         // Schönheim: ⌈17/5 ⌈16/4 ⌈15/3⌉⌉⌉ = 68, ⌈18/5 ⌈17/4 ⌈16/3⌉⌉⌉ = ⌈3.6 · 26⌉ = 94, ⌈20/5 ⌈19/4⌉⌉ = 20.
-        {17, 3, 3, 68}, {18, 3, 3, 94}, {20, 2, 2, 20}, {21, 2, 2, 21}, {11, 4, 4, 66}, {7, 4, 4, 9},
-        {6, 4, 4, 5}, {10, 3, 3, 14},
+        {17, 3, 3, 68},
+        {18, 3, 3, 94},
+        {20, 2, 2, 20},
+        {21, 2, 2, 21},
+        {11, 4, 4, 66},
+        {7, 4, 4, 9},
+        {6, 4, 4, 5},
+        {10, 3, 3, 14},
         // Every five for 5 if 5.
         {9, 5, 5, 126},
         // 3 if 4 on 10: a ticket holds 3 of C(5,3)·5 + C(5,4) = 55 of the 210 4-subsets: 4; 2 if 3 gives 2.

@@ -12,12 +12,12 @@ BestHits::BestHits(const std::vector<LabelSet>& tickets, int labels, int largest
     for (int j = 0; j <= largest; ++j)
         best_[static_cast<std::size_t>(j)].assign(static_cast<std::size_t>(binomial(labels, j)), 0);
     for (LabelSet ticket : tickets) {
-        LabelSet part = ticket;
+        LabelSet piece = ticket;
         while (true) {
-            const int size = std::popcount(part);
-            if (size <= largest) best_[static_cast<std::size_t>(size)][rank(part)] = static_cast<std::uint8_t>(size);
-            if (part == 0) break;
-            part = (part - 1) & ticket;
+            const int size = std::popcount(piece);
+            if (size <= largest) best_[static_cast<std::size_t>(size)][rank(piece)] = static_cast<std::uint8_t>(size);
+            if (piece == 0) break;
+            piece = (piece - 1) & ticket;
         }
     }
     // The others take the best of their subsets one smaller, which are done by then.

@@ -23,7 +23,7 @@ public:
     std::vector<Ticket> ticketsOf(const std::vector<LabelSet>& labels) const;
 
 private:
-    std::vector<int> numbers_;                         // ascending
+    std::vector<int> numbers_;  // ascending
     std::array<int, kHighestMainNumber + 1> label_{};  // −1 for a number not chosen
 };
 

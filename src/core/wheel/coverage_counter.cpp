@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace tombolix::wheel {
@@ -10,8 +11,10 @@ namespace tombolix::wheel {
 namespace {
 
 constexpr std::uint32_t kNowhere = std::numeric_limits<std::uint32_t>::max();
-// What choosing, pricing and deciding a swap costs besides its coverage counts, measured in counts.
-constexpr std::uint64_t kSwapOverhead = 64;
+// What choosing, pricing and deciding a swap costs besides its coverage counts, and what visiting the
+// subsets one ticket covers costs besides them, measured in counts.
+constexpr std::uint64_t kSwapOverhead = 48;
+constexpr std::uint64_t kVisitOverhead = 8;
 
 }  // namespace
 
@@ -32,9 +35,9 @@ void CoverageCounter::forEachCovered(LabelSet ticket, Visit visit) {
     const LabelSet outside = ((LabelSet{1} << labels_) - 1) & ~ticket;
     const int m = guarantee_.of;
     for (int inside = guarantee_.hits; inside <= std::min(m, bitCount(ticket)); ++inside) {
-        auto withOutside = [&](LabelSet part) {
+        auto withOutside = [&](LabelSet piece) {
             auto visitSet = [&](LabelSet set) { visit(rank_(set)); };
-            forEachSubsetOfSize(outside, m - inside, part, visitSet);
+            forEachSubsetOfSize(outside, m - inside, piece, visitSet);
         };
         forEachSubsetOfSize(ticket, inside, 0, withOutside);
     }
@@ -99,24 +102,24 @@ int CoverageCounter::priceSwap(std::size_t index, int out, int in) {
     std::size_t insideCount = 0;
     for (unsigned pick = 0; pick < 16; ++pick)
         if (bitCount(static_cast<std::uint32_t>(pick)) == guarantee_.hits - 1)
-            inside[insideCount++] = (pick & 1 ? other[0] : 0) | (pick & 2 ? other[1] : 0) |
-                                    (pick & 4 ? other[2] : 0) | (pick & 8 ? other[3] : 0);
-    outsideParts_.clear();
-    auto keepOutside = [&](LabelSet part) { outsideParts_.push_back(part); };
+            inside[insideCount++] = (pick & 1 ? other[0] : 0) | (pick & 2 ? other[1] : 0) | (pick & 4 ? other[2] : 0) |
+                                    (pick & 8 ? other[3] : 0);
+    outsidePieces_.clear();
+    auto keepOutside = [&](LabelSet piece) { outsidePieces_.push_back(piece); };
     forEachSubsetOfSize(((LabelSet{1} << labels_) - 1) & ~ticket & ~inBit, guarantee_.of - guarantee_.hits, 0,
                         keepOutside);
-    losing_.resize(insideCount * outsideParts_.size());
+    losing_.resize(insideCount * outsidePieces_.size());
     gaining_.resize(losing_.size());
     int delta = 0;
     std::size_t n = 0;
-    for (LabelSet outside : outsideParts_)
+    for (LabelSet outside : outsidePieces_)
         for (std::size_t i = 0; i < insideCount; ++i, ++n) {
             const LabelSet rest = outside | inside[i];
             losing_[n] = rank_(rest | outBit);
             gaining_[n] = rank_(rest | inBit);
             delta += (counts_[losing_[n]] == 1) - (counts_[gaining_[n]] == 0);
         }
-    work_ += kSwapOverhead + 2 * n;
+    work_ += kSwapOverhead + 3 * n + outsidePieces_.size();
     return delta;
 }
 
@@ -148,11 +151,26 @@ const std::vector<std::uint64_t>& CoverageCounter::ticketsHolding(LabelSet set, 
         holding_[w] = (count & 1 ? ones : ~ones) & (count & 2 ? twos : ~twos) & (count & 4 ? fours : ~fours);
     }
     if (tickets_.size() % 64 != 0) holding_.back() &= (std::uint64_t{1} << (tickets_.size() % 64)) - 1;
-    work_ += words;
+    work_ += words * static_cast<std::uint64_t>(bitCount(set));
     return holding_;
 }
 
+std::size_t CoverageCounter::randomTicketHolding(LabelSet set, int count, WheelRandom& random) {
+    const std::vector<std::uint64_t>& words = ticketsHolding(set, count);
+    std::uint32_t total = 0;
+    for (std::uint64_t word : words) total += static_cast<std::uint32_t>(bitCount(word));
+    if (total == 0) return SIZE_MAX;
+    std::uint32_t skip = random.below(total);
+    std::size_t w = 0;
+    while (skip >= static_cast<std::uint32_t>(bitCount(words[w])))
+        skip -= static_cast<std::uint32_t>(bitCount(words[w++]));
+    std::uint64_t word = words[w];
+    for (; skip > 0; --skip) word &= word - 1;
+    return w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+}
+
 std::size_t CoverageCounter::wouldCover(LabelSet ticket) {
+    work_ += kVisitOverhead;
     std::size_t count = 0;
     forEachCovered(ticket, [&](std::uint32_t rank) {
         ++work_;
@@ -162,6 +180,7 @@ std::size_t CoverageCounter::wouldCover(LabelSet ticket) {
 }
 
 std::size_t CoverageCounter::coveredOnlyBy(std::size_t index) {
+    work_ += kVisitOverhead;
     std::size_t count = 0;
     forEachCovered(tickets_[index], [&](std::uint32_t rank) {
         ++work_;

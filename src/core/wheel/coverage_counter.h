@@ -9,6 +9,7 @@
 
 #include "core/wheel/guarantee.h"
 #include "core/wheel/subset_rank.h"
+#include "core/wheel/wheel_random.h"
 
 namespace tombolix::wheel {
 
@@ -29,21 +30,24 @@ public:
     LabelSet uncoveredAt(std::size_t i) const { return subsets_[uncovered_[i]]; }
 
     // How many more m-subsets would be uncovered if ticket `index` gave up label `out` (which it holds) for
-    // `in` (which it lacks); negative when the swap covers more than it uncovers. The swap priced last can
-    // be made with commitSwap.
+    // `in` (which it lacks); negative when the swap covers more than it uncovers. commitSwap makes the swap
+    // priced last, as long as nothing else changed since.
     int priceSwap(std::size_t index, int out, int in);
     void commitSwap();
 
     // The tickets holding exactly `count` of the labels of `set` (at most five labels): bit i % 64 of word
     // i / 64 stands for ticket i. Valid until the next call.
     const std::vector<std::uint64_t>& ticketsHolding(LabelSet set, int count);
+    // One of those tickets at random, each as likely; SIZE_MAX when there is none.
+    std::size_t randomTicketHolding(LabelSet set, int count, WheelRandom& random);
 
     // How many uncovered m-subsets this ticket would cover.
     std::size_t wouldCover(LabelSet ticket);
     // How many m-subsets no other ticket covers: what removing it would uncover.
     std::size_t coveredOnlyBy(std::size_t index);
 
-    // Coverage counts read or written so far: the optimiser's measure of work done.
+    // Coverage counts read or written so far, with fixed costs priced in counts: the optimiser's measure of
+    // work done, which follows its running time closely for every size and guarantee.
     std::uint64_t work() const { return work_; }
     void addWork(std::uint64_t steps) { work_ += steps; }
 
@@ -59,13 +63,13 @@ private:
     int labels_;
     Guarantee guarantee_;
     const SubsetRank& rank_;
-    std::vector<LabelSet> subsets_;        // by rank
-    std::vector<std::uint16_t> counts_;    // by rank
+    std::vector<LabelSet> subsets_;  // by rank
+    std::vector<std::uint16_t> counts_;  // by rank
     std::vector<std::uint32_t> uncovered_;
     std::vector<std::uint32_t> position_;  // by rank: its place in uncovered_
     std::vector<LabelSet> tickets_;
     std::vector<std::vector<std::uint64_t>> holders_;  // by label: the tickets holding it, a bit each
-    std::vector<std::uint64_t> holding_;               // ticketsHolding's answer
+    std::vector<std::uint64_t> holding_;  // ticketsHolding's answer
     std::uint64_t work_ = 0;
 
     // The swap priced last: the sets that would lose and gain a covering ticket.
@@ -73,7 +77,7 @@ private:
     LabelSet swapped_ = 0;
     std::vector<std::uint32_t> losing_;
     std::vector<std::uint32_t> gaining_;
-    std::vector<LabelSet> outsideParts_;
+    std::vector<LabelSet> outsidePieces_;
 };
 
 }  // namespace tombolix::wheel

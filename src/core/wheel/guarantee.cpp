@@ -36,7 +36,8 @@ Guarantee parseGuarantee(std::string_view text) {
     bool read = readNumber(text, at, guarantee.hits) && readWord(text, at, "if") && readNumber(text, at, guarantee.of);
     while (read && at < text.size() && isSpace(text[at])) ++at;
     if (!read || at != text.size())
-        throw std::invalid_argument("\"" + std::string(text) + "\" is no guarantee: write it as t if m, e.g. \"3 if 4\"");
+        throw std::invalid_argument("\"" + std::string(text) +
+                                    "\" is no guarantee: write it as t if m, e.g. \"3 if 4\"");
     return guarantee;
 }
 

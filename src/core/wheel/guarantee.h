@@ -8,7 +8,7 @@ namespace tombolix::wheel {
 
 struct Guarantee {
     int hits = 3;  // t
-    int of = 3;    // m
+    int of = 3;  // m
     friend bool operator==(const Guarantee&, const Guarantee&) = default;
 };
 

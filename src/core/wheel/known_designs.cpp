@@ -101,7 +101,8 @@ std::vector<LabelSet> quadrupleSystemOn11() {
         if (square[static_cast<std::size_t>(z)]) base.push_back(z);
     const LabelSet infinity = LabelSet{1} << field.size();
     std::vector<LabelSet> derived;
-    for (LabelSet block : orbit(field, base, [&](int determinant) { return square[static_cast<std::size_t>(determinant)]; }))
+    for (LabelSet block :
+         orbit(field, base, [&](int determinant) { return square[static_cast<std::size_t>(determinant)]; }))
         if (block & infinity) derived.push_back(block & ~infinity);
     return derived;
 }
@@ -131,8 +132,8 @@ std::vector<LabelSet> projectivePlaneOfOrder4() {
 
 std::vector<LabelSet> knownDesignStart(int labels, Guarantee guarantee) {
     // Built once: the inversive plane takes all 65 536 maps.
-    static const std::vector<LabelSet> byHits[] = {{}, {}, projectivePlaneOfOrder4(), inversivePlaneOfOrder4(),
-                                                   quadrupleSystemOn11()};
+    static const std::vector<LabelSet> byHits[] = {
+        {}, {}, projectivePlaneOfOrder4(), inversivePlaneOfOrder4(), quadrupleSystemOn11()};
     static const int pointsByHits[] = {0, 0, 21, 17, 11};
     if (guarantee.hits < 2 || guarantee.hits > 4) return {};
     std::vector<LabelSet> design = byHits[guarantee.hits];

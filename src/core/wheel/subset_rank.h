@@ -33,11 +33,11 @@ private:
 
     static constexpr int kLowBits = 13;
     static constexpr LabelSet kLowMask = (LabelSet{1} << kLowBits) - 1;
-    static constexpr int kMostPositions = 6;  // labels below the high part: 0…5
+    static constexpr int kMostPositions = 6;  // labels below the high bits: 0…5
     static constexpr int kCountBits = 4;
     static constexpr std::uint32_t kCountMask = (1u << kCountBits) - 1;
 
-    std::vector<std::uint32_t> low_;   // by the low bits: their share << kCountBits | how many they are
+    std::vector<std::uint32_t> low_;  // by the low bits: their share << kCountBits | how many they are
     std::vector<std::uint32_t> high_;  // the high labels' share, by the high bits and the count below them
 };
 
@@ -50,7 +50,7 @@ inline LabelSet nextSubset(LabelSet set) {
     return ripple | (((set ^ ripple) >> 2) / lowest);
 }
 
-// Calls visit(part | chosen) for every k-subset `part` of `from`.
+// Calls visit(piece | chosen) for every k-subset `piece` of `from`.
 template <class Visit>
 void forEachSubsetOfSize(LabelSet from, int k, LabelSet chosen, Visit& visit) {
     if (k == 0) {

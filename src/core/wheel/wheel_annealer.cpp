@@ -29,24 +29,6 @@ std::size_t leastUseful(CoverageCounter& counter, WheelRandom& random) {
     return chosen;
 }
 
-// One of the set bits at random, SIZE_MAX when there is none.
-std::size_t pickBit(const std::vector<std::uint64_t>& words, WheelRandom& random) {
-    std::uint32_t total = 0;
-    for (std::uint64_t word : words) total += static_cast<std::uint32_t>(bitCount(word));
-    if (total == 0) return SIZE_MAX;
-    std::uint32_t skip = random.below(total);
-    for (std::size_t w = 0;; ++w) {
-        std::uint64_t word = words[w];
-        const auto here = static_cast<std::uint32_t>(bitCount(word));
-        if (skip >= here) {
-            skip -= here;
-            continue;
-        }
-        for (; skip > 0; --skip) word &= word - 1;
-        return w * 64 + static_cast<std::size_t>(std::countr_zero(word));
-    }
-}
-
 }  // namespace
 
 void annealCover(CoverageCounter& counter, WheelRandom& random, const AnnealLimits& limits) {
@@ -57,7 +39,8 @@ void annealCover(CoverageCounter& counter, WheelRandom& random, const AnnealLimi
     std::array<double, kTabled> acceptance{};
     auto setTemperature = [&](double value) {
         temperature = value;
-        for (int delta = 0; delta < kTabled; ++delta) acceptance[static_cast<std::size_t>(delta)] = std::exp(-delta / temperature);
+        for (int delta = 0; delta < kTabled; ++delta)
+            acceptance[static_cast<std::size_t>(delta)] = std::exp(-delta / temperature);
     };
     setTemperature(kHottest);
     std::size_t moves = 0;
@@ -72,14 +55,13 @@ void annealCover(CoverageCounter& counter, WheelRandom& random, const AnnealLimi
         }
         const LabelSet target = counter.uncoveredAt(random.below(static_cast<std::uint32_t>(counter.uncoveredCount())));
         // A ticket one label short of covering the target; any ticket where there is none.
-        const std::vector<std::uint64_t>& nearMisses = counter.ticketsHolding(target, nearMiss);
-        std::size_t chosen = pickBit(nearMisses, random);
+        std::size_t chosen = counter.randomTicketHolding(target, nearMiss, random);
         if (chosen == SIZE_MAX) chosen = random.below(static_cast<std::uint32_t>(tickets.size()));
         const int out = random.memberOf(tickets[chosen] & ~target);
         const int in = random.memberOf(target & ~tickets[chosen]);
         const int delta = counter.priceSwap(chosen, out, in);
-        if (delta <= 0 ||
-            random.unit() < (delta < kTabled ? acceptance[static_cast<std::size_t>(delta)] : std::exp(-delta / temperature)))
+        if (delta <= 0 || random.unit() < (delta < kTabled ? acceptance[static_cast<std::size_t>(delta)]
+                                                           : std::exp(-delta / temperature)))
             counter.commitSwap();
 
         // One temperature for about as many moves as one ticket has swaps, times the tickets.
@@ -89,7 +71,7 @@ void annealCover(CoverageCounter& counter, WheelRandom& random, const AnnealLimi
         }
         if (counter.work() >= nextCheck) {
             nextCheck = counter.work() + kCheckEvery;
-            if (limits.goOn && !limits.goOn()) return;
+            if (limits.goOn && !limits.goOn(counter.work())) return;
         }
     }
 }

@@ -26,10 +26,8 @@ std::string chosenCount(std::size_t count) {
 
 void checkCount(const std::vector<int>& numbers) {
     const std::string count = chosenCount(numbers.size());
-    if (numbers.size() < kFewestChosen)
-        throw std::invalid_argument("a wheel needs at least 6 main numbers, " + count);
-    if (numbers.size() > kMostChosen)
-        throw std::invalid_argument("a wheel takes at most 25 main numbers, " + count);
+    if (numbers.size() < kFewestChosen) throw std::invalid_argument("a wheel needs at least 6 main numbers, " + count);
+    if (numbers.size() > kMostChosen) throw std::invalid_argument("a wheel takes at most 25 main numbers, " + count);
 }
 
 }  // namespace

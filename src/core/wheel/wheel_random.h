@@ -26,8 +26,7 @@ public:
     double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
     // One bit of the set, each as likely (the set not empty): its position.
     int memberOf(std::uint32_t set) {
-        for (std::uint32_t skip = below(static_cast<std::uint32_t>(bitCount(set))); skip > 0; --skip)
-            set &= set - 1;
+        for (std::uint32_t skip = below(static_cast<std::uint32_t>(bitCount(set))); skip > 0; --skip) set &= set - 1;
         return std::countr_zero(set);
     }
 
