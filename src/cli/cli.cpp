@@ -29,6 +29,7 @@
 #include "cli/program_folder.h"
 #include "cli/script_command.h"
 #include "cli/search_command.h"
+#include "cli/wheel_command.h"
 #include "cli/update_command.h"
 #ifdef TOMBOLIX_NET
 #include "cli/quote_download.h"
@@ -76,6 +77,8 @@ const char* const kUsage =
     "                         [--glueck] [--seed N] [--level 0-4] [--rows N]\n"
     "       tombolix-cli script --template FILE --slate FILE.vlt [--folder DIR]\n"
     "                         [--today dd.mm.yyyy] [--date dd.mm.yyyy]\n"
+    "       tombolix-cli wheel --numbers LIST --guarantee TifM [--euro LIST] [--seed N]\n"
+    "                         [--seconds S] [--json]\n"
     "\n"
     "Commands:\n"
     "  folders where the program keeps its files: the program folder, the folder\n"
@@ -157,6 +160,11 @@ const char* const kUsage =
     "          template and a tip file: its bytes (Windows-1252, CR LF) on the\n"
     "          output; it names the tip file Tipps/yyyymmdd.vlt of the draw a week\n"
     "          after --date and writes no file\n"
+    "  wheel   a reduced wheel: as few tickets of the chosen main numbers as the\n"
+    "          time budget finds that keep the guarantee \"T if M\" (whenever M of the\n"
+    "          five drawn main numbers are among the chosen ones, a ticket holds T of\n"
+    "          them), proven on every M of the chosen numbers before it is printed;\n"
+    "          one ticket a line: five main numbers ascending, then the Euro numbers\n"
     "\n"
     "Options:\n"
     "  --folder DIR      program folder (default: the folder of the executable)\n"
@@ -170,7 +178,9 @@ const char* const kUsage =
     "  --euromax N       stats, calc: highest Euro number, 8, 10 or 12 (default: what the history\n"
     "                    and today give)\n"
     "  --seed N          calc: lucky number for the random generator (default: the clock);\n"
-    "                    cart: the seed the ticket numbers are drawn from\n"
+    "                    cart: the seed the ticket numbers are drawn from;\n"
+    "                    wheel: the seed of the search (default 1; the same seed and\n"
+    "                    budget give the same tickets)\n"
     "  --set NAME=VALUE  calc: one option by its control name, e.g. CheckBox2=1,\n"
     "                    UpDown7=100, RadioGroup1=2, UpDown8=12 (repeatable)\n"
     "  --slate FILE      a tip file loaded onto the slate exactly as the window loads\n"
@@ -210,6 +220,12 @@ const char* const kUsage =
     "                    drawn in the sibling draw file, 0 (not checked) to 4 (default 3)\n"
     "  --rows N          cart: the tips the cost counts (default: the stored row count,\n"
     "                    or the list's entries)\n"
+    "  --numbers LIST    wheel: 6 to 25 main numbers of 1-50, e.g. 3,7,12,19,23,31,40\n"
+    "  --guarantee TifM  wheel: 2 <= T <= M <= 5, e.g. 3if4 or 3if3\n"
+    "  --euro LIST       wheel: Euro numbers of 1-12: two are played on every ticket,\n"
+    "                    more are cycled pair by pair over the tickets\n"
+    "  --seconds S       wheel: the search's budget (default 5); the search ends sooner\n"
+    "                    when no smaller wheel can exist\n"
     "  --jobs N          analyse params: threads for the runs (default: one per core);\n"
     "                    the report is the same for every N\n"
     "  --json            calc: print rows, budget count, closing text, pool, status texts,\n"
@@ -219,7 +235,8 @@ const char* const kUsage =
     "                    stats: the title, the bars and what chance gives (frequency\n"
     "                    and euro-frequency: expected counts, the 95 % band, chi-square,\n"
     "                    its degrees of freedom and p-value; pairs, triples, quads: the\n"
-    "                    expected count of any one group); analyse params: the counts\n"
+    "                    expected count and band of every bar and of any one group);\n"
+    "                    analyse params: the counts\n"
     "                    by main and Euro hits, rows per run, the draws evaluated, and\n"
     "                    what random tips would have scored on them with the chance of\n"
     "                    at least as many winning results; analyse database: both\n"
@@ -227,7 +244,10 @@ const char* const kUsage =
     "                    the chance of as many draws sharing three or more numbers with\n"
     "                    the draw after them; search: the questions, the rows and how\n"
     "                    often random tips would have reached the stop value on the\n"
-    "                    same draws, with the chance of as many\n"
+    "                    same draws, with the chance of as many; wheel: the numbers, the\n"
+    "                    guarantee, the tickets, their Euro pairs and for each count of\n"
+    "                    drawn numbers among the chosen ones the guaranteed best hit and\n"
+    "                    how often each best hit comes, by subsets and by draws\n"
     "  --help            this text; after a command, that command's part of it\n"
     "\n"
     "Exit codes: 0 success; 1 a file or folder could not be read or written, or the run\n"
@@ -265,6 +285,8 @@ struct Arguments {
     bool cartOptions = false;
     std::optional<std::string> today;   // update and script
     std::optional<std::string> templateFile;  // script
+    WheelCommandRequest wheel;          // wheel only: its own options
+    bool wheelOptions = false;
     bool help = false;                  // the usage, or a command's part of it
 };
 
@@ -308,6 +330,10 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--today") a.today = value();
         else if (arg == "--template") a.templateFile = value();
         else if (arg == "--json") a.json = true;
+        else if (arg == "--numbers") a.wheel.numbers = value(), a.wheelOptions = true;
+        else if (arg == "--guarantee") a.wheel.guarantee = value(), a.wheelOptions = true;
+        else if (arg == "--euro") a.wheel.euro = value(), a.wheelOptions = true;
+        else if (arg == "--seconds") a.wheel.seconds = value(), a.wheelOptions = true;
         else if (arg == "--ticket") a.cart.ticket = value(), a.cartOptions = true;
         else if (arg == "--spiel77") a.cart.games.spiel77 = true, a.cartOptions = true;
         else if (arg == "--super6") a.cart.games.super6 = true, a.cartOptions = true;
@@ -362,14 +388,17 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!cart && a.cartOptions)
         throw UsageError("--ticket, --spiel77, --super6, --glueck, --level and --rows belong to cart only");
     if (cart && (!a.calc.sets.empty() || a.calc.lock)) throw UsageError("--set and --lock belong to calc only");
-    if (!calc && !cart && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
+    const bool wheel = a.command == "wheel";
+    if (!wheel && a.wheelOptions) throw UsageError("--numbers, --guarantee, --euro and --seconds belong to wheel only");
+    if (wheel && (!a.calc.sets.empty() || a.calc.lock)) throw UsageError("--set and --lock belong to calc only");
+    if (!calc && !cart && !wheel && a.calcOptions) throw UsageError("--seed, --set and --lock belong to calc only");
     if (!calc && !print && !eval && !search && !script && !cart && a.slate)
         throw UsageError("--slate belongs to calc, print, eval, winnings, search and analyse params only");
     if (!calc && !print && !eval && !cart && a.list)
         throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
     if (!print && !eval && !script && a.date) throw UsageError("--date belongs to print, eval and winnings only");
-    if (!calc && !eval && !analyseDatabase && !search && a.command != "stats" && a.json)
-        throw UsageError("--json belongs to calc, eval, stats, search and analyse only");
+    if (!calc && !eval && !analyseDatabase && !search && !wheel && a.command != "stats" && a.json)
+        throw UsageError("--json belongs to calc, eval, stats, search, wheel and analyse only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
     return a;
 }
@@ -640,6 +669,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
                                         .stop = a.stop, .combined = a.combined, .json = a.json};
             try {
                 return searchTips(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
+        if (a.command == "wheel") {
+            WheelCommandRequest request = a.wheel;
+            request.seed = a.calc.seed;
+            request.json = a.json;
+            try {
+                return buildWheelCommand(request, out);
             } catch (const std::invalid_argument& e) {
                 throw UsageError(e.what());
             }

@@ -342,6 +342,21 @@ const std::vector<std::string>& MessageTable::defaults() {
         "So viele zufällige Tipps hätten gegen diese Ziehung im Mittel %1-mal gewonnen, Ihre Tipps %2-mal. "
         "Ein so gutes Ergebnis kommt durch Zufall in %3 % der Fälle vor.",  // 266
         "Bei Zufall käme jede einzelne dieser Gruppen im Mittel %1-mal vor.",  // 267
+        "Reduziertes System",  // 268
+        "%1 Zahlen gewählt (6 bis 25), %2 Eurozahlen (mindestens 2)",  // 269
+        "Sind %2 der 5 gezogenen Zahlen unter Ihren Zahlen, hat mindestens ein Tipp %1 davon.",  // 270
+        "%1 Tipps, Einsatz %2",  // 271
+        "Suche läuft … bisher %1 Tipps",  // 272
+        "Geprüft: alle %1 Möglichkeiten, %2 Ihrer Zahlen zu ziehen, halten die Garantie.",  // 273
+        "Weniger Tipps sind nicht möglich.",  // 274
+        "Gestoppt: das kleinste bis dahin gefundene System.",  // 275
+        "Gezogen unter Ihren Zahlen",  // 276
+        "Mindestens",  // 277
+        "%1 Richtige",  // 278
+        "Anteil der Ziehungen",  // 279
+        "%1 von 5",  // 280
+        "Die Tippliste hält schon %1 Tipps. Was soll mit den %2 Tipps des Systems geschehen?",  // 281
+        "%1 bei %2",  // 282
     };
     return lines;
 }

@@ -295,6 +295,32 @@ enum class Msg : std::size_t {
     ChanceWinningDraw = 266,  // "So viele zufällige Tipps hätten gegen diese Ziehung im Mittel %1-mal gewonnen, …"
     // The pairs, triples and quadruples charts against chance: how often each single group comes.
     ChanceGroup = 267,  // "Bei Zufall käme jede einzelne dieser Gruppen im Mittel %1-mal vor."
+    // The wheel dialog's title.
+    WheelCaption = 268,  // "Reduziertes System"
+    // What the grids hold, and what a wheel needs.
+    WheelChosen = 269,  // "%1 Zahlen gewählt (6 bis 25), %2 Eurozahlen (mindestens 2)"
+    // The chosen guarantee in words: %1 hits when %2 of the drawn numbers are among the chosen.
+    WheelGuaranteeText = 270,  // "Sind %2 der 5 gezogenen Zahlen unter Ihren Zahlen, hat  …"
+    // Tickets and their price.
+    WheelSize = 271,  // "%1 Tipps, Einsatz %2"
+    // While the build runs.
+    WheelSearching = 272,  // "Suche läuft … bisher %1 Tipps"
+    // The proof of the wheel shown.
+    WheelProven = 273,  // "Geprüft: alle %1 Möglichkeiten, %2 Ihrer Zahlen zu zieh …"
+    // The wheel has as few tickets as any can.
+    WheelSmallest = 274,  // "Weniger Tipps sind nicht möglich."
+    // A build the user stopped.
+    WheelStopped = 275,  // "Gestoppt: das kleinste bis dahin gefundene System."
+    // The outcome table's headers.
+    WheelColumnDrawn = 276,  // "Gezogen unter Ihren Zahlen"
+    WheelColumnGuaranteed = 277,  // "Mindestens"
+    WheelColumnHits = 278,  // "%1 Richtige"
+    WheelColumnShare = 279,  // "Anteil der Ziehungen"
+    WheelRowDrawn = 280,  // "%1 von 5"
+    // A wheel's tickets into a tip list that holds tips.
+    WheelIntoListQuestion = 281,  // "Die Tippliste hält schon %1 Tipps. Was soll mit den %2  …"
+    // A guarantee in the dialog's list.
+    WheelGuaranteeItem = 282,  // "%1 bei %2"
 };
 
 class MessageTable {

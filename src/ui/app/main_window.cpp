@@ -35,6 +35,7 @@
 #include "ui/draws/draw_history.h"
 #include "ui/draws/history_offer.h"
 #include "ui/eval/winnings_opener.h"
+#include "ui/wheel/wheel_dialog.h"
 #include "ui/draws/draw_import_controller.h"
 #include "core/draws/euro_range.h"
 #include "ui/draws/update_controller.h"
@@ -266,6 +267,12 @@ void MainWindow::buildControllers() {
     auto* tipFiles = new TipFileController({.save = tips.saveTips, .load = tips.loadTips}, *slate_, *listView_,
                                            *currentDraw_, seam_, *draws_, folder_, this);
     tipFiles_ = tipFiles;
+    connect(tips.wheel, &QPushButton::clicked, this, [this] {
+        WheelDialog dialog(this, draws_->eurozahlMax(), [this](const std::vector<std::string>& lines, bool intoList) {
+            return tipFiles_->showTips({}, lines, intoList);
+        });
+        seam_.runDialog(dialog);
+    });
     // A double click on the tip list saves it as a tip file and shows that file's text; handed to the
     // desktop, a tip file would open in this program again, which is registered for it.
     connect(tips.tipList, &QListView::doubleClicked, tipFiles, [this, tipFiles] {

@@ -8,6 +8,7 @@
 #include "ui/dialogs/report_view.h"
 #include "ui/eval/winnings_dialog.h"
 #include "ui/handover/script_dialog.h"
+#include "ui/wheel/wheel_dialog.h"
 #include "ui/language/window_texts.h"
 
 std::vector<std::unique_ptr<QWidget>> makeOneUseWindows(MainWindow& window) {
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<QWidget>> makeOneUseWindows(MainWindow& window) {
         [](const std::string&, auto) { return false; }));
     windows.push_back(std::make_unique<ScriptDialog>(&window, window.seam(), QStringList{window.programFolder() + QStringLiteral("Script")}));
     windows.push_back(std::make_unique<ReportView>(&window, window.seam(), QDir(window.programFolder()).filePath(QLatin1String(tombolix::kPrintoutFile))));
+    windows.push_back(std::make_unique<WheelDialog>(&window, window.eurozahlMax(), nullptr));
     return windows;
 }
 

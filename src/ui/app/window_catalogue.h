@@ -1,7 +1,7 @@
 #pragma once
 // Every window whose texts the language files carry, in their order: the main window and the dialogs it
 // makes at start (MainWindow::textWindows), then the dialogs made for one use, in this fixed order:
-// draw entry, winnings, click script.
+// draw entry, winnings, click script, report view, wheel.
 #include <QWidget>
 #include <memory>
 #include <vector>

@@ -168,9 +168,12 @@ QHBoxLayout* fileBar(QWidget* page, TipOverviewPage& w) {
     return bar;
 }
 
-// Below the slate: the hand-over of the tips to the online portals.
+// Below the slate: a wheel of many numbers, and the hand-over of the tips to the online portals.
 QHBoxLayout* handoverBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
+    w.wheel = makePushButton(page, "WheelButton", QStringLiteral("System …"),
+                             QStringLiteral("Viele Zahlen mit wenigen Tipps spielen, mit einer Garantie"));
+    bar->addWidget(w.wheel);
     w.cart = makePushButton(page, "Warenkorb", QStringLiteral("Warenkorb"),
                             QStringLiteral("Die Tipps in den Warenkorb des Onlineportals legen"));
     bar->addWidget(w.cart);

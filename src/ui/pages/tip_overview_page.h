@@ -39,6 +39,7 @@ struct TipOverviewPage {
     QPushButton* evaluation = nullptr;  // auswertung
     QToolButton* deleteAll = nullptr;  // SpeedButton11
     QPushButton* distribution = nullptr;
+    QPushButton* wheel = nullptr;          // the wheel dialog
     QToolButton* saveTips = nullptr;       // SpeedButton15
     QToolButton* loadTips = nullptr;       // SpeedButton16
     QPushButton* printTips = nullptr;      // BitBtn7

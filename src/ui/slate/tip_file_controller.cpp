@@ -94,9 +94,12 @@ void TipFileController::load() {
 bool TipFileController::takeIntoList(const QString& file, const std::vector<std::string>& fileLines) {
     TipListModel& list = listView_.tips();
     if (!list.lines().empty()) {
-        const int choice = seam_.choose(window_, window_->windowTitle(),
-                                        messageText(tombolix::Msg::TipFileIntoListQuestion, static_cast<int>(list.lines().size()),
-                                                    static_cast<int>(fileLines.size()), QFileInfo(file).fileName()),
+        const int listed = static_cast<int>(list.lines().size()), coming = static_cast<int>(fileLines.size());
+        const QString question = file.isEmpty()
+                                     ? messageText(tombolix::Msg::WheelIntoListQuestion, listed, coming)
+                                     : messageText(tombolix::Msg::TipFileIntoListQuestion, listed, coming,
+                                                   QFileInfo(file).fileName());
+        const int choice = seam_.choose(window_, window_->windowTitle(), question,
                                         {messageText(tombolix::Msg::TipFileReplaceList), messageText(tombolix::Msg::TipFileAppendToList),
                                          messageText(tombolix::Msg::TipFileCancel)});
         if (choice == 1) {
@@ -114,25 +117,29 @@ bool TipFileController::takeIntoList(const QString& file, const std::vector<std:
 void TipFileController::loadFile(const QString& file) {
     if (!file.isEmpty()) {
         try {
-            const std::vector<std::string> lines = tombolix::readTextLines(toPath(file));
-            if (listView_.isShown()) {
-                if (!takeIntoList(file, tombolix::listLinesFromTipFile(lines))) return;
-            } else {
-                slate_.deleteAll();  // asks; the rows get their lines either way
-                const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(lines, history_.eurozahlMax());
-                for (int r = 1; r <= 12; ++r) {
-                    for (int i = 0; i < 7; ++i)
-                        slate_.field(r, i)->setText(
-                            QString::fromStdString(rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(i)]));
-                    // Every row holds the file's line now: a cross sum of what stood there before would
-                    // belong to no tip (the evaluation gives complete rows their new one).
-                    slate_.crossSumLabel(r)->clear();
-                }
-            }
+            if (!showTips(QFileInfo(file).fileName(), tombolix::readTextLines(toPath(file)), listView_.isShown())) return;
         } catch (const std::exception& e) {
             showError(e);
             return;
         }
     }
     currentDraw_.selectByDate();
+}
+
+bool TipFileController::showTips(const QString& name, const std::vector<std::string>& lines, bool intoList) {
+    if (intoList) {
+        if (!listView_.isShown()) listView_.setShown(true);
+        return takeIntoList(name, tombolix::listLinesFromTipFile(lines));
+    }
+    if (listView_.isShown()) listView_.showSlate();
+    slate_.deleteAll();  // asks; the rows get their lines either way
+    const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(lines, history_.eurozahlMax());
+    for (int r = 1; r <= 12; ++r) {
+        for (int i = 0; i < 7; ++i)
+            slate_.field(r, i)->setText(QString::fromStdString(rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(i)]));
+        // Every row holds the file's line now: a cross sum of what stood there before would belong to no
+        // tip (the evaluation gives complete rows their new one).
+        slate_.crossSumLabel(r)->clear();
+    }
+    return true;
 }

@@ -37,6 +37,9 @@ public slots:
     bool saveListElsewhere();
     // Shows this tip file as the load button does (in the list when the list view is shown).
     void loadFile(const QString& file);
+    // The lines of a tip file called `name` onto the slate, or into the tip list (shown for them), as a
+    // loaded file's lines; false when the user cancelled. An empty name stands for a wheel's tickets.
+    bool showTips(const QString& name, const std::vector<std::string>& lines, bool intoList);
 
 private:
     void showError(const std::exception& e);
@@ -45,7 +48,8 @@ private:
     QString chooseFile(const QString& proposed);
     // The lines as the file's new content; false (the reason shown) when it could not be written.
     bool write(const QString& file, const std::vector<std::string>& lines);
-    // Replaces the list with the file's lines or adds them, as the user chooses; false when cancelled.
+    // Replaces the list with the file's lines or adds them, as the user chooses; false when cancelled. No
+    // file: a wheel's tickets.
     bool takeIntoList(const QString& file, const std::vector<std::string>& fileLines);
 
     TipFileWidgets w_;
