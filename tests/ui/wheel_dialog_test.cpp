@@ -200,6 +200,7 @@ void WheelDialogTest::aChangedChoiceForgetsTheWheelAndStopEndsTheBuild() {
         d.secondsBox()->setValue(600);
         d.buildButton()->click();
         if (!d.building()) return QStringLiteral("not building");
+        if (d.numberButton(30)->isEnabled()) return QStringLiteral("the numbers can change while the build runs");
         d.buildButton()->click();  // "Stoppen"
         if (!QTest::qWaitFor([&] { return !d.building() && d.wheel().has_value(); }, 60000)) return QStringLiteral("no stop");
         if (!d.wheel()->built.proven || !d.wheel()->built.stopped) return QStringLiteral("not a stopped, proven wheel");

@@ -70,6 +70,7 @@ WheelDialog::WheelDialog(QWidget* parent, int euroMax, TakeTips takeTips)
     auto* choice = new QVBoxLayout;
     top->addLayout(choice);
     auto* mainGroup = new QGroupBox(QStringLiteral("Zahlen"), this);
+    numberGroup_ = mainGroup;
     mainGroup->setObjectName(QStringLiteral("WheelNumbersGroup"));
     auto* mainGrid = new QGridLayout(mainGroup);
     mainGrid->setSpacing(2);
@@ -79,6 +80,7 @@ WheelDialog::WheelDialog(QWidget* parent, int euroMax, TakeTips takeTips)
     }
     choice->addWidget(mainGroup);
     auto* euroGroup = new QGroupBox(QStringLiteral("Eurozahlen"), this);
+    euroGroup_ = euroGroup;
     euroGroup->setObjectName(QStringLiteral("WheelEuroGroup"));
     auto* euroGrid = new QGridLayout(euroGroup);
     euroGrid->setSpacing(2);
@@ -269,7 +271,9 @@ void WheelDialog::buildOrStop() {
     progress_->setValue(0);
     size_->setText(messageText(Msg::WheelSearching, QStringLiteral("…")));
     proof_->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{guarantee_, seconds_, toSlate_, toList_}) w->setEnabled(false);
+    // The choice stays as it is until its wheel is there.
+    for (QWidget* w : std::initializer_list<QWidget*>{numberGroup_, euroGroup_, guarantee_, seconds_, toSlate_, toList_})
+        w->setEnabled(false);
     wheel::WheelHost host;
     host.progress = [this](std::size_t tickets, double share) {
         QMetaObject::invokeMethod(this, [this, tickets, share] { showProgress(tickets, share); }, Qt::QueuedConnection);
@@ -301,7 +305,7 @@ void WheelDialog::showProgress(std::size_t tickets, double share) {
 void WheelDialog::finishBuild() {
     if (worker_.joinable()) worker_.join();
     build_->setText(buildCaption_);
-    for (QWidget* w : std::initializer_list<QWidget*>{guarantee_, seconds_}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{numberGroup_, euroGroup_, guarantee_, seconds_}) w->setEnabled(true);
     progress_->setValue(100);
 }
 

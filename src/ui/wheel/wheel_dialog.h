@@ -77,6 +77,8 @@ private:
     TakeTips takeTips_;
     std::array<QToolButton*, 50> numbers_{};
     std::array<QToolButton*, 50> euros_{};  // the first euroMax are used
+    QWidget* numberGroup_;
+    QWidget* euroGroup_;
     QLabel* chosenText_;
     QComboBox* guarantee_;
     QLabel* guaranteeText_;
