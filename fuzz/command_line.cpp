@@ -12,7 +12,8 @@
 // Calculations are kept short and repeatable: the settings file holds a budget of 1 (×1000 budget runs),
 // an input setting "UpDown7" above 5 is not run at all (the budget goes up to 30 000 000 runs, seconds
 // each, which only slows the search), and a run naming "calc" gets "--seed 4711" in front, which an
-// input "--seed" overrides (without it the seed would come from the clock).
+// input "--seed" overrides (without it the seed would come from the clock). A run naming "wheel" gets
+// "--seconds 0.01" after the input's arguments, so its search ends at once whatever the input asks.
 #include <unistd.h>
 
 #include <cstdio>
@@ -112,15 +113,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> args;
     bool demo = false;
     bool calc = false;
+    bool wheel = false;
     for (std::string& arg : splitAtNul(tombolix::fuzz::asText(data, size))) {
         if (arg == "--folder" || arg == "--settings") continue;
         if (tooLargeBudget(arg)) return 0;
         if (arg == "update") return 0;
         demo = demo || arg == "demo" || arg == "import";
         calc = calc || arg == "calc";
+        wheel = wheel || arg == "wheel";
         args.push_back(arg == "@tips.vlt" ? box.tips.string() : std::move(arg));
     }
     if (calc) args.insert(args.begin(), {"--seed", "4711"});
+    if (wheel) args.insert(args.end(), {"--seconds", "0.01"});
     const std::string folder = (demo ? box.fresh : box.history).string();
     args.insert(args.end(), {"--folder", folder, "--settings", box.settings.string()});
 
