@@ -20,6 +20,7 @@
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
 #include "ui/wheel/wheel_dialog.h"
+#include "ui/wheel/wheel_outcome_table.h"
 
 namespace {
 

@@ -5,26 +5,25 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <stdexcept>
 
 #include "core/handover/cart_games.h"
-#include "core/stats/chance_text.h"
+#include "core/wheel/subset_rank.h"
 #include "core/wheel/wheel_input.h"
 #include "ui/base/message_text.h"
 #include "ui/dialogs/button_room.h"
 #include "ui/language/language_loader.h"
 #include "ui/widgets/program_text.h"
+#include "ui/wheel/wheel_outcome_table.h"
 
 namespace {
 
@@ -47,13 +46,6 @@ QToolButton* makeNumberButton(QWidget* parent, const QString& name, int number) 
     b->setAutoRaise(false);
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
     return b;
-}
-
-long long choose(int n, int k) {
-    if (k < 0 || k > n) return 0;
-    long long c = 1;
-    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
-    return c;
 }
 
 }  // namespace
@@ -155,14 +147,7 @@ WheelDialog::WheelDialog(QWidget* parent, int euroMax, TakeTips takeTips)
     proof_->setWordWrap(true);
     markProgramText(proof_);
     result->addWidget(proof_);
-    outcomes_ = new QTableWidget(6, 7, this);
-    outcomes_->setObjectName(QStringLiteral("WheelOutcomes"));
-    outcomes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    outcomes_->verticalHeader()->hide();
-    outcomes_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    outcomes_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    outcomes_->setSelectionMode(QAbstractItemView::NoSelection);
-    outcomes_->setFocusPolicy(Qt::NoFocus);
+    outcomes_ = new WheelOutcomeTable(this);
     result->addWidget(outcomes_);
     tickets_ = new QPlainTextEdit(this);
     tickets_->setObjectName(QStringLiteral("WheelTickets"));
@@ -197,7 +182,6 @@ WheelDialog::WheelDialog(QWidget* parent, int euroMax, TakeTips takeTips)
     connect(toList_, &QPushButton::clicked, this, [this] { take(true); });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
-    showOutcomes(nullptr);  // the table's rows and headers, so the dialog opens wide enough for them
     // Made small, the dialog keeps a ticket's line and the table's first two columns in sight.
     const int ticketLine = QFontMetrics(fixed).horizontalAdvance(QString(24, QLatin1Char('0'))) + 24;
     const int firstColumns = outcomes_->columnWidth(0) + outcomes_->columnWidth(1) + 24;
@@ -246,7 +230,7 @@ void WheelDialog::choiceChanged() {
         play_.reset();
         size_->clear();
         proof_->clear();
-        showOutcomes(nullptr);
+        outcomes_->showWheel(nullptr);
         tickets_->clear();
         progress_->setValue(0);
     }
@@ -315,12 +299,12 @@ void WheelDialog::showWheel(const wheel::WheelPlay& play) {
     size_->setText(messageText(Msg::WheelSize, tickets, QString::fromStdString(tombolix::cartCostText(tickets, {}))));
     QStringList proof;
     const int v = static_cast<int>(play.numbers.size());
-    proof << messageText(Msg::WheelProven, static_cast<int>(choose(v, play.guarantee.of)), play.guarantee.of);
+    proof << messageText(Msg::WheelProven, static_cast<int>(wheel::binomial(v, play.guarantee.of)), play.guarantee.of);
     if (play.built.stopped) proof << messageText(Msg::WheelStopped);
     if (tickets <= play.built.lowerBound) proof << messageText(Msg::WheelSmallest);
     proof_->setText(proof.join(QLatin1Char(' ')));
 
-    showOutcomes(&play);
+    outcomes_->showWheel(&play);
     // Columns of two digits, the Euro pair set apart.
     QString list;
     for (std::size_t i = 0; i < play.built.tickets.size(); ++i) {
@@ -331,45 +315,6 @@ void WheelDialog::showWheel(const wheel::WheelPlay& play) {
     tickets_->setPlainText(list);
     toSlate_->setEnabled(tickets <= 12);
     toList_->setEnabled(true);
-}
-
-void WheelDialog::showOutcomes(const tombolix::wheel::WheelPlay* play) {
-    // One row per count of drawn numbers among the chosen ones, five first; without a wheel, dashes.
-    QStringList headers{messageText(Msg::WheelColumnDrawn), messageText(Msg::WheelColumnGuaranteed)};
-    for (int h = 5; h >= 2; --h) headers << messageText(Msg::WheelColumnHits, h);
-    headers << messageText(Msg::WheelColumnShare);
-    outcomes_->setHorizontalHeaderLabels(headers);
-    const tombolix::MessageTable& messages = tombolix::currentMessages();
-    const auto percent = [&](double share) {
-        return QString::fromStdString(tombolix::chance::percentText(messages, share)) + QStringLiteral(" %");
-    };
-    const QString none = QStringLiteral("–");
-    const double allDraws = static_cast<double>(choose(50, 5));
-    for (int row = 0; row < 6; ++row) {
-        const auto j = static_cast<std::size_t>(5 - row);
-        auto cell = [&](int column, const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-            outcomes_->setItem(row, column, item);
-        };
-        cell(0, messageText(Msg::WheelRowDrawn, static_cast<int>(j)));
-        if (!play) {
-            for (int column = 1; column < 7; ++column) cell(column, none);
-            continue;
-        }
-        cell(1, QString::number(play->outcomes.guaranteed[j]));
-        std::int64_t subsets = 0, draws = 0;
-        for (std::size_t h = 0; h < 6; ++h) {
-            subsets += play->outcomes.subsets[j][h];
-            draws += play->outcomes.draws[j][h];
-        }
-        for (int h = 5; h >= 2; --h) {
-            const std::int64_t count = play->outcomes.subsets[j][static_cast<std::size_t>(h)];
-            cell(7 - h, count == 0 || subsets == 0 ? none : percent(static_cast<double>(count) / subsets));
-        }
-        cell(6, percent(static_cast<double>(draws) / allDraws));
-    }
-    outcomes_->resizeColumnsToContents();
 }
 
 void WheelDialog::showFailure(const QString& text) {

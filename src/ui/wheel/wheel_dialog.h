@@ -20,8 +20,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QToolButton;
+class WheelOutcomeTable;
 
 class WheelDialog : public QDialog {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
     QPushButton* toSlateButton() const { return toSlate_; }
     QPushButton* toListButton() const { return toList_; }
     QLabel* sizeLabel() const { return size_; }
-    QTableWidget* outcomeTable() const { return outcomes_; }
+    WheelOutcomeTable* outcomeTable() const { return outcomes_; }
     QPlainTextEdit* ticketView() const { return tickets_; }
 
     bool building() const { return worker_.joinable(); }
@@ -66,8 +66,6 @@ private:
     void choiceChanged();
     void showProgress(std::size_t tickets, double share);
     void showWheel(const tombolix::wheel::WheelPlay& play);
-    // The outcome table of this wheel, or its rows and headers alone.
-    void showOutcomes(const tombolix::wheel::WheelPlay* play);
     void showFailure(const QString& text);
     void finishBuild();
     void stopAndWait();
@@ -88,7 +86,7 @@ private:
     QProgressBar* progress_;
     QLabel* size_;
     QLabel* proof_;
-    QTableWidget* outcomes_;
+    WheelOutcomeTable* outcomes_;
     QPlainTextEdit* tickets_;
     QPushButton* toSlate_;
     QPushButton* toList_;
