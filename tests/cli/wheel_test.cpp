@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "run_cli.h"
+#include "../support/wheel_naive_check.h"
 
 namespace {
 
@@ -30,25 +30,6 @@ std::vector<std::vector<int>> linesOfNumbers(const std::string& text) {
         lines.push_back(numbers);
     }
     return lines;
-}
-
-// Every m-subset of the chosen numbers against every ticket, with nothing shared with the program.
-bool keepsGuarantee(const std::vector<std::vector<int>>& tickets, const std::vector<int>& chosen, int t, int m) {
-    std::vector<bool> pick(chosen.size(), false);
-    std::fill(pick.begin(), pick.begin() + m, true);
-    do {
-        std::set<int> drawn;
-        for (std::size_t i = 0; i < chosen.size(); ++i)
-            if (pick[i]) drawn.insert(chosen[i]);
-        bool held = false;
-        for (const auto& ticket : tickets) {
-            int common = 0;
-            for (std::size_t i = 0; i < 5; ++i) common += drawn.count(ticket[i]) ? 1 : 0;
-            held = held || common >= t;
-        }
-        if (!held) return false;
-    } while (std::prev_permutation(pick.begin(), pick.end()));
-    return true;
 }
 
 TEST(CliWheel, TicketsKeepTheirGuaranteeAndCarryTheEuroPairs) {
@@ -88,7 +69,7 @@ TEST(CliWheel, TicketsKeepTheirGuaranteeAndCarryTheEuroPairs) {
             tickets.push_back(main);
         }
         EXPECT_TRUE(std::is_sorted(tickets.begin(), tickets.end()));
-        EXPECT_TRUE(keepsGuarantee(tickets, chosen, c.t, c.m));
+        EXPECT_TRUE(tombolix::wheel::naive::holds(tickets, chosen, c.t, c.m));
         // The same seed and budget give the same tickets.
         EXPECT_EQ(wheel(args).out, r.out);
     }

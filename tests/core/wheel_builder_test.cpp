@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/wheel/subset_rank.h"
-#include "wheel_naive_check.h"
+#include "../support/wheel_naive_check.h"
 
 namespace tombolix::wheel {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/wheel/known_designs.h"
 #include "core/wheel/subset_rank.h"
 #include "core/wheel/wheel_lower_bound.h"
-#include "wheel_naive_check.h"
+#include "../support/wheel_naive_check.h"
 
 namespace tombolix::wheel {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/wheel/wheel_annealer.h"
 #include "core/wheel/wheel_lower_bound.h"
 #include "core/wheel/wheel_random.h"
-#include "wheel_naive_check.h"
+#include "../support/wheel_naive_check.h"
 
 namespace tombolix::wheel {
 namespace {

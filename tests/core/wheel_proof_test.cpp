@@ -12,7 +12,7 @@
 #include "core/wheel/guarantee_proof.h"
 #include "core/wheel/subset_rank.h"
 #include "core/wheel/wheel_outcomes.h"
-#include "wheel_naive_check.h"
+#include "../support/wheel_naive_check.h"
 
 namespace tombolix::wheel {
 namespace {

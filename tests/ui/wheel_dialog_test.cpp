@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
-#include <set>
 
+#include "../support/wheel_naive_check.h"
 #include "program_fixture.h"
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
@@ -23,22 +23,6 @@
 #include "ui/wheel/wheel_outcome_table.h"
 
 namespace {
-
-// Every m of the chosen numbers against every ticket, with nothing shared with the program.
-bool keepsGuarantee(const std::vector<std::vector<int>>& tickets, const std::vector<int>& chosen, int t, int m) {
-    std::vector<bool> pick(chosen.size(), false);
-    std::fill(pick.begin(), pick.begin() + m, true);
-    do {
-        std::set<int> drawn;
-        for (std::size_t i = 0; i < chosen.size(); ++i)
-            if (pick[i]) drawn.insert(chosen[i]);
-        const bool held = std::any_of(tickets.begin(), tickets.end(), [&](const std::vector<int>& ticket) {
-            return std::count_if(ticket.begin(), ticket.begin() + 5, [&](int n) { return drawn.count(n) > 0; }) >= t;
-        });
-        if (!held) return false;
-    } while (std::prev_permutation(pick.begin(), pick.end()));
-    return true;
-}
 
 std::vector<std::vector<int>> shownTickets(const WheelDialog& d) {
     std::vector<std::vector<int>> tickets;
@@ -128,7 +112,7 @@ void WheelDialogTest::chooseBuildAndPutIntoTheListThenPrint() {
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(!tickets.empty());
-    QVERIFY(keepsGuarantee(tickets, chosen, 3, 4));
+    QVERIFY(tombolix::wheel::naive::holds(tickets, chosen, 3, 4));
     for (const auto& ticket : tickets) QCOMPARE(ticket.size(), std::size_t{7});
     // Three Euro numbers are cycled pair by pair: 2 5, 2 9, 5 9.
     QCOMPARE((std::vector<int>{tickets[1][5], tickets[1][6]}), (std::vector<int>{2, 9}));
@@ -183,7 +167,7 @@ void WheelDialogTest::aSmallWheelGoesOntoTheSlate() {
         QCOMPARE((std::vector<int>{row[5], row[6]}), (std::vector<int>{3, 4}));
         rows.push_back(row);
     }
-    QVERIFY(keepsGuarantee(rows, {5, 10, 15, 20, 25, 30, 35}, 2, 2));
+    QVERIFY(tombolix::wheel::naive::holds(rows, {5, 10, 15, 20, 25, 30, 35}, 2, 2));
     for (int r = listTickets + 1; r <= 12; ++r) QCOMPARE(w().slate().field(r, 0)->text(), QString());
 }
 

@@ -33,6 +33,17 @@ inline bool holds(const std::vector<std::uint64_t>& tickets, const std::vector<i
     return all;
 }
 
+// The same for tickets as the programs print them: the first five numbers of each line.
+inline bool holds(const std::vector<std::vector<int>>& lines, const std::vector<int>& numbers, int t, int m) {
+    std::vector<std::uint64_t> tickets;
+    for (const std::vector<int>& line : lines) {
+        std::uint64_t ticket = 0;
+        for (std::size_t i = 0; i < 5 && i < line.size(); ++i) ticket |= std::uint64_t{1} << line[i];
+        tickets.push_back(ticket);
+    }
+    return holds(tickets, numbers, t, m);
+}
+
 // The fewest tickets keeping "t if m" on six numbers, from every set of their six 5-subsets.
 inline std::size_t smallestWheelOfSix(int t, int m) {
     const std::vector<int> numbers{1, 2, 3, 4, 5, 6};
