@@ -31,7 +31,7 @@ namespace {
 EvaluatedTipFile evaluateSlate(const SlateTexts& slate, const AktuelleZiehung& draw) {
     const SlateEvaluation evaluation = Komplettcheck(slate, draw, true);
     EvaluatedTipFile result{.draw = draw, .codes = {}, .counts = evaluation.counts, .bestCode = evaluation.bestCode};
-    for (const RowEvaluation& row : evaluation.rows) result.tips += row.complete;
+    result.tips = evaluation.completeRows;
     std::size_t rows = 0;
     for (std::size_t r = 0; r < slate.size(); ++r)
         if (std::any_of(slate[r].begin(), slate[r].end(), [](const std::string& text) { return !text.empty(); }))

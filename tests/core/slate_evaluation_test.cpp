@@ -131,6 +131,7 @@ TEST_F(SlateEvaluationTest, CountsEveryCompleteRowIncludingLastRow) {
     for (const auto& row : e.counts.cells)
         for (const int c : row) total += c;
     EXPECT_EQ(total, 4);
+    EXPECT_EQ(e.completeRows, 4);
     EXPECT_EQ(e.winningRows, 3);
     EXPECT_EQ(e.bestCode, 211);
     EXPECT_EQ(e.rows[11].hitsText, "2 + S1");

@@ -26,6 +26,7 @@ SlateEvaluation Komplettcheck(const SlateTexts& slate, const AktuelleZiehung& dr
         }
         if (!converted) continue;  // incomplete: no marks, empty hits text, cross sum left as shown
         row.complete = true;
+        ++result.completeRows;
 
         std::int64_t sum = 0;
         for (const std::int32_t n : numbers) sum += n;

@@ -28,6 +28,7 @@ struct SlateEvaluation {
     Klassenzaehler counts;               // one per complete row; all zero when nothing ran
     int bestCode = 0;                    // largest code of the complete rows, 0 when none
     int winningRows = 0;                 // the sound is played once per winning row
+    int completeRows = 0;                // the tips evaluated
 };
 
 // With active == false nothing is evaluated (ran false, counts all zero, bestCode 0).

@@ -126,9 +126,7 @@ QString SlateController::soundFile() const {
 
 int SlateController::evaluate() {
     const tombolix::SlateEvaluation result = tombolix::Komplettcheck(texts(), currentDraw_, evaluationActive_);
-    long long complete = 0;
-    for (const tombolix::RowEvaluation& row : result.rows) complete += row.complete;
-    setClassCounts(result.counts, result.ran ? complete : 0);
+    setClassCounts(result.counts, result.completeRows);
     if (!result.ran) return 0;
     showEvaluation(result);
     for (int i = 0; i < result.winningRows; ++i) seam_.playSound(soundFile());
