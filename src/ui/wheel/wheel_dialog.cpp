@@ -61,27 +61,27 @@ WheelDialog::WheelDialog(QWidget* parent, int euroMax, TakeTips takeTips)
     // The choice: fifty main numbers as on a slip, the Euro numbers, the guarantee and the budget.
     auto* choice = new QVBoxLayout;
     top->addLayout(choice);
-    auto* mainGroup = new QGroupBox(QStringLiteral("Zahlen"), this);
-    numberGroup_ = mainGroup;
-    mainGroup->setObjectName(QStringLiteral("WheelNumbersGroup"));
-    auto* mainGrid = new QGridLayout(mainGroup);
-    mainGrid->setSpacing(2);
-    for (int n = 1; n <= 50; ++n) {
-        numbers_[static_cast<std::size_t>(n - 1)] = makeNumberButton(mainGroup, QStringLiteral("WheelNumber%1"), n);
-        mainGrid->addWidget(numbers_[static_cast<std::size_t>(n - 1)], (n - 1) / 10, (n - 1) % 10);
-    }
-    choice->addWidget(mainGroup);
-    auto* euroGroup = new QGroupBox(QStringLiteral("Eurozahlen"), this);
-    euroGroup_ = euroGroup;
-    euroGroup->setObjectName(QStringLiteral("WheelEuroGroup"));
-    auto* euroGrid = new QGridLayout(euroGroup);
-    euroGrid->setSpacing(2);
-    for (int n = 1; n <= euroMax_; ++n) {
-        euros_[static_cast<std::size_t>(n - 1)] = makeNumberButton(euroGroup, QStringLiteral("WheelEuro%1"), n);
-        euroGrid->addWidget(euros_[static_cast<std::size_t>(n - 1)], 0, n - 1);
-    }
-    euroGrid->setColumnStretch(euroMax_, 1);
-    choice->addWidget(euroGroup);
+    // A group of `count` number buttons, `perRow` a row; a single row keeps its buttons to the left.
+    auto numberGrid = [this, choice](const char* groupName, const QString& title, const QString& buttonName, int count,
+                                     int perRow, std::array<QToolButton*, 50>& buttons) {
+        auto* group = new QGroupBox(title, this);
+        group->setObjectName(QLatin1String(groupName));
+        auto* grid = new QGridLayout(group);
+        grid->setSpacing(2);
+        for (int n = 1; n <= count; ++n) {
+            buttons[static_cast<std::size_t>(n - 1)] = makeNumberButton(group, buttonName, n);
+            grid->addWidget(buttons[static_cast<std::size_t>(n - 1)], (n - 1) / perRow, (n - 1) % perRow);
+        }
+        if (count <= perRow) grid->setColumnStretch(count, 1);
+        // A chosen number stands out as on a filled-in slip.
+        group->setStyleSheet(QStringLiteral("QToolButton:checked { background: palette(highlight); "
+                                            "color: palette(highlighted-text); font-weight: bold; }"));
+        choice->addWidget(group);
+        return group;
+    };
+    numberGroup_ = numberGrid("WheelNumbersGroup", QStringLiteral("Zahlen"), QStringLiteral("WheelNumber%1"), 50, 10, numbers_);
+    euroGroup_ = numberGrid("WheelEuroGroup", QStringLiteral("Eurozahlen"), QStringLiteral("WheelEuro%1"), euroMax_,
+                            euroMax_, euros_);
     auto* euroHint = new QLabel(QStringLiteral("Zwei Eurozahlen stehen auf jedem Tipp, mehr wechseln von Tipp zu Tipp."), this);
     euroHint->setObjectName(QStringLiteral("WheelEuroHint"));
     euroHint->setWordWrap(true);
@@ -187,10 +187,6 @@ WheelDialog::WheelDialog(QWidget* parent, int euroMax, TakeTips takeTips)
     const int firstColumns = outcomes_->columnWidth(0) + outcomes_->columnWidth(1) + 24;
     outcomes_->setMinimumWidth(std::max(ticketLine, firstColumns));
     tickets_->setMinimumWidth(std::max(ticketLine, firstColumns));
-    // A chosen number stands out as on a filled-in slip.
-    for (QGroupBox* group : {mainGroup, euroGroup})
-        group->setStyleSheet(QStringLiteral("QToolButton:checked { background: palette(highlight); "
-                                            "color: palette(highlighted-text); font-weight: bold; }"));
 
     LanguageLoader::translateCreated(*this);
     buildCaption_ = build_->text();  // it reads "Stoppen" while the build runs
