@@ -5,7 +5,7 @@ THREADS_BUILD ?= build-threads
 JOBS  ?= 2
 DEMO  ?= $(BUILD)/demo
 
-.PHONY: deps configure build run test test-sanitize test-threads bench package clean
+.PHONY: deps configure build run test test-sanitize test-threads bench package clean build-figures
 
 deps:
 	@scripts/install-deps.sh
@@ -14,8 +14,12 @@ deps:
 # install-deps.sh a missing package is an error, never a `make test` that quietly runs fewer tests.
 REQUIRED_PARTS = -DTOMBOLIX_UI=ON -DTOMBOLIX_TESTS=ON
 
+# Optimised, with line tables only: a backtrace or a sanitizer's report still names file and line, and the
+# compiler and linker have far less to write than with full debug information.
+RELEASE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REQUIRED_PARTS) -DTOMBOLIX_BENCHMARKS=ON >/dev/null
+	@cmake -S . -B $(BUILD) $(RELEASE_FLAGS) $(REQUIRED_PARTS) -DTOMBOLIX_BENCHMARKS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
@@ -33,7 +37,7 @@ test: build
 # AddressSanitizer, LeakSanitizer and UBSan, benchmarks left out; any report fails its test.
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTOMBOLIX_SANITIZE=ON $(REQUIRED_PARTS) -DTOMBOLIX_BENCHMARKS=OFF >/dev/null
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DTOMBOLIX_SANITIZE=ON $(REQUIRED_PARTS) -DTOMBOLIX_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
@@ -43,7 +47,7 @@ test-sanitize: deps
 # The core and command-line tests again in $(THREADS_BUILD) under ThreadSanitizer (the settings analysis runs
 # its steps on threads); the window is left out, any report fails its test.
 test-threads: deps
-	@cmake -S . -B $(THREADS_BUILD) -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(THREADS_BUILD) -DCMAKE_CXX_COMPILER=g++ $(RELEASE_FLAGS) \
 	  -DTOMBOLIX_TSAN=ON -DTOMBOLIX_UI=OFF -DTOMBOLIX_TESTS=ON -DTOMBOLIX_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(THREADS_BUILD) -j$(JOBS)
 	@cd $(THREADS_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure -j$(JOBS)
@@ -57,6 +61,11 @@ bench: build
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(THREADS_BUILD)
+
+# How long a fresh clone takes to build and test with an empty compiler cache, and to rebuild after a change
+# to one core file; FIGURES_ARGS=--ci times .ci/run too, with an empty and with a warm cache (about an hour).
+build-figures: deps
+	@scripts/build-figures.sh $(FIGURES_ARGS)
 
 # The fuzz targets (fuzz/) as libFuzzer programs, built with clang under AddressSanitizer and UBSan in
 # $(FUZZ_BUILD); each runs FUZZ_SECONDS seconds, starting from its checked-in corpus, which is only read.

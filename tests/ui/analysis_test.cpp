@@ -24,6 +24,7 @@
 #include "ui/slate/tip_list_model.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/widgets/date_picker.h"
+#include "ui_test_registry.h"
 
 class AnalysisTest : public QObject {
     Q_OBJECT
@@ -241,5 +242,5 @@ void AnalysisTest::databaseAnalysisLeavesTheChooserOnItsDrawAndTheListAlone() {
     p->savePicture(QStringLiteral("database-analysis-list-view"));
 }
 
-QTEST_MAIN(AnalysisTest)
+TOMBOLIX_UI_TEST(AnalysisTest)
 #include "analysis_test.moc"

@@ -21,6 +21,7 @@
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/up_down.h"
+#include "ui_test_registry.h"
 
 using tombolix::Check;
 using tombolix::Spin;
@@ -273,5 +274,5 @@ void CalculationTest::spinButtonsKeepTheirLimitsConsistent() {
     QCOMPARE(spin(Spin::OverlapMaximum)->position(), 3);
 }
 
-QTEST_MAIN(CalculationTest)
+TOMBOLIX_UI_TEST(CalculationTest)
 #include "calculation_test.moc"

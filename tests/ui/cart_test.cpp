@@ -21,6 +21,7 @@
 #include "ui/slate/tip_list_model.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/up_down.h"
+#include "ui_test_registry.h"
 
 using tombolix::TicketCheck;
 
@@ -375,5 +376,5 @@ void CartTest::windowClosesDuringThePause() {
     QCOMPARE(p->seam.count(QStringLiteral("external")), 1);
 }
 
-QTEST_MAIN(CartTest)
+TOMBOLIX_UI_TEST(CartTest)
 #include "cart_test.moc"

@@ -17,6 +17,7 @@
 #include "ui/slate/slate_controller.h"
 #include "ui/stats/chart_panel.h"
 #include "ui/widgets/date_picker.h"
+#include "ui_test_registry.h"
 
 using BarValues = QMap<int, int>;  // x → y; every other bar is 0
 
@@ -452,5 +453,5 @@ void ChartTest::frequencyChartsShowWhatChanceGives() {
     QCOMPARE(chart().toolTip(), QString());
 }
 
-QTEST_MAIN(ChartTest)
+TOMBOLIX_UI_TEST(ChartTest)
 #include "chart_test.moc"

@@ -19,6 +19,7 @@
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
+#include "ui_test_registry.h"
 
 class ClickScriptTest : public QObject {
     Q_OBJECT
@@ -341,5 +342,5 @@ void ClickScriptTest::inTheListViewTheSlateIsHandedOver() {
     QCOMPARE(p->seam.count("program"), 1);
 }
 
-QTEST_MAIN(ClickScriptTest)
+TOMBOLIX_UI_TEST(ClickScriptTest)
 #include "click_script_test.moc"

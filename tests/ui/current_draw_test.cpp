@@ -11,6 +11,7 @@
 #include "program_fixture.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/widgets/date_picker.h"
+#include "ui_test_registry.h"
 
 class CurrentDrawTest : public QObject {
     Q_OBJECT
@@ -170,5 +171,5 @@ void CurrentDrawTest::impossibleDrawIsRefused() {
                           "Die beiden Eurozahlen müssen verschieden sein."}));
 }
 
-QTEST_MAIN(CurrentDrawTest)
+TOMBOLIX_UI_TEST(CurrentDrawTest)
 #include "current_draw_test.moc"

@@ -5,6 +5,7 @@
 
 #include "program_fixture.h"
 #include "ui/widgets/date_picker.h"
+#include "ui_test_registry.h"
 
 class DatePickerTest : public QObject {
     Q_OBJECT
@@ -74,5 +75,5 @@ void DatePickerTest::noStepGoesBelowTheFirstDay() {
     QCOMPARE(dates->date(), QDate(2012, 3, 23));
 }
 
-QTEST_MAIN(DatePickerTest)
+TOMBOLIX_UI_TEST(DatePickerTest)
 #include "date_picker_test.moc"

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ui/base/modal_seam.h"
+#include "ui_test_registry.h"
 
 class DesktopSeamTest : public QObject {
     Q_OBJECT
@@ -140,5 +141,5 @@ private:
     }
 };
 
-QTEST_MAIN(DesktopSeamTest)
+TOMBOLIX_UI_TEST(DesktopSeamTest)
 #include "desktop_seam_test.moc"

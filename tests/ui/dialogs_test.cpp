@@ -19,6 +19,7 @@
 #include "ui/dialogs/number_choice_dialog.h"
 #include "program_fixture.h"
 #include "ui/widgets/date_picker.h"
+#include "ui_test_registry.h"
 
 namespace {
 
@@ -352,5 +353,5 @@ void DialogsTest::entryAbortStandsLeftOfOkAndEnterMeansOk() {
     QCOMPARE(p->storedDraws().size(), std::size_t(1));  // the offered 23.03.2012, 1 2 3 4 5, Euro 1 2
 }
 
-QTEST_MAIN(DialogsTest)
+TOMBOLIX_UI_TEST(DialogsTest)
 #include "dialogs_test.moc"

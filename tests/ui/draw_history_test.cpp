@@ -10,6 +10,7 @@
 #include "core/program/program.h"
 #include "scripted_seam.h"
 #include "ui/draws/draw_history.h"
+#include "ui_test_registry.h"
 
 namespace {
 
@@ -71,5 +72,5 @@ void DrawHistoryTest::readsTheFileOnlyWhenItChanged() {
     QCOMPARE(seam.count(QStringLiteral("message")), 0);
 }
 
-QTEST_MAIN(DrawHistoryTest)
+TOMBOLIX_UI_TEST(DrawHistoryTest)
 #include "draw_history_test.moc"

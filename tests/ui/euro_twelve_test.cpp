@@ -14,6 +14,7 @@
 #include "ui/stats/chart_panel.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/radio_group.h"
+#include "ui_test_registry.h"
 
 class EuroTwelveTest : public QObject {
     Q_OBJECT
@@ -122,5 +123,5 @@ void EuroTwelveTest::enteringTheFirstDrawWithTwelveWidensTheRange() {
     QCOMPARE(p->storedDraws().size(), std::size_t(2));
 }
 
-QTEST_MAIN(EuroTwelveTest)
+TOMBOLIX_UI_TEST(EuroTwelveTest)
 #include "euro_twelve_test.moc"

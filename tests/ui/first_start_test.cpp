@@ -14,6 +14,7 @@
 #include "ui/slate/slate_controller.h"
 #include "core/slate/tip_file.h"
 #include "core/base/text_codec.h"
+#include "ui_test_registry.h"
 
 class FirstStartTest : public QObject {
     Q_OBJECT
@@ -152,5 +153,5 @@ void FirstStartTest::aTipFileGivenAtStartIsShown() {
     QCOMPARE(w->slate().field(1, 6)->text(), QStringLiteral("7"));
 }
 
-QTEST_MAIN(FirstStartTest)
+TOMBOLIX_UI_TEST(FirstStartTest)
 #include "first_start_test.moc"

@@ -13,6 +13,7 @@
 #include "ui/dialogs/draw_entry_dialog.h"
 #include "program_fixture.h"
 #include "ui/widgets/date_picker.h"
+#include "ui_test_registry.h"
 
 class LanguageMessagesTest : public QObject {
     Q_OBJECT
@@ -57,5 +58,5 @@ void LanguageMessagesTest::messagesFollowTheChosenLanguage() {
     QCOMPARE(p.storedDraws().size(), std::size_t(1));
 }
 
-QTEST_MAIN(LanguageMessagesTest)
+TOMBOLIX_UI_TEST(LanguageMessagesTest)
 #include "language_messages_test.moc"

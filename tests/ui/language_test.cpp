@@ -17,6 +17,7 @@
 #include "ui/language/window_texts.h"
 #include "ui/stats/chart_panel.h"
 #include "ui/widgets/radio_group.h"
+#include "ui_test_registry.h"
 
 namespace {
 
@@ -209,5 +210,5 @@ void LanguageTest::statusTextsFollowTheSwitchOrGo() {
     QCOMPARE(w.statusText(0), QString());  // put together: it cannot be said again
 }
 
-QTEST_MAIN(LanguageTest)
+TOMBOLIX_UI_TEST(LanguageTest)
 #include "language_test.moc"

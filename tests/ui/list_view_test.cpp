@@ -17,6 +17,7 @@
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
+#include "ui_test_registry.h"
 
 class ListViewTest : public QObject {
     Q_OBJECT
@@ -230,5 +231,5 @@ void ListViewTest::listEditOpensTheKeptFileAndReloadsIt() {
     QCOMPARE(list().lines().size(), std::size_t(2));
 }
 
-QTEST_MAIN(ListViewTest)
+TOMBOLIX_UI_TEST(ListViewTest)
 #include "list_view_test.moc"

@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "program_fixture.h"
 #include "ui/widgets/up_down.h"
+#include "ui_test_registry.h"
 
 class OptionCatalogueTest : public QObject {
     Q_OBJECT
@@ -86,5 +87,5 @@ void OptionCatalogueTest::aNewRowIsAcceptedBySetWithinItsRange() {
     QVERIFY2(err.find("UpDown99=10 is out of its range 3 … 9") != std::string::npos, err.c_str());
 }
 
-QTEST_MAIN(OptionCatalogueTest)
+TOMBOLIX_UI_TEST(OptionCatalogueTest)
 #include "option_catalogue_test.moc"

@@ -16,6 +16,7 @@
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
+#include "ui_test_registry.h"
 
 class PagePicturesTest : public QObject {
     Q_OBJECT
@@ -154,5 +155,5 @@ private:
     }
 };
 
-QTEST_MAIN(PagePicturesTest)
+TOMBOLIX_UI_TEST(PagePicturesTest)
 #include "page_pictures_test.moc"

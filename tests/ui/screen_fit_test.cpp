@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "program_fixture.h"
+#include "ui_test_registry.h"
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -74,5 +75,5 @@ void ScreenFitTest::theWindowFitsTheScreenAndNoPageIsSquashed() {
     });
 }
 
-QTEST_MAIN(ScreenFitTest)
+TOMBOLIX_UI_TEST(ScreenFitTest)
 #include "screen_fit_test.moc"

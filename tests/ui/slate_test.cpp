@@ -13,6 +13,7 @@
 #include "ui/draws/current_draw_controller.h"
 #include "program_fixture.h"
 #include "ui/slate/slate_controller.h"
+#include "ui_test_registry.h"
 
 class SlateTest : public QObject {
     Q_OBJECT
@@ -312,5 +313,5 @@ void SlateTest::deleteAllAsksAndKeepsLockedRows() {
     QCOMPARE(rowTexts(2), QStringList(7, QString()));
 }
 
-QTEST_MAIN(SlateTest)
+TOMBOLIX_UI_TEST(SlateTest)
 #include "slate_test.moc"

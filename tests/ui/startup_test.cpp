@@ -26,6 +26,7 @@
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/up_down.h"
+#include "ui_test_registry.h"
 
 using tombolix::SettingsStore;
 
@@ -498,5 +499,5 @@ void StartupTest::menuCarriesItsShortcuts() {
     QVERIFY(!p.window().isVisible());
 }
 
-QTEST_MAIN(StartupTest)
+TOMBOLIX_UI_TEST(StartupTest)
 #include "startup_test.moc"

@@ -19,6 +19,7 @@
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
+#include "ui_test_registry.h"
 
 class TipFileTest : public QObject {
     Q_OBJECT
@@ -242,7 +243,7 @@ void TipFileTest::aLongListPrintsUnderTheBusyCursorAndCanBeCancelled() {
     QVERIFY(!QFile::exists(pdf) || QFileInfo(pdf).size() == 0);
 }
 
-QTEST_MAIN(TipFileTest)
+TOMBOLIX_UI_TEST(TipFileTest)
 #include "tip_file_test.moc"
 
 // One file, loaded by the window and read by the command line: the same rows, results and printout. The

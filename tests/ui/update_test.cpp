@@ -13,6 +13,7 @@
 #include "core/draws/online_update.h"
 #include "ui/draws/update_controller.h"
 #include "program_fixture.h"
+#include "ui_test_registry.h"
 
 using tombolix::test::CannedAnswer;
 using tombolix::test::LocalHttpServer;
@@ -223,5 +224,5 @@ void UpdateTest::aPublishedResultsFileInsteadOfTheServer() {
              qPrintable(p->seam.texts("message").value(0)));
 }
 
-QTEST_MAIN(UpdateTest)
+TOMBOLIX_UI_TEST(UpdateTest)
 #include "update_test.moc"

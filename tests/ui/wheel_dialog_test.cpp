@@ -21,6 +21,7 @@
 #include "ui/slate/tip_list_model.h"
 #include "ui/wheel/wheel_dialog.h"
 #include "ui/wheel/wheel_outcome_table.h"
+#include "ui_test_registry.h"
 
 namespace {
 
@@ -216,5 +217,5 @@ void WheelDialogTest::englishTexts() {
     QCOMPARE(hits, QStringLiteral("5 hits"));
 }
 
-QTEST_MAIN(WheelDialogTest)
+TOMBOLIX_UI_TEST(WheelDialogTest)
 #include "wheel_dialog_test.moc"

@@ -18,6 +18,7 @@
 #include "ui/eval/winnings_dialog.h"
 #include "ui/language/language_loader.h"
 #include "scripted_seam.h"
+#include "ui_test_registry.h"
 
 using tombolix::DayNumber;
 using tombolix::HttpAnswer;
@@ -366,5 +367,5 @@ void WinningsDialogTest::pictures() {
         QStringLiteral("%1/dialog-tform9-%2.png").arg(out, QString::fromLatin1(QTest::currentDataTag()))));
 }
 
-QTEST_MAIN(WinningsDialogTest)
+TOMBOLIX_UI_TEST(WinningsDialogTest)
 #include "winnings_dialog_test.moc"

@@ -19,6 +19,7 @@
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
+#include "ui_test_registry.h"
 
 using tombolix::test::LocalHttpServer;
 
@@ -136,5 +137,5 @@ void WinningsWindowTest::importTakesTheNewDrawsAndReportsTheRest() {
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 5));
 }
 
-QTEST_MAIN(WinningsWindowTest)
+TOMBOLIX_UI_TEST(WinningsWindowTest)
 #include "winnings_window_test.moc"

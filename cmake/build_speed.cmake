@@ -1,0 +1,53 @@
+# What makes the build fast without changing what it builds: a compiler cache and a faster linker when the
+# machine has them, and the heavy system headers precompiled once per target. `make build-figures` measures
+# the result (scripts/build-figures.sh).
+option(TOMBOLIX_CCACHE "Compile through ccache when it is installed" ON)
+option(TOMBOLIX_MOLD "Link with mold when it is installed" ON)
+option(TOMBOLIX_PCH "Precompile the heavy system headers (Qt Widgets, GoogleTest) per target" ON)
+
+if(TOMBOLIX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(TOMBOLIX_CCACHE_PROGRAM ccache)
+  if(TOMBOLIX_CCACHE_PROGRAM)
+    # Paths below the source folder are hashed relative to it, so a fresh clone in another folder finds what
+    # an earlier clone compiled; the sloppiness is what ccache needs to cache with precompiled headers.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${TOMBOLIX_CCACHE_PROGRAM})
+    message(STATUS "Compiling through ${TOMBOLIX_CCACHE_PROGRAM}")
+  endif()
+endif()
+
+if(TOMBOLIX_MOLD)
+  find_program(TOMBOLIX_MOLD_PROGRAM mold)
+  if(TOMBOLIX_MOLD_PROGRAM)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=mold TOMBOLIX_LINKS_WITH_MOLD)
+    if(TOMBOLIX_LINKS_WITH_MOLD)
+      add_link_options(-fuse-ld=mold)
+    endif()
+  endif()
+endif()
+
+# Precompiled per target, where measured to pay: the Qt headers nearly every window file includes (a window
+# file compiles in about half the time) and GoogleTest (a quarter less). The standard library alone does not
+# pay: loading its precompiled form costs a core file what parsing it would.
+set(TOMBOLIX_UI_HEADERS
+    <vector> <string> <functional> <memory> <optional> <QAction> <QApplication> <QCheckBox> <QComboBox>
+    <QDialog> <QDialogButtonBox> <QDir> <QEvent> <QFile> <QFileInfo> <QGridLayout> <QGroupBox> <QHBoxLayout>
+    <QLabel> <QLineEdit> <QListView> <QMenu> <QPushButton> <QSpinBox> <QStatusBar> <QString> <QTabWidget>
+    <QTimer> <QToolButton> <QVBoxLayout> <QWidget>)
+set(TOMBOLIX_TEST_HEADERS <vector> <string> <functional> <memory> <optional> <gtest/gtest.h>)
+
+# Precompiles `kind` (UI or TEST, with `ARGN` besides) for `target`.
+function(tombolix_precompile_headers target kind)
+  if(TOMBOLIX_PCH)
+    target_precompile_headers(${target} PRIVATE ${TOMBOLIX_${kind}_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
+# `target` uses the precompiled headers of `from`, whose compile options it shares.
+function(tombolix_reuse_precompiled_headers target from)
+  if(TOMBOLIX_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()
