@@ -9,10 +9,11 @@ if(TOMBOLIX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(TOMBOLIX_CCACHE_PROGRAM ccache)
   if(TOMBOLIX_CCACHE_PROGRAM)
     # Paths below the source folder are hashed relative to it, so a fresh clone in another folder finds what
-    # an earlier clone compiled; the sloppiness is what ccache needs to cache with precompiled headers.
+    # an earlier clone compiled. The sloppiness lets ccache cache with precompiled headers, which a build has
+    # only just written.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros ${TOMBOLIX_CCACHE_PROGRAM})
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${TOMBOLIX_CCACHE_PROGRAM})
     message(STATUS "Compiling through ${TOMBOLIX_CCACHE_PROGRAM}")
   endif()
 endif()

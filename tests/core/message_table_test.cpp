@@ -15,6 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// `count` times `c`, then `tail`. Appended rather than `std::string(count, c) + tail`, which gcc 12 at -O2
+// takes for a write past a short string (a false -Warray-bounds).
+std::string repeatedThen(std::size_t count, char c, const char* tail) {
+    std::string text(count, c);
+    text += tail;
+    return text;
+}
+
 class MessageTableTest : public testing::Test {
 protected:
     MessageTableTest() {
@@ -112,13 +120,12 @@ TEST_F(MessageTableTest, FailedLoadKeepsTheTable) {
 TEST_F(MessageTableTest, LongLinesAreCutAt4096Characters) {
     const std::string ascii(5000, 'x');
     // 4095 plain characters then 'ä' (two bytes) ends exactly at the limit; the rest is cut.
-    const std::string umlauts = std::string(4095, 'a') + "äöü";
-    table_.replace({ascii, umlauts, std::string(4096, 'y')});
+    table_.replace({ascii, repeatedThen(4095, 'a', "äöü"), std::string(4096, 'y')});
     EXPECT_EQ(table_.text(0), std::string(4096, 'x'));
-    EXPECT_EQ(table_.text(1), std::string(4095, 'a') + "ä");
+    EXPECT_EQ(table_.text(1), repeatedThen(4095, 'a', "ä"));
     EXPECT_EQ(table_.text(2).size(), 4096u);
 
-    table_.load(writeFile("long.txt", std::string(5000, 'z') + "\r\nkurz\r\n"));
+    table_.load(writeFile("long.txt", repeatedThen(5000, 'z', "\r\nkurz\r\n")));
     EXPECT_EQ(table_.text(0), std::string(4096, 'z'));
     EXPECT_EQ(table_.text(1), "kurz");
 }

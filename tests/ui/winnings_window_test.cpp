@@ -60,17 +60,20 @@ void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
     const std::string answer = "Quoten,29.05.2015;12.345.678,00;unbesetzt;1;2;3;4;5;6;7;8;9;10;1.234,50 EUR;";
     server->set(tombolix::quoteRequestPath(tombolix::dayNumber(2015, 5, 29)), {200, "OK", answer});
     QString total, downloaded, caption, chance;
+    bool quotesArrived = false;
     p->seam.dialogHandlers << [&](QDialog& d) -> int {
         auto& dialog = dynamic_cast<WinningsDialog&>(d);
         total = dialog.totalLabel()->text();
         chance = dialog.chanceNote()->isVisibleTo(&dialog) ? dialog.chanceNote()->text() : QString();
         dialog.downloadButton()->click();
-        QTest::qWaitFor([&] { return dialog.panelText(0) == QStringLiteral("Angabe ohne Gewähr"); }, 10000);
+        quotesArrived =
+            QTest::qWaitFor([&] { return dialog.panelText(0) == QStringLiteral("Angabe ohne Gewähr"); }, 10000);
         downloaded = dialog.quoteField(0)->text() + QLatin1Char('|') + dialog.totalLabel()->text();
         caption = dialog.windowTitle();
         return int(QDialog::Rejected);
     };
     find<QPushButton>("auswertung")->click();
+    QVERIFY(quotesArrived);
     QCOMPARE(total, QStringLiteral("23,00"));
     QCOMPARE(downloaded, QStringLiteral("1234,50|1243,50"));
     QCOMPARE(caption, QStringLiteral("Spieleinsatz: 12345678 EUR"));
