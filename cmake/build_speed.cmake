@@ -4,15 +4,17 @@
 option(TOMBOLIX_CCACHE "Compile through ccache when it is installed" ON)
 option(TOMBOLIX_MOLD "Link with mold when it is installed" ON)
 option(TOMBOLIX_PCH "Precompile the heavy system headers (Qt Widgets, GoogleTest) per target" ON)
+option(TOMBOLIX_UNITY "Compile the program's libraries eight source files at a time (unity build)" ON)
 
 if(TOMBOLIX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(TOMBOLIX_CCACHE_PROGRAM ccache)
   if(TOMBOLIX_CCACHE_PROGRAM)
     # Paths below the source folder are hashed relative to it, so a fresh clone in another folder finds what
     # an earlier clone compiled. The sloppiness lets ccache cache with precompiled headers, which a build has
-    # only just written.
+    # only just written. Depend mode takes the headers from the compiler's own dependency file (-MD) instead
+    # of running the preprocessor once more for every file the cache has not seen.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${TOMBOLIX_CCACHE_PROGRAM})
     message(STATUS "Compiling through ${TOMBOLIX_CCACHE_PROGRAM}")
   endif()
@@ -50,5 +52,14 @@ endfunction()
 function(tombolix_reuse_precompiled_headers target from)
   if(TOMBOLIX_PCH)
     target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()
+
+# The libraries of the programs compile eight of their files as one: most of a core file's time is the
+# standard headers it shares with its neighbours, so the core compiles in a third of the time. Helpers in
+# an anonymous namespace therefore need names no other file of the library uses (the compiler says so).
+function(tombolix_unity_build target)
+  if(TOMBOLIX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
 endfunction()

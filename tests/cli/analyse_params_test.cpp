@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using namespace tombolix;
 using Result = test::CliResult;
 
-const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
+using tombolix::test::kHistory;
 
 // A settings file that does not exist: the design defaults.
 Result analyse(std::vector<std::string> args) {

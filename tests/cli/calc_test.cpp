@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 using Result = tombolix::test::CliResult;
 
-const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
+using tombolix::test::kHistory;
 
 // A settings file that does not exist: the design defaults.
 Result calc(std::vector<std::string> args) {

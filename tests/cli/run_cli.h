@@ -1,5 +1,6 @@
 #pragma once
 // Runs the command line's entry in the test process, with the program folder it would find beside itself.
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +8,11 @@
 #include "cli/cli.h"
 
 namespace tombolix::test {
+
+// The small history most command tests run on (its last draw: 10.05.2013), and a settings file that is not there.
+inline const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
+inline const std::string kNoSettings =
+    (std::filesystem::temp_directory_path() / "tombolix-no-settings.conf").string();
 
 struct CliResult {
     int code;

@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
-const std::string kNoSettings = (fs::temp_directory_path() / "tombolix-no-settings.conf").string();
+using tombolix::test::kHistory;
+using tombolix::test::kNoSettings;
 
 class CliSearchTest : public tombolix::test::FolderTest {
 protected:

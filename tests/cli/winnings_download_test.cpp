@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using tombolix::test::LocalHttpServer;
 
-const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";  // its last draw: 10.05.2013
+using tombolix::test::kHistory;
 
 TEST(CliWinningsDownload, TheDrawsQuotesAsFromAFile) {
     const fs::path folder = fs::temp_directory_path() / ("tombolix-winnings-download-" + std::to_string(::getpid()));

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 using Result = tombolix::test::CliResult;
 
-const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
-const std::string kNoSettings = (fs::temp_directory_path() / "tombolix-no-settings.conf").string();
+using tombolix::test::kHistory;
+using tombolix::test::kNoSettings;
 
 // One (2, 1) and one (3, 0) result, and a line that wins nothing.
 const std::string kTips =

@@ -27,7 +27,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::string_view trimmed(std::string_view s) {
+std::string_view trimmedField(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
@@ -70,7 +70,7 @@ void splitFields(std::string_view line, char sep, std::vector<std::string>& fiel
         const std::size_t start = pos;
         while (pos < line.size() && line[pos] != sep) ++pos;
         field += line.substr(start, pos - start);
-        fields.emplace_back(trimmed(field));
+        fields.emplace_back(trimmedField(field));
         if (pos >= line.size()) break;
         ++pos;
     }
@@ -121,7 +121,7 @@ TableDate parseTableDate(std::string_view text) {
     if (letters > 0 && letters <= 10) {
         std::size_t pos = letters;
         if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) ++pos;
-        if (pos < text.size() && isSpace(text[pos])) text = trimmed(text.substr(pos));
+        if (pos < text.size() && isSpace(text[pos])) text = trimmedField(text.substr(pos));
     }
     std::size_t pos = 0;
     int year = 0, month = 0, day = 0;
@@ -156,7 +156,7 @@ TableDate parseTableDate(std::string_view text) {
     }
     if (pos < text.size()) {
         if (text[pos] != ' ' && text[pos] != 'T') return {};
-        const std::string_view time = trimmed(text.substr(pos + 1));
+        const std::string_view time = trimmedField(text.substr(pos + 1));
         if (!std::all_of(time.begin(), time.end(), [](char c) { return isDigit(c) || c == ':'; })) return {};
     }
     TableDate result;
@@ -421,7 +421,7 @@ private:
             text = decoded;
         }
 
-        if (trimmed(text).empty()) return;
+        if (trimmedField(text).empty()) return;
         if (sep_ == 0) sep_ = separatorOf(text);
         splitFields(text, sep_, fields_);
         if (allEmpty(fields_)) return;

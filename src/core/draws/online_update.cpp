@@ -23,7 +23,7 @@ std::string drawRequestPath(DayNumber date) {
 
 namespace {
 
-std::string_view trimmed(std::string_view field) {
+std::string_view trimmedAnswerField(std::string_view field) {
     while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ') field.remove_prefix(1);
     while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.remove_suffix(1);
     return field;
@@ -47,7 +47,7 @@ std::optional<LineOutcome> readLine(std::string_view line, DayNumber date) {
     if (fields.size() != 8) return std::nullopt;
     std::array<int, 8> values{};
     for (std::size_t i = 1; i < 8; ++i) {
-        const auto value = toInt(trimmed(fields[i]));
+        const auto value = toInt(trimmedAnswerField(fields[i]));
         if (!value) return std::nullopt;
         values[i] = *value;
     }

@@ -20,7 +20,7 @@ std::string_view takeField(std::string_view& rest) {
     return field;
 }
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmedQuoteField(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
     return text;
@@ -28,7 +28,7 @@ std::string_view trimmed(std::string_view text) {
 
 // Trimmed, without its first three full stops.
 std::string amountText(std::string_view field) {
-    std::string text(trimmed(field));
+    std::string text(trimmedQuoteField(field));
     for (int i = 0; i < 3; ++i) {
         const std::size_t stop = text.find('.');
         if (stop == std::string::npos) break;

@@ -15,7 +15,7 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmedAddressPart(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
@@ -24,7 +24,7 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 DrawServerAddress drawServerAddress(std::string_view server, std::string_view pathAndQuery) {
-    server = trimmed(server);
+    server = trimmedAddressPart(server);
     const std::string hint = message(Msg::ServerFieldHint);
     if (server.empty()) return {{}, message(Msg::ServerMissing, {hint})};
 
@@ -47,7 +47,7 @@ DrawServerAddress drawServerAddress(std::string_view server, std::string_view pa
 }
 
 DrawServerAddress resultsFileAddress(std::string_view url) {
-    url = trimmed(url);
+    url = trimmedAddressPart(url);
     const std::string hint = message(Msg::ResultsFieldHint);
     if (url.empty()) return {{}, message(Msg::ServerMissing, {hint})};
     if (const auto fragment = url.find('#'); fragment != std::string_view::npos) url = url.substr(0, fragment);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kMaxHeadBytes = 64 * 1024;
 
-std::string_view trimmed(std::string_view s) {
+std::string_view trimmedHeaderValue(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
@@ -101,13 +101,13 @@ void HttpAnswerReader::readHead() {
         break;
     }
     if (const auto encoding = header("Transfer-Encoding")) {
-        if (!sameText(trimmed(*encoding), "chunked")) return fail(message(Msg::HttpMalformed, {"Transfer-Encoding"}));
+        if (!sameText(trimmedHeaderValue(*encoding), "chunked")) return fail(message(Msg::HttpMalformed, {"Transfer-Encoding"}));
         chunked_ = true;
     } else if (const auto length = header("Content-Length")) {
-        declared_ = decimal(trimmed(*length));
+        declared_ = decimal(trimmedHeaderValue(*length));
         if (!declared_) return fail(message(Msg::HttpMalformed, {"Content-Length"}));
         for (const auto& [key, value] : headers_)
-            if (sameText(key, "Content-Length") && decimal(trimmed(value)) != declared_)
+            if (sameText(key, "Content-Length") && decimal(trimmedHeaderValue(value)) != declared_)
                 return fail(message(Msg::HttpMalformed, {"Content-Length"}));
         if (*declared_ > maxBody_) {
             tooLarge_ = true;
@@ -141,7 +141,7 @@ bool HttpAnswerReader::readHeadLines(std::string_view head) {
         return false;
     }
     status_ = static_cast<int>(*code);
-    reason_ = std::string(trimmed(rest.size() > 4 ? rest.substr(4) : std::string_view()));
+    reason_ = std::string(trimmedHeaderValue(rest.size() > 4 ? rest.substr(4) : std::string_view()));
     while (lineEnd != std::string_view::npos) {
         const std::size_t start = lineEnd + 1;
         lineEnd = head.find('\n', start);
@@ -153,7 +153,7 @@ bool HttpAnswerReader::readHeadLines(std::string_view head) {
             fail(message(Msg::HttpMalformed, {"header"}));
             return false;
         }
-        headers_.emplace_back(std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+        headers_.emplace_back(std::string(trimmedHeaderValue(line.substr(0, colon))), std::string(trimmedHeaderValue(line.substr(colon + 1))));
     }
     return true;
 }
@@ -186,7 +186,7 @@ void HttpAnswerReader::readChunks() {
         if (chunk_ == Chunk::Size) {
             const auto line = lineAt(pos);
             if (!line) break;
-            const std::string_view size = trimmed(line->substr(0, line->find(';')));
+            const std::string_view size = trimmedHeaderValue(line->substr(0, line->find(';')));
             const auto bytes = hexadecimal(size);
             if (!bytes) {
                 fail(message(Msg::HttpMalformed, {"chunk"}));

@@ -21,6 +21,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/settings/languages.h"
+#include "ui/base/file_path.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
 #include "ui/base/qt_translations.h"
@@ -72,8 +73,6 @@ QString withSeparator(QString folder) {
     folder = QDir(folder).absolutePath();
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
-
-std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/settings/message_table.h"
+#include "ui/base/file_path.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
 #include "core/stats/chance_text.h"
@@ -27,10 +28,6 @@
 #include "ui/widgets/busy_cursor.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/progress_panel.h"
-
-namespace {
-std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
-}  // namespace
 
 // The window as a walk through the history sees it: questions through the seam, progress with a stop button.
 class AnalysisController::WindowHost : public tombolix::AnalysisHost {

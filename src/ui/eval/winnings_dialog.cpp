@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Auswertung und Gewinnberechnung");
+const QString kWinningsCaption = QStringLiteral("Auswertung und Gewinnberechnung");
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -42,7 +42,7 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
                                const QString& chanceNote)
     : QDialog(parent), seam_(seam), startDownload_(std::move(startDownload)), drawDate_(drawDate) {
     setObjectName(QStringLiteral("TForm9"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kWinningsCaption);
 
     auto* layout = new QVBoxLayout(this);
     // The font drives every size; the layout must not push the window back to its old minimum.

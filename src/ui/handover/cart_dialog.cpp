@@ -20,13 +20,13 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Übergabe des Tippscheins direkt an Lottohelden");
+const QString kCartCaption = QStringLiteral("Übergabe des Tippscheins direkt an Lottohelden");
 
 }  // namespace
 
 CartDialog::CartDialog(QWidget* parent, ModalSeam& seam) : QDialog(parent), seam_(seam) {
     setObjectName(QStringLiteral("TForm5"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCartCaption);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "core/base/file_access.h"
+#include "ui/base/file_path.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
 #include "core/settings/settings_store.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
 QString fromPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 }  // namespace

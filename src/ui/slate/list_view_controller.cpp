@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/settings/message_table.h"
+#include "ui/base/file_path.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
 #include "core/base/text_codec.h"
@@ -17,10 +18,6 @@
 #include "core/slate/tip_file.h"
 #include "ui/slate/tip_list_model.h"
 #include "ui/widgets/tab_stop_delegate.h"
-
-namespace {
-std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
-}  // namespace
 
 ListViewController::ListViewController(const ListViewWidgets& widgets, SlateController& slate, ModalSeam& seam,
                                        const tombolix::MessageTable& messages,

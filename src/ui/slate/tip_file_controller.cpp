@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "ui/base/file_path.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
 #include "core/draws/euro_range.h"
@@ -18,12 +19,6 @@
 #include "core/slate/tip_file.h"
 #include "ui/slate/tip_list_model.h"
 #include "ui/widgets/date_picker.h"
-
-namespace {
-
-std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
-
-}  // namespace
 
 TipFileController::TipFileController(const TipFileWidgets& widgets, SlateController& slate,
                                      ListViewController& listView, CurrentDrawController& currentDraw,
