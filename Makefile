@@ -5,7 +5,7 @@ THREADS_BUILD ?= build-threads
 JOBS  ?= 2
 DEMO  ?= $(BUILD)/demo
 
-.PHONY: deps configure build run test test-sanitize test-threads bench package clean build-figures
+.PHONY: deps configure build run test test-sanitize test-threads bench package clean build-figures build-breakdown
 
 deps:
 	@scripts/install-deps.sh
@@ -66,6 +66,10 @@ clean:
 # to one core file; FIGURES_ARGS=--ci times .ci/run too, with an empty and with a warm cache (about an hour).
 build-figures: deps
 	@scripts/build-figures.sh $(FIGURES_ARGS)
+
+# Where a fresh build's time goes: CPU time per target and the slowest compiler calls (TARGET=name for one).
+build-breakdown: deps
+	@scripts/build-breakdown.sh $(TARGET)
 
 # The fuzz targets (fuzz/) as libFuzzer programs, built with clang under AddressSanitizer and UBSan in
 # $(FUZZ_BUILD); each runs FUZZ_SECONDS seconds, starting from its checked-in corpus, which is only read.

@@ -12,10 +12,12 @@ if(TOMBOLIX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Paths below the source folder are hashed relative to it, so a fresh clone in another folder finds what
     # an earlier clone compiled. The sloppiness lets ccache cache with precompiled headers, which a build has
     # only just written. Depend mode takes the headers from the compiler's own dependency file (-MD) instead
-    # of running the preprocessor once more for every file the cache has not seen.
+    # of running the preprocessor once more for every file the cache has not seen. Qt Test's two folders,
+    # which only QFINDTESTDATA reads (and no test does), are left out of the hash: they name the clone.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${TOMBOLIX_CCACHE_PROGRAM})
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*" ${TOMBOLIX_CCACHE_PROGRAM})
     message(STATUS "Compiling through ${TOMBOLIX_CCACHE_PROGRAM}")
   endif()
 endif()
@@ -55,11 +57,37 @@ function(tombolix_reuse_precompiled_headers target from)
   endif()
 endfunction()
 
-# The libraries of the programs compile eight of their files as one: most of a core file's time is the
-# standard headers it shares with its neighbours, so the core compiles in a third of the time. Helpers in
-# an anonymous namespace therefore need names no other file of the library uses (the compiler says so).
+# The libraries of the programs compile eight of their files as one (a unity build): most of a core file's
+# time is the standard headers it shares with its neighbours, so the core compiles in a third of the time.
+# Helpers in an anonymous namespace therefore need names no other file of the library uses (the compiler
+# says so). The batch files name their sources by the path below src/, the include root, where CMake's own
+# unity build writes absolute paths: so a batch compiled in one clone is found in the compiler cache by the
+# next.
 function(tombolix_unity_build target)
-  if(TOMBOLIX_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(NOT TOMBOLIX_UNITY)
+    return()
   endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(batches "")
+  set(batch "")
+  set(count 0)
+  list(LENGTH sources remaining)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH below_src ${PROJECT_SOURCE_DIR}/src ${source})
+    string(APPEND batch "#include \"${below_src}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR remaining "${remaining} - 1")
+    if(count EQUAL 8 OR remaining EQUAL 0)
+      list(LENGTH batches index)
+      set(batch_file ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${index}.cpp)
+      # Written only when it changes, so a new configure run recompiles nothing.
+      file(CONFIGURE OUTPUT ${batch_file} CONTENT "// The unity batch of ${target}, made by CMake.\n${batch}" @ONLY)
+      list(APPEND batches ${batch_file})
+      set(batch "")
+      set(count 0)
+    endif()
+  endforeach()
+  set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batches})
 endfunction()

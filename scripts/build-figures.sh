@@ -17,11 +17,12 @@ trap 'rm -rf "$scratch"' EXIT
 export CCACHE_DIR="$scratch/ccache"
 
 fresh_clone() { git clone -q "$source" "$scratch/$1"; }
-# Runs "$@" in folder $1 and sets wall and cpu in seconds; the command's output goes to $scratch/log.
+# Runs "$@" in folder $1 and sets wall and cpu (user + system of every process it started) in seconds; the
+# command's output goes to $scratch/log.
 timed() {
-  local folder=$1
+  local folder=$1 TIMEFORMAT='%R %U %S'
   shift
-  (cd "$folder" && /usr/bin/time -f '%e %U %S' -o "$scratch/time" "$@" >>"$scratch/log" 2>&1) || {
+  { time (cd "$folder" && "$@" >>"$scratch/log" 2>&1); } 2>"$scratch/time" || {
     echo "failed: $* (the end of its output:)" >&2
     tail -n 40 "$scratch/log" >&2
     exit 1

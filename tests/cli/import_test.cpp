@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/test_paths.h"
 #include "core/base/dates.h"
 #include "core/draws/draw_file.h"
 #include "folder_test.h"
@@ -56,7 +57,7 @@ protected:
 TEST_F(ImportTest, ResultsFileStoresTheGoodLinesAndNamesTheRest) {
     const DrawFile file(folder_);
     ASSERT_TRUE(file.create({draw(2015, 5, 22, {1, 2, 3, 4, 5, 1, 2}), draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9})}));
-    const std::string results = std::string(TEST_DATA_DIR) + "/import/results_cp1252.csv";
+    const std::string results = std::string(tombolix::test::testDataDir()) + "/import/results_cp1252.csv";
 
     const Result r = run({"import", results, "--folder", folder_.string()});
     EXPECT_EQ(r.code, 1) << r.err;

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/test_paths.h"
 #include "cli/cli.h"
 
 namespace tombolix::test {
 
 // The small history most command tests run on (its last draw: 10.05.2013), and a settings file that is not there.
-inline const std::string kHistory = std::string(TEST_DATA_DIR) + "/short_history";
+inline const std::string kHistory = std::string(tombolix::test::testDataDir()) + "/short_history";
 inline const std::string kNoSettings =
     (std::filesystem::temp_directory_path() / "tombolix-no-settings.conf").string();
 

@@ -11,6 +11,7 @@
 
 #include "../support/child_program.h"
 #include "../support/local_http_server.h"
+#include "../support/test_paths.h"
 #include "core/base/dates.h"
 #include "core/base/folder_lock.h"
 #include "core/draws/draw_csv.h"
@@ -365,11 +366,14 @@ TEST_F(CliUpdateRace, UpdateBesideImportAndBesideUpdate) {
             SCOPED_TRACE(std::string(twoUpdates ? "update beside update" : "update beside import") + ", run " +
                          std::to_string(run));
             replaceHistory({truth.begin(), truth.begin() + static_cast<std::ptrdiff_t>(kept)});
-            const pid_t first = test::startProgram(TOMBOLIX_CLI_PROGRAM, arguments(server_.base(), "08.12.2026"), folder_ / "first.out");
+            const pid_t first = test::startProgram(tombolix::test::cliProgram(),
+                                                   arguments(server_.base(), "08.12.2026"), folder_ / "first.out");
             const pid_t second =
-                twoUpdates ? test::startProgram(TOMBOLIX_CLI_PROGRAM, arguments(server_.base(), "08.12.2026"), folder_ / "second.out")
-                           : test::startProgram(TOMBOLIX_CLI_PROGRAM, {"import", importFile, "--folder", folder_.string()},
-                                                folder_ / "second.out");
+                twoUpdates
+                    ? test::startProgram(tombolix::test::cliProgram(), arguments(server_.base(), "08.12.2026"),
+                                         folder_ / "second.out")
+                    : test::startProgram(tombolix::test::cliProgram(),
+                                         {"import", importFile, "--folder", folder_.string()}, folder_ / "second.out");
             ASSERT_GT(first, 0);
             ASSERT_GT(second, 0);
             const int firstCode = test::waitForProgram(first);

@@ -1,5 +1,7 @@
 // The hand-over to the form filler in the real main window: tip file, script dialog, newer templates,
 // click script and the form filler's start, all through the scripted seam.
+#include <utime.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -8,14 +10,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <utime.h>
 
 #include "../support/local_http_server.h"
+#include "../support/test_paths.h"
 #include "core/settings/settings_store.h"
+#include "program_fixture.h"
 #include "ui/draws/current_draw_controller.h"
 #include "ui/handover/click_script_controller.h"
 #include "ui/handover/script_dialog.h"
-#include "program_fixture.h"
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
@@ -251,7 +253,8 @@ void ClickScriptTest::newerTemplateIsOffered() {
 // template that is not there is said, with where templates are kept; nothing is started.
 void ClickScriptTest::theShippedExampleIsTheDefaultAndAMissingTemplateIsSaid() {
     QFile::remove(templatePath());
-    const QString shipped = QFileInfo(QStringLiteral(TOMBOLIX_SHIPPED_LAND)).absolutePath();  // beside "land"
+    const QString shipped =
+        QFileInfo(QString::fromUtf8(tombolix::test::shippedLandDir())).absolutePath();  // beside "land"
     auto* withExample = new ClickScriptController(
         {.button = new QPushButton(&w()), .menuItem = new QAction(&w()), .picker = w().currentDraw().picker()},
         {.slate = w().slate(), .seam = p->seam, .store = store, .folder = w().programFolder(),

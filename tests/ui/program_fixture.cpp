@@ -1,11 +1,12 @@
 #include "program_fixture.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "../support/test_paths.h"
 
 ProgramFixture::ProgramFixture(bool historyAnswered) {
     QDir().mkpath(folder());
@@ -17,7 +18,7 @@ tombolix::FileSettingsStore ProgramFixture::storedSettings() const {
 }
 
 bool ProgramFixture::copyShippedLanguageFiles(const QString& landFolder) {
-    const QDir shipped(QStringLiteral(TOMBOLIX_SHIPPED_LAND));
+    const QDir shipped(QString::fromUtf8(tombolix::test::shippedLandDir()));
     QDir().mkpath(landFolder);
     for (const QString& name : shipped.entryList(QDir::Files))
         if (!QFile::copy(shipped.filePath(name), landFolder + QLatin1Char('/') + name)) return false;

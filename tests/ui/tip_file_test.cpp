@@ -1,8 +1,8 @@
 // Tip files and the text printout in the real main window, in both views.
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -12,10 +12,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../support/test_paths.h"
+#include "program_fixture.h"
 #include "ui/calc/calculation_controller.h"
 #include "ui/dialogs/report_view.h"
 #include "ui/draws/current_draw_controller.h"
-#include "program_fixture.h"
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
@@ -61,7 +62,7 @@ private:
     // The command line on the window's folder: its standard output, empty when it failed.
     QByteArray cli(const QStringList& arguments) {
         QProcess process;
-        process.start(QStringLiteral(TOMBOLIX_CLI_PROGRAM),
+        process.start(QString::fromUtf8(tombolix::test::cliProgram()),
                       arguments + QStringList{QStringLiteral("--folder"), p->folder()});
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
             qWarning("%s", process.readAllStandardError().constData());

@@ -8,11 +8,12 @@
 
 #include "../support/child_program.h"
 #include "../support/local_http_server.h"
+#include "../support/test_paths.h"
 #include "core/base/dates.h"
-#include "ui/draws/current_draw_controller.h"
 #include "core/draws/online_update.h"
-#include "ui/draws/update_controller.h"
 #include "program_fixture.h"
+#include "ui/draws/current_draw_controller.h"
+#include "ui/draws/update_controller.h"
 #include "ui_test_registry.h"
 
 using tombolix::test::CannedAnswer;
@@ -178,7 +179,7 @@ void UpdateTest::theWindowsUpdateBesideTheCommandLines() {
         const bool cliFirst = run % 2 == 1;
         auto startCli = [&] {
             return tombolix::test::startProgram(
-                TOMBOLIX_CLI_PROGRAM,
+                tombolix::test::cliProgram(),
                 {"update", "--folder", folder.string(), "--settings", (folder / "cli.conf").string(), "--server",
                  server->base(), "--today", "13.06.2015"},
                 folder / "cli.out");

@@ -1,6 +1,8 @@
 // The winnings dialog as the user meets it: the counts and sums it opens with, the rows exchanged on the
 // day the classes changed, typing into its fields, the average quotes, the quote download through a fake
 // server, and its size following the main window's. Saves pictures at the default size and a small one.
+#include "ui/eval/winnings_dialog.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,11 +15,11 @@
 #include <memory>
 #include <optional>
 
+#include "../support/test_paths.h"
+#include "scripted_seam.h"
 #include "ui/app/main_window.h"
 #include "ui/base/message_text.h"
-#include "ui/eval/winnings_dialog.h"
 #include "ui/language/language_loader.h"
-#include "scripted_seam.h"
 #include "ui_test_registry.h"
 
 using tombolix::DayNumber;
@@ -314,7 +316,7 @@ void WinningsDialogTest::pictures() {
     tombolix::MessageTable messages;
     std::optional<LanguageLoader> language;
     if (english) {
-        language.emplace(QString(), QFileInfo(QStringLiteral(TOMBOLIX_SHIPPED_LAND)).path(), messages);
+        language.emplace(QString(), QFileInfo(QString::fromUtf8(tombolix::test::shippedLandDir())).path(), messages);
         language->DateiLaden1Click(QStringLiteral("en"), {}, {});
         tombolix::setCurrentMessages(&messages);
     }
