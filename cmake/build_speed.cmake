@@ -33,9 +33,9 @@ if(TOMBOLIX_MOLD)
   endif()
 endif()
 
-# Precompiled per target, where measured to pay: the Qt headers nearly every window file includes (a window
-# file compiles in about half the time) and GoogleTest (a quarter less). The standard library alone does not
-# pay: loading its precompiled form costs a core file what parsing it would.
+# Precompiled per target, where measured to pay: the Qt headers nearly every window file includes (35–78 %
+# less time for a window file) and GoogleTest (a quarter to a third less). The standard library alone does
+# not pay: loading its precompiled form costs a core file what parsing it would.
 set(TOMBOLIX_UI_HEADERS
     <vector> <string> <functional> <memory> <optional> <QAction> <QApplication> <QCheckBox> <QComboBox>
     <QDialog> <QDialogButtonBox> <QDir> <QEvent> <QFile> <QFileInfo> <QGridLayout> <QGroupBox> <QHBoxLayout>
@@ -57,12 +57,12 @@ function(tombolix_reuse_precompiled_headers target from)
   endif()
 endfunction()
 
-# The libraries of the programs compile eight of their files as one (a unity build): most of a core file's
-# time is the standard headers it shares with its neighbours, so the core compiles in a third of the time.
-# Helpers in an anonymous namespace therefore need names no other file of the library uses (the compiler
-# says so). The batch files name their sources by the path below src/, the include root, where CMake's own
-# unity build writes absolute paths: so a batch compiled in one clone is found in the compiler cache by the
-# next.
+# The libraries of the programs compile eight of their files as one (a unity build): most of a core
+# file's time is the standard headers it shares with its neighbours, so the core compiles in less than half
+# the time. Helpers in an anonymous namespace therefore need names no other file of the library uses (the
+# compiler says so). The batch files name their sources by the path below src/, the include root, where
+# CMake's own unity build writes absolute paths: so a batch compiled in one clone is found in the compiler
+# cache by the next.
 function(tombolix_unity_build target)
   if(NOT TOMBOLIX_UNITY)
     return()
