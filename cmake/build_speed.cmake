@@ -1,5 +1,5 @@
 # What makes the build fast without changing what it builds: a compiler cache and a faster linker when the
-# machine has them, and the heavy system headers precompiled once per target. `make build-figures` measures
+# machine has them, the heavy system headers precompiled once per target, and unity batches. `make build-figures` measures
 # the result (scripts/build-figures.sh).
 option(TOMBOLIX_CCACHE "Compile through ccache when it is installed" ON)
 option(TOMBOLIX_MOLD "Link with mold when it is installed" ON)

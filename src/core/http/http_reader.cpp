@@ -101,7 +101,8 @@ void HttpAnswerReader::readHead() {
         break;
     }
     if (const auto encoding = header("Transfer-Encoding")) {
-        if (!sameText(trimmedHeaderValue(*encoding), "chunked")) return fail(message(Msg::HttpMalformed, {"Transfer-Encoding"}));
+        if (!sameText(trimmedHeaderValue(*encoding), "chunked"))
+            return fail(message(Msg::HttpMalformed, {"Transfer-Encoding"}));
         chunked_ = true;
     } else if (const auto length = header("Content-Length")) {
         declared_ = decimal(trimmedHeaderValue(*length));
@@ -153,7 +154,8 @@ bool HttpAnswerReader::readHeadLines(std::string_view head) {
             fail(message(Msg::HttpMalformed, {"header"}));
             return false;
         }
-        headers_.emplace_back(std::string(trimmedHeaderValue(line.substr(0, colon))), std::string(trimmedHeaderValue(line.substr(colon + 1))));
+        headers_.emplace_back(std::string(trimmedHeaderValue(line.substr(0, colon))),
+                              std::string(trimmedHeaderValue(line.substr(colon + 1))));
     }
     return true;
 }
