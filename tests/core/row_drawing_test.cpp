@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/dates.h"
+#include "core/calc/calculation_run.h"
 #include "core/calc/engine.h"
 #include "engine_test_support.h"
 
@@ -456,6 +457,31 @@ TEST(CalculateRowsTest, LockedRowThatIsNotANumberThrowsWhenItsTurnComes) {
         }
         EXPECT_EQ(e.host.written.size(), 2u) << "the rows before it are written";
     }
+}
+
+// Stopped once row 1 stands: the closing text says how far the run came, not that it calculated the tips.
+class StopAfterFirstRowHost : public RecordingHost {
+public:
+    bool stopped() override { return !written.empty(); }
+};
+
+TEST(CalculateRowsTest, StopSaysHowManyOfTheWantedRowsWereCalculated) {
+    Engine<StopAfterFirstRowHost> e;
+    e.permissive();
+    e.options.setPosition(Spin::Rows, 12);
+    auto slate = unlockedSlate();
+    slate[7] = lockedRow({"3", "13", "23", "33", "43", "1", "2"});  // a locked row is not wanted
+    const RowPhaseResult result = calculateRows(e.context, slate);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.rowsWanted, 11);
+    EXPECT_EQ(result.rowsCalculated, 1);
+    EXPECT_EQ(closingText(result, e.messages), "Berechnung gestoppt: 1 von 11 Tipps berechnet");
+
+    Engine<> whole;
+    const RowPhaseResult done = calculateRows(whole.context, unlockedSlate());
+    EXPECT_FALSE(done.stopped);
+    EXPECT_EQ(done.rowsCalculated, done.rowsWanted);
+    EXPECT_EQ(closingText(done, whole.messages), "Tipps wurden neu berechnet");
 }
 
 TEST(CalculateRowsTest, CancelledNumberChoiceWritesNothing) {

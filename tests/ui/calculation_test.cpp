@@ -142,7 +142,8 @@ void CalculationTest::secondClickStopsTheRun() {
     QCOMPARE(openDuringRun, 0);
     QCOMPARE(rowEditOpen(), 12 * 8);
     QCOMPARE(calculate()->text(), QStringLiteral("Tipps berechnen"));
-    QCOMPARE(w().statusText(1), QStringLiteral("Tipps wurden neu berechnet"));
+    // Stopped before any row stood: the status says so, not that the tips were calculated.
+    QCOMPARE(w().statusText(1), QStringLiteral("Berechnung gestoppt: 0 von 5 Tipps berechnet"));
     for (int r = 1; r <= 12; ++r) QCOMPARE(row(r)[0], QString());
     QVERIFY(!w().calculation().isRunning());
     // The actions that would change the slate or the draw file are back.

@@ -4,6 +4,7 @@
 
 #include "core/base/convert.h"
 #include "core/eval/list_evaluation.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 
@@ -76,6 +77,13 @@ CalculationResult runCalculation(CalculationRun& run, CalculationHost& host) {
     result.rows = calculateRows(context, slate);
     result.laufzaehler = context.laufzaehler;
     return result;
+}
+
+std::string closingText(const RowPhaseResult& rows, const MessageTable& messages) {
+    if (rows.stopped)
+        return fillIn(messages.text(Msg::CalculationStopped),
+                      {std::to_string(rows.rowsCalculated), std::to_string(rows.rowsWanted)});
+    return messages.text(rows.budgetExhausted ? Msg::BudgetExhausted : Msg::TipsCalculated);
 }
 
 }  // namespace tombolix

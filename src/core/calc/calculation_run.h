@@ -49,4 +49,8 @@ std::vector<std::array<int, 5>> listTipsForRun(const std::vector<std::string>& l
 // Throws what the engine throws (DrawFileError, std::runtime_error for a locked row that is no number).
 CalculationResult runCalculation(CalculationRun& run, CalculationHost& host);
 
+// What the status bar says at a run's end: stopped (with how many of the wanted rows got a tip), the budget
+// exhausted, or every row calculated.
+std::string closingText(const RowPhaseResult& rows, const MessageTable& messages);
+
 }  // namespace tombolix

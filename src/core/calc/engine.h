@@ -215,6 +215,9 @@ struct SlateRowInput {
 struct RowPhaseResult {
     bool cancelled = false;            // the number-choice dialog was cancelled: nothing was written
     bool budgetExhausted = false;      // closing text "Ändern Sie …" (also for a pool that cannot fill a row)
+    bool stopped = false;              // the host asked to stop before every row was decided
+    int rowsWanted = 0;                // the unlocked rows among the first "Anzahl der Tipps"
+    int rowsCalculated = 0;            // how many of those got a complete tip
     std::array<std::array<int, 7>, 12> rows{};
     std::vector<int> pool;
 };

@@ -68,7 +68,7 @@ HeadlessRunResult runHeadless(Berechnungsoptionen& options, HistorySource& histo
         for (std::size_t i = 0; i < 7; ++i) result.rows[r][i] = toInt(result.slate[r][i]).value_or(0);
 
     result.laufzaehler = calculated.laufzaehler;
-    result.closing = messages.text(calculated.rows.budgetExhausted ? Msg::BudgetExhausted : Msg::TipsCalculated);
+    result.closing = closingText(calculated.rows, messages);
     result.pool = std::move(calculated.rows.pool);
     result.statuses = std::move(headless.statuses);
     result.bestCode = evaluation.bestCode;

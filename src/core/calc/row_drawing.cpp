@@ -175,7 +175,9 @@ RowPhaseResult calculateRows(EngineContext& context, const std::array<SlateRowIn
         } else {
             const bool empty = !drawable || r > context.options.position(Spin::Rows) ||
                                (r >= 2 && context.laufzaehler >= context.maxLaeufe);
+            if (r <= context.options.position(Spin::Rows)) ++result.rowsWanted;
             if (!empty) values = fillRow(context, result.pool, r).values;
+            if (values[4] != 0 && values[5] != 0 && values[6] != 0) ++result.rowsCalculated;
             crossSum = std::to_string(values[0] + values[1] + values[2] + values[3] + values[4]);
         }
         context.host.rowWritten(r, values, crossSum);
@@ -183,6 +185,7 @@ RowPhaseResult calculateRows(EngineContext& context, const std::array<SlateRowIn
         context.tippspeicher.push_back({values[0], values[1], values[2], values[3], values[4]});
     }
     result.budgetExhausted = !drawable || context.laufzaehler >= context.maxLaeufe;
+    result.stopped = context.stopSeen;
     return result;
 }
 

@@ -241,7 +241,7 @@ void CalculationController::run(std::vector<std::array<int, 5>> listTips) {
                                          .current = parts_.currentDraw.draw(),
                                          .listTips = std::move(listTips)};
     bool finished = false;
-    bool budgetExhausted = false;
+    QString closing;
     try {
         const tombolix::CalculationResult result = tombolix::runCalculation(calculation, host);
         lastPool_ = result.rows.pool;
@@ -252,7 +252,7 @@ void CalculationController::run(std::vector<std::array<int, 5>> listTips) {
             finish();
             return;  // the list view stays off: the cleared rows are what the user sees
         }
-        budgetExhausted = result.rows.budgetExhausted;
+        closing = QString::fromStdString(tombolix::closingText(result.rows, parts_.messages));
         finished = true;
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
@@ -264,9 +264,7 @@ void CalculationController::run(std::vector<std::array<int, 5>> listTips) {
     if (finished) parts_.slate.evaluate();
     QApplication::restoreOverrideCursor();
     finishedRun_ = true;
-    if (finished)
-        w_.statusPanel->setText(QString::fromStdString(
-            parts_.messages.text(budgetExhausted ? tombolix::Msg::BudgetExhausted : tombolix::Msg::TipsCalculated)));
+    if (finished) w_.statusPanel->setText(closing);
     finish();
 }
 
