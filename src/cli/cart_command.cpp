@@ -38,11 +38,6 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         if (value < 0 || value >= kTicketCheckLevels) badArgument("option --level needs 0 to 4, not \"" + *request.level + "\"");
         level = static_cast<TicketCheck>(value);
     }
-    std::optional<int> rows;
-    if (request.rows) {
-        rows = wholeNumber("--rows", *request.rows);
-        if (*rows < 0) badArgument("option --rows needs a number from 0 on, not \"" + *request.rows + "\"");
-    }
     Zufall random;
     if (request.seed)
         random.setSeed(static_cast<std::uint32_t>(wholeNumber("--seed", *request.seed)));
@@ -56,23 +51,19 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
     // The highest Euro number the window offers: the tip file is loaded with it, and the tips are checked by it.
     const int euroMax = program.eurozahlMax(today());
     CartPlan plan;
-    int tips = 0;
     if (request.slate) {
         const SlateTexts slate = readSlate("--slate", *request.slate, euroMax);
         if (const auto problem = slateCartProblem(slate, euroMax)) throw FileProblem("--slate: " + *problem);
         plan = slateCartPlan(slate);
-        // The slate view's cost counts the row-count spin box, as it was stored.
-        const OptionRow& rowCount = optionRow(Spin::Rows);
-        const auto stored = store.readInt(rowCount.settingName);
-        tips = stored.ok() ? std::clamp<int>(stored.value, rowCount.minimum, rowCount.maximum) : rowCount.firstValue;
     } else {
         const std::vector<std::string> entries = readTipList("--list", *request.list);
         if (const auto problem = listCartProblem(entries, euroMax)) throw FileProblem("--list: " + *problem);
         plan = listCartPlan(entries);
-        tips = static_cast<int>(entries.size());
     }
     const AdditionalGames games = withGameRule(request.games);
-    err << "Kosten: " << cartCostText(rows.value_or(tips), games) << "\n";
+    // The tips the carts carry, and the additional games once per cart, as the window counts them.
+    const CartCount count = cartCount(plan);
+    err << "Kosten: " << cartCostText(count.tips, games, count.carts) << "\n";
 
     const std::vector<Ziehung> sibling = readSiblingDraws(siblingDrawPath(settings, request.folder));
     auto draw = [&] { return ticketText(drawTicketNumber(sibling, level, random)); };

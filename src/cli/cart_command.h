@@ -17,7 +17,6 @@ struct CartRequest {
     AdditionalGames games;              // as ticked; the game rule applies
     std::optional<std::string> seed;    // the generator's seed (default: the clock)
     std::optional<std::string> level;   // 0 … 4, the check level of every drawn number (default 3)
-    std::optional<std::string> rows;    // the tips the cost counts (default: the stored row count, or the list)
 };
 
 // Prints each cart's address on its own line and the cost on err. Bad input throws std::invalid_argument

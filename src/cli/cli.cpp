@@ -74,7 +74,7 @@ const char* const kUsage =
     "                         [--server ADDRESS | --results URL] [--today dd.mm.yyyy]\n"
     "       tombolix-cli cart (--slate FILE.vlt | --list FILE) [--folder DIR]\n"
     "                         [--settings FILE] [--ticket NNNNNNN] [--spiel77] [--super6]\n"
-    "                         [--glueck] [--seed N] [--level 0-4] [--rows N]\n"
+    "                         [--glueck] [--seed N] [--level 0-4]\n"
     "       tombolix-cli script --template FILE --slate FILE.vlt [--folder DIR]\n"
     "                         [--today dd.mm.yyyy] [--date dd.mm.yyyy]\n"
     "       tombolix-cli wheel --numbers LIST --guarantee TifM [--euro LIST] [--seed N]\n"
@@ -218,8 +218,6 @@ const char* const kUsage =
     "                    Super 6 along)\n"
     "  --level N         cart: how much of a drawn ticket number must never have been\n"
     "                    drawn in the sibling draw file, 0 (not checked) to 4 (default 3)\n"
-    "  --rows N          cart: the tips the cost counts (default: the stored row count,\n"
-    "                    or the list's entries)\n"
     "  --numbers LIST    wheel: 6 to 25 main numbers of 1-50, e.g. 3,7,12,19,23,31,40\n"
     "  --guarantee TifM  wheel: 2 <= T <= M <= 5, e.g. 3if4 or 3if3\n"
     "  --euro LIST       wheel: Euro numbers of 1-12: two are played on every ticket,\n"
@@ -339,7 +337,6 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         else if (arg == "--super6") a.cart.games.super6 = true, a.cartOptions = true;
         else if (arg == "--glueck") a.cart.games.glueck = true, a.cartOptions = true;
         else if (arg == "--level") a.cart.level = value(), a.cartOptions = true;
-        else if (arg == "--rows") a.cart.rows = value(), a.cartOptions = true;
         else if (arg == "--help" || arg == "-h") a.help = true;
         else if (arg == "--version") a.command = "version";
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
@@ -386,7 +383,7 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     const bool cart = a.command == "cart";
     if (!cart && a.cartOptions)
-        throw UsageError("--ticket, --spiel77, --super6, --glueck, --level and --rows belong to cart only");
+        throw UsageError("--ticket, --spiel77, --super6, --glueck and --level belong to cart only");
     if (cart && (!a.calc.sets.empty() || a.calc.lock)) throw UsageError("--set and --lock belong to calc only");
     const bool wheel = a.command == "wheel";
     if (!wheel && a.wheelOptions) throw UsageError("--numbers, --guarantee, --euro and --seconds belong to wheel only");

@@ -50,9 +50,10 @@ TEST_F(CliCartTest, SlateOfNineRowsGivesTwoCarts) {
     std::string rows;
     for (int r = 1; r <= 9; ++r) rows += std::to_string(r) + ",12,23,34,45,1,2\r\n";
     const std::string slate = file("tipps.vlt", rows);
-    const Result r = cart({"--slate", slate, "--ticket", "0123456", "--glueck", "--seed", "4711", "--rows", "1"});
+    const Result r = cart({"--slate", slate, "--ticket", "0123456", "--glueck", "--seed", "4711"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "Kosten: 8,25 \u20AC\n");  // Glücksspirale brings Super 6 along
+    // Nine tips, and Glücksspirale with the Super 6 it brings along on each of the two tickets.
+    EXPECT_EQ(r.err, "Kosten: 30,50 \u20AC\n");
 
     const AdditionalGames games{.spiel77 = false, .super6 = true, .glueck = true};
     CartSlots first, second;
@@ -98,7 +99,7 @@ TEST_F(CliCartTest, ListTicketsComeFromTheSeedCheckedAgainstTheSiblingFile) {
         args.insert(args.end(), c.options.begin(), c.options.end());
         const Result r = cart(args);
         ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(r.err, "Kosten: 35,50 \u20AC\n");  // 17 entries and Spiel 77
+        EXPECT_EQ(r.err, "Kosten: 38,50 \u20AC\n");  // 17 entries, and Spiel 77 on each of the three tickets
         const std::vector<std::string> tickets = drawn(sibling, c.level, 99, 3);
         const CartPlan plan = listCartPlan(lines(entries));
         ASSERT_EQ(lines(r.out).size(), 3u);
@@ -121,7 +122,7 @@ TEST_F(CliCartTest, StoredSettingsNameTheHosts) {
                                    "--slate", file("leer.vlt", ""), "--ticket", "7654321"},
                                   folder_.string());
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "Kosten: 24,00 \u20AC\n");  // the stored row count
+    EXPECT_EQ(r.err, "Kosten: 0,00 \u20AC\n");  // no tip goes, whatever the stored row count says
     ASSERT_EQ(lines(r.out).size(), 1u);  // an empty slate: one cart of empty slots
     EXPECT_TRUE(r.out.starts_with("https://r.example/click.asp?ref=")) << r.out;
     EXPECT_NE(r.out.find("https%3A%2F%2Fp.example%2Feurojackpot"), std::string::npos);
@@ -201,7 +202,7 @@ TEST_F(CliCartTest, RefusesBadArgumentsAndLongAddresses) {
         {{"--slate", slate, "--ticket", "123456"}, 2, "--ticket needs seven digits"},
         {{"--slate", slate, "--ticket", "12345x7"}, 2, "--ticket needs seven digits"},
         {{"--slate", slate, "--level", "5"}, 2, "--level needs 0 to 4"},
-        {{"--slate", slate, "--rows", "x"}, 2, "--rows needs a whole number"},
+        {{"--slate", slate, "--rows", "3"}, 2, "--rows"},
         {{"--slate", slate, "--set", "UpDown8=3"}, 2, "--set and --lock belong to calc only"},
         {{"--slate", (folder_ / "missing.vlt").string()}, 1, "--slate"},
         {{"--list", file("lang.txt", "1\t2\t3\t4\t5\t\t\t1\t2\n"), "--settings", (folder_ / "lang.conf").string()},

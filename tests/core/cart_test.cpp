@@ -363,23 +363,42 @@ TEST(CartTest, SettingsFallBackToTheirDefaults) {
 TEST(CartTest, GameRuleAndCost) {
     struct Case {
         int tips;
+        int carts;
         AdditionalGames chosen;
         AdditionalGames ruled;
         std::string cost;
     };
     const Case cases[] = {
-        {1, {false, false, true}, {false, true, true}, "8,25 \u20AC"},  // Glücksspirale alone brings Super 6
-        {1, {true, false, true}, {true, false, true}, "8,50 \u20AC"},
-        {8, {false, false, false}, {false, false, false}, "16,00 \u20AC"},
-        {12, {true, true, false}, {true, true, false}, "26,75 \u20AC"},
-        {17, {true, true, true}, {true, true, true}, "41,75 \u20AC"},
+        {1, 1, {false, false, true}, {false, true, true}, "8,25 \u20AC"},  // Glücksspirale alone brings Super 6
+        {1, 1, {true, false, true}, {true, false, true}, "8,50 \u20AC"},
+        {8, 1, {false, false, false}, {false, false, false}, "16,00 \u20AC"},
+        {12, 2, {true, true, false}, {true, true, false}, "29,50 \u20AC"},  // each cart a ticket of its own
+        {17, 3, {true, true, true}, {true, true, true}, "57,25 \u20AC"},
+        {2000, 250, {false, false, false}, {false, false, false}, "4000,00 \u20AC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cost);
         const AdditionalGames ruled = withGameRule(c.chosen);
         EXPECT_EQ(ruled, c.ruled);
-        EXPECT_EQ(cartCostText(c.tips, ruled), c.cost);
+        EXPECT_EQ(cartCostText(c.tips, ruled, c.carts), c.cost);
     }
+}
+
+// The cost counts what goes into the carts: the slate's rows that hold anything, the list's lines.
+TEST(CartTest, CountIsOfTheTipsHandedOver) {
+    std::array<std::array<std::string, 7>, 12> rows{};
+    EXPECT_EQ(cartCount(slateCartPlan(rows)).tips, 0);
+    EXPECT_EQ(cartCount(slateCartPlan(rows)).carts, 1);  // an empty slate still opens one cart
+    for (int r : {0, 1, 2}) rows[r] = {"1", "2", "3", "4", "5", "1", "2"};
+    EXPECT_EQ(cartCount(slateCartPlan(rows)).tips, 3);
+    rows[8] = {"1", "2", "3", "4", "5", "1", "2"};
+    rows[10] = {"6", "", "", "", "", "", ""};  // a partial row goes, for completing in the cart
+    const CartCount nine = cartCount(slateCartPlan(rows));
+    EXPECT_EQ(nine.tips, 5);
+    EXPECT_EQ(nine.carts, 2);
+    const CartCount list = cartCount(listCartPlan(std::vector<std::string>(17, "1\t2\t3\t4\t5\t1\t2")));
+    EXPECT_EQ(list.tips, 17);
+    EXPECT_EQ(list.carts, 3);
 }
 
 }  // namespace

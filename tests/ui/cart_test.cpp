@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -37,7 +38,8 @@ private slots:
     void listOfSeventeenGivesThreeCarts();
     void tipsThatAreNoTipsOpenNothing();
     void hostThatIsNoHostNameOpensNothing();
-    void closeBoxKeepsTheTicketTakenLast();
+    void escapeAndTheCloseBoxOpenNothing();
+    void manyCartsShowProgressAndStop();
     void windowClosesDuringThePause();
 
 private:
@@ -129,16 +131,21 @@ void CartTest::dialogWithoutSiblingFile() {
             // Level 3 the first time, but nothing to check against: the generator's first seven digits.
             QCOMPARE(c.ticketText(), drawn({}, TicketCheck::None, 4711));
             QVERIFY(!c.spiel77()->isChecked() && !c.super6()->isChecked() && !c.glueck()->isChecked());
-            QCOMPARE(c.cost()->text(), QStringLiteral("10,00 €"));  // the slate's five rows by default
+            // The three tips that go, not the twelve rows a calculation would fill.
+            QCOMPARE(c.cost()->text(), QStringLiteral("6,00 €"));
+            QVERIFY(!c.cartCount()->isVisibleTo(&d));  // one cart: nothing to add
             c.glueck()->click();
             QVERIFY(c.super6()->isChecked());
-            QCOMPARE(c.cost()->text(), QStringLiteral("16,25 €"));
+            QCOMPARE(c.cost()->text(), QStringLiteral("12,25 €"));
             savePicture(d, QStringLiteral("tform5-warenkorb-ohne-zahlen08"));
         }();
         c.abortButton()->click();
         return d.result();
     };
     setRow(1, {"3", "17", "22", "38", "49", "2", "10"});
+    setRow(2, {"4", "17", "22", "38", "49", "2", "10"});
+    setRow(3, {"5", "17", "22", "38", "49", "2", "10"});
+    w().findChild<UpDown*>(QStringLiteral("UpDown8"))->setPosition(12);
     handOver();
     QCOMPARE(shown, 1);
     QTest::qWait(30);
@@ -229,7 +236,16 @@ void CartTest::listOfSeventeenGivesThreeCarts() {
     setRow(1, {"1", "2", "3", "4", "5", "6", "7"});  // the slate is not what goes
     p->seam.dialogHandlers << [&](QDialog& d) {
         auto& c = static_cast<CartDialog&>(d);
-        [&] { QCOMPARE(c.cost()->text(), QStringLiteral("34,00 €")); }();  // 17 list entries
+        [&] {
+            QCOMPARE(c.cost()->text(), QStringLiteral("34,00 €"));  // 17 list entries
+            QVERIFY(c.cartCount()->isVisibleTo(&d));
+            QCOMPARE(c.cartCount()->text(), QStringLiteral("17 Tipps in 3 Warenkörben: sie öffnen sich nacheinander "
+                                                           "im Browser, alle 1 Sekunden einer."));
+            c.spiel77()->click();  // on each of the three tickets
+            QCOMPARE(c.cost()->text(), QStringLiteral("38,50 €"));
+            savePicture(d, QStringLiteral("tform5-warenkorb-drei"));
+            c.spiel77()->click();
+        }();
         setTicket(c, QStringLiteral("0000001"));
         tombolix::zufall().setSeed(1);
         return take(d);
@@ -332,33 +348,64 @@ void CartTest::hostThatIsNoHostNameOpensNothing() {
     QVERIFY(opened().isEmpty());
 }
 
-void CartTest::closeBoxKeepsTheTicketTakenLast() {
-    // Before the first take the carts carry no number.
-    p->seam.dialogHandlers << [](QDialog& d) {
-        d.reject();
-        return d.result();
-    };
-    handOver();
-    QCOMPARE(opened().size(), 1);
-    QVERIFY(opened()[0].contains(QStringLiteral("spielscheinnummer%3D%26spiel77")));
-
-    // Escape takes the number as BitBtn3 does; the close box after it keeps that one.
-    QString taken;
+// Only "Warenkorb" hands anything over: Escape and the close box stop as the abort button does, and a
+// ticket number shown then is never carried by a later cart.
+void CartTest::escapeAndTheCloseBoxOpenNothing() {
+    QString shownThen;
     p->seam.dialogHandlers << [&](QDialog& d) {
-        taken = static_cast<CartDialog&>(d).ticketText();
+        shownThen = static_cast<CartDialog&>(d).ticketText();
         QTest::keyClick(&d, Qt::Key_Escape);
         return d.result();
     };
     p->seam.dialogHandlers << [](QDialog& d) {
-        static_cast<CartDialog&>(d).digit(0)->setPosition(9);
-        d.reject();
+        d.close();  // the close box
         return d.result();
     };
     handOver();
     handOver();
-    QCOMPARE(opened().size(), 3);
-    QVERIFY(opened()[1].contains(QStringLiteral("spielscheinnummer%3D") + taken + QStringLiteral("%26")));
-    QCOMPARE(opened()[2], opened()[1]);
+    QTest::qWait(30);
+    QVERIFY(opened().isEmpty());
+    QVERIFY(cart->takenTicket().isEmpty());
+
+    p->seam.dialogHandlers << [&](QDialog& d) {
+        setTicket(static_cast<CartDialog&>(d), QStringLiteral("1369283"));
+        return take(d);
+    };
+    handOver();
+    QCOMPARE(opened().size(), 1);
+    QVERIFY(opened()[0].contains(QStringLiteral("spielscheinnummer%3D1369283%26")));
+    QVERIFY(!opened()[0].contains(shownThen));
+}
+
+// Many carts: the status bar shows how many are open with a stop button, which ends the hand-over at once;
+// a cart the desktop cannot open ends it too, with no further attempt.
+void CartTest::manyCartsShowProgressAndStop() {
+    w().listView().tips().setLines(std::vector<std::string>(40, "1\t2\t3\t4\t5\t\t\t1\t2"));
+    w().listView().setShown(true);
+    cart->setPause(60000);
+    auto* progress = w().findChild<QWidget*>(QStringLiteral("Fortschritt"));
+    auto* bar = progress->findChild<QProgressBar*>();
+    p->seam.dialogHandlers << take;
+    handOver();
+    QCOMPARE(opened().size(), 1);
+    QVERIFY(cart->isPending());
+    QVERIFY(progress->isVisible());
+    QCOMPARE(bar->value(), 1);
+    QCOMPARE(bar->maximum(), 5);
+    w().findChild<QPushButton*>(QStringLiteral("FortschrittAbbrechen"))->click();
+    QVERIFY(!cart->isPending());
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(status()->text(), QStringLiteral("Übergabe angehalten: 1 von 5 Warenkörben geöffnet."));
+
+    p->seam.openSucceeds = false;
+    cart->setPause(1);
+    p->seam.dialogHandlers << take;
+    handOver();
+    QTest::qWait(50);
+    QCOMPARE(opened().size(), 2);  // one attempt, then no more
+    QVERIFY(!cart->isPending());
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(status()->text(), QStringLiteral("Übergabe angehalten: 0 von 5 Warenkörben geöffnet."));
 }
 
 void CartTest::windowClosesDuringThePause() {

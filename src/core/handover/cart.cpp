@@ -219,6 +219,13 @@ CartPlan listCartPlan(const std::vector<std::string>& entries) {
     return plan;
 }
 
+CartCount cartCount(const CartPlan& plan) {
+    CartCount count{.tips = 0, .carts = static_cast<int>(plan.carts.size())};
+    for (const CartSlots& cart : plan.carts)
+        for (const std::string& tip : cart) count.tips += tip != kEmptyCartTip;
+    return count;
+}
+
 std::string cartAddress(const CartSettings& settings, const CartOrder& order) {
     // The portal's address with its values encoded for its own query ...
     std::string portal = "https://" + settings.portalHost + std::string(kPortalPath) + percentEncoded(order.ticket) +

@@ -70,6 +70,14 @@ CartPlan slateCartPlan(const std::array<std::array<std::string, 7>, 12>& rows);
 // The list's entries in groups of eight, in order; the last group's missing slots stay empty. No entry, no cart.
 CartPlan listCartPlan(const std::vector<std::string>& entries);
 
+// What a hand-over sends: the tips its carts carry (a slot with the empty tip marker carries none) and the
+// carts. The cost counts these, not the rows a calculation would fill.
+struct CartCount {
+    int tips = 0;
+    int carts = 0;
+};
+CartCount cartCount(const CartPlan& plan);
+
 struct CartOrder {
     std::string ticket;  // the ticket number's seven digits as taken (empty before the first take)
     AdditionalGames games;

@@ -15,9 +15,10 @@ struct AdditionalGames {
 // The portal takes the Glücksspirale only together with Spiel 77 or Super 6: alone it brings Super 6 along.
 AdditionalGames withGameRule(AdditionalGames games);
 
-// Price in cents: 2,00 per tip, Spiel 77 1,50, Super 6 1,25, Glücksspirale 5,00.
-long long cartCostCents(int tips, const AdditionalGames& games);
+// Price in cents: 2,00 per tip, and per cart Spiel 77 1,50, Super 6 1,25, Glücksspirale 5,00: every cart is a
+// ticket of its own, with its own ticket number, and the additional games go with the ticket.
+long long cartCostCents(int tips, const AdditionalGames& games, int carts = 1);
 // The price as the dialog shows it: "8,25 €".
-std::string cartCostText(int tips, const AdditionalGames& games);
+std::string cartCostText(int tips, const AdditionalGames& games, int carts = 1);
 
 }  // namespace tombolix

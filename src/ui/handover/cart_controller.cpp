@@ -11,7 +11,7 @@
 #include "ui/handover/cart_dialog.h"
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
-#include "ui/widgets/up_down.h"
+#include "ui/widgets/progress_panel.h"
 
 CartDialog& CartController::dialog() const { return *dialog_; }
 
@@ -35,12 +35,27 @@ CartController::CartController(const CartWidgets& widgets, const CartParts& part
     }
 }
 
+void CartController::finish(const QString& status) {
+    pause_->stop();
+    if (progressShown_) {
+        disconnect(w_.progress->stopButton(), nullptr, this, nullptr);
+        w_.progress->end();
+        progressShown_ = false;
+    }
+    if (w_.statusPanel && !status.isEmpty()) w_.statusPanel->setText(status);
+    plan_ = {};
+    next_ = 0;
+}
+
+void CartController::stop() {
+    if (plan_.carts.empty()) return;
+    finish(messageText(tombolix::Msg::CartStopped, static_cast<int>(next_), static_cast<int>(plan_.carts.size())));
+}
+
 bool CartController::isPending() const { return pause_->isActive(); }
 
 void CartController::handOver() {
-    pause_->stop();
-    plan_ = {};
-    next_ = 0;
+    finish({});
     if (!dialog_) return;
 
     cartSettings_ = tombolix::loadCartSettings(settings_);
@@ -60,19 +75,27 @@ void CartController::handOver() {
         tombolix::siblingDrawPath(cartSettings_, std::filesystem::path(folder_.toStdString()));
     std::error_code error;
     const bool siblingFound = std::filesystem::is_regular_file(sibling, error);
-    const int tips = list ? static_cast<int>(listView_.lines().size()) : (w_.rowCount ? w_.rowCount->position() : 0);
+    // The dialog's cost and cart count are those of the carts that will open.
+    tombolix::CartPlan plan = list ? tombolix::listCartPlan(listView_.lines()) : tombolix::slateCartPlan(slate_.texts());
 
     CartDialog& dialog = *dialog_;
     dialog.prepare(siblingFound, siblingFound ? tombolix::readSiblingDraws(sibling) : std::vector<tombolix::Ziehung>{},
-                   tips);
+                   tombolix::cartCount(plan), pauseMs_);
     dialog.drawTicket(level_);
     const int result = seam_.runDialog(dialog);
     level_ = static_cast<tombolix::TicketCheck>(dialog.checkLevel());
-    if (result == CartDialog::kAbort) return;
-    if (result == QDialog::Accepted) ticket_ = dialog.ticketText();
+    if (result != QDialog::Accepted) return;
+    ticket_ = dialog.ticketText();
 
-    plan_ = list ? tombolix::listCartPlan(listView_.lines()) : tombolix::slateCartPlan(slate_.texts());
-    if (!plan_.carts.empty()) openCart();
+    plan_ = std::move(plan);
+    if (plan_.carts.empty()) return;
+    if (w_.progress && plan_.carts.size() > 1) {
+        w_.progress->begin(static_cast<qint64>(plan_.carts.size()));
+        w_.progress->setDone(0);
+        connect(w_.progress->stopButton(), &QPushButton::clicked, this, &CartController::stop);
+        progressShown_ = true;
+    }
+    openCart();
 }
 
 void CartController::openCart() {
@@ -80,18 +103,28 @@ void CartController::openCart() {
                                     .games = tombolix::withGameRule(dialog_->games()),
                                     .tips = plan_.carts[next_]};
     const std::string address = tombolix::cartAddress(cartSettings_, order);
+    const int total = static_cast<int>(plan_.carts.size());
+    // The first cart that cannot go ends the hand-over with one message: the others would fail alike.
     if (address.size() > tombolix::kMaxCartAddressLength) {
         seam_.message(
             window_, messageText(tombolix::Msg::CartCaption),
             messageText(tombolix::Msg::CartAddressTooLong, next_ + 1, address.size(), tombolix::kMaxCartAddressLength),
             MessageKind::Warning);
-    } else {
-        seam_.openExternal(QString::fromStdString(address));
-        if (w_.statusPanel) w_.statusPanel->setText(messageText(tombolix::Msg::CheckCart));
+        finish(messageText(tombolix::Msg::CartStopped, static_cast<int>(next_), total));
+        return;
+    }
+    if (!seam_.openExternal(QString::fromStdString(address))) {  // the seam has said why
+        finish(messageText(tombolix::Msg::CartStopped, static_cast<int>(next_), total));
+        return;
     }
     ++next_;
+    if (w_.statusPanel) w_.statusPanel->setText(messageText(tombolix::Msg::CheckCart));
+    if (progressShown_) w_.progress->setDone(static_cast<qint64>(next_));
     if (plan_.ticketTiming == tombolix::CartTicketTiming::AfterEachCart) drawAndTake();
-    if (next_ < plan_.carts.size()) pause_->start(pauseMs_);
+    if (next_ < plan_.carts.size())
+        pause_->start(pauseMs_);
+    else
+        finish({});
 }
 
 void CartController::afterPause() {

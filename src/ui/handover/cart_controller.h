@@ -2,7 +2,8 @@
 // "Warenkorb": the tips of the view shown into the portal's shopping cart, eight per cart. Each cart is one
 // address opened in the browser; between two carts a new ticket number is drawn and a pause lets the
 // browser take the one before. The pause runs on a timer: the window stays usable, and a pause pending when
-// the controller goes (with the window) simply ends.
+// the controller goes (with the window) simply ends. Several carts show their progress in the status bar
+// with a stop button; the first cart that cannot be opened ends the hand-over.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,19 +17,19 @@
 class CartDialog;
 class ListViewController;
 class ModalSeam;
+class ProgressPanel;
 class QLabel;
 class QPushButton;
 class QTimer;
 class SlateController;
-class UpDown;
 namespace tombolix {
 class SettingsStore;
 }
 
 struct CartWidgets {
     QPushButton* cart = nullptr;   // Warenkorb; may be null when something else starts handOver()
-    UpDown* rowCount = nullptr;    // UpDown8: the tips the slate view's cost counts
     QLabel* statusPanel = nullptr; // status panel 1
+    ProgressPanel* progress = nullptr;  // the carts opened so far, and the stop button
 };
 
 struct CartParts {
@@ -58,13 +59,18 @@ public:
 public slots:
     // The dialog, then the first cart; the others follow after their pauses. A new hand-over drops the carts
     // of one still pending. A tip that is no valid tip (by the slate's highest Euro number) or a host setting
-    // that is no host name refuses the hand-over with a message before the dialog: nothing opens.
+    // that is no host name refuses the hand-over with a message before the dialog: nothing opens. Only the
+    // dialog's "Warenkorb" goes on; its abort button, Escape and the close box open nothing.
     void handOver();
+    // The carts not opened yet stay closed; the status bar says how many were.
+    void stop();
 
 private:
     void openCart();
     void afterPause();
     void drawAndTake();
+    // The hand-over is over: opened all, stopped, or failed at a cart.
+    void finish(const QString& status);
 
     CartWidgets w_;
     const SlateController& slate_;
@@ -83,4 +89,5 @@ private:
     tombolix::CartSettings cartSettings_;
     tombolix::CartPlan plan_;
     std::size_t next_ = 0;
+    bool progressShown_ = false;  // the status bar's progress is this hand-over's
 };

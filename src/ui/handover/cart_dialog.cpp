@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +75,13 @@ CartDialog::CartDialog(QWidget* parent, ModalSeam& seam) : QDialog(parent), seam
     cost_->setMinimumWidth(cost_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00 €")));
     games->addWidget(cost_);
     layout->addLayout(games);
+    // A long list goes in many carts, one after another: said before the first opens.
+    carts_ = new QLabel(this);
+    carts_->setObjectName(QStringLiteral("Label6"));
+    markProgramText(carts_);
+    carts_->setWordWrap(true);
+    carts_->hide();
+    layout->addWidget(carts_);
 
     levels_ = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Super6 und Spiel77 Option"),
                              {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("Losnummer noch nie gezogen"),
@@ -113,9 +119,13 @@ CartDialog::CartDialog(QWidget* parent, ModalSeam& seam) : QDialog(parent), seam
     applyGameRule();
 }
 
-void CartDialog::prepare(bool siblingFound, std::vector<tombolix::Ziehung> siblingDraws, int tips) {
+void CartDialog::prepare(bool siblingFound, std::vector<tombolix::Ziehung> siblingDraws, tombolix::CartCount count,
+                         int pauseMs) {
     siblingDraws_ = std::move(siblingDraws);
-    tips_ = tips;
+    count_ = count;
+    carts_->setVisible(count.carts > 1);
+    carts_->setText(messageText(tombolix::Msg::CartCarts, count.tips, count.carts,
+                                QString::number((pauseMs + 999) / 1000)));
     search_->setVisible(siblingFound);
     levels_->setVisible(siblingFound);
     explanation_->setVisible(!siblingFound);
@@ -157,14 +167,5 @@ void CartDialog::search() {
 void CartDialog::applyGameRule() {
     const tombolix::AdditionalGames games = tombolix::withGameRule(this->games());
     super6_->setChecked(games.super6);
-    cost_->setText(QString::fromStdString(tombolix::cartCostText(tips_, games)));
-}
-
-void CartDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape takes the number as BitBtn3 does: it is the dialog's cancel button as well.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        take_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    cost_->setText(QString::fromStdString(tombolix::cartCostText(count_.tips, games, count_.carts)));
 }

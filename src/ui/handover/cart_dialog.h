@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/draws/ziehung.h"
+#include "core/handover/cart.h"
 #include "core/handover/cart_games.h"
 #include "core/handover/ticket_number.h"
 
@@ -22,14 +23,17 @@ class UpDown;
 class CartDialog : public QDialog {
     Q_OBJECT
 public:
-    // The result of BitBtn1: the whole hand-over stops. BitBtn3 (and Escape) accept, the close box rejects.
+    // The result of BitBtn1: the whole hand-over stops. Only BitBtn3 accepts; Escape and the close box
+    // reject, and stop it as well.
     static constexpr int kAbort = 2;
 
     CartDialog(QWidget* parent, ModalSeam& seam);
 
     // Before each showing: the sibling draws (siblingFound: its file exists, even when it held nothing
-    // readable), the number of tips the cost counts. Sets the check level to 0 and applies the game rule.
-    void prepare(bool siblingFound, std::vector<tombolix::Ziehung> siblingDraws, int tips);
+    // readable), the tips and carts that will go and the pause between two carts, which the cost and the
+    // cart count say. Sets the check level to 0 and applies the game rule.
+    void prepare(bool siblingFound, std::vector<tombolix::Ziehung> siblingDraws, tombolix::CartCount count,
+                 int pauseMs);
     // Draws a ticket number into the fields with the shared generator, checked at this level.
     void drawTicket(tombolix::TicketCheck level);
 
@@ -44,6 +48,7 @@ public:
     QCheckBox* super6() const { return super6_; }
     QCheckBox* glueck() const { return glueck_; }
     QLabel* cost() const { return cost_; }
+    QLabel* cartCount() const { return carts_; }  // shown only when there is more than one cart
     RadioGroup* levels() const { return levels_; }
     QToolButton* drawButton() const { return draw_; }
     QToolButton* searchButton() const { return search_; }
@@ -57,18 +62,16 @@ public slots:
     // The rule between the additional games, then the cost.
     void applyGameRule();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     ModalSeam& seam_;
     std::vector<tombolix::Ziehung> siblingDraws_;
-    int tips_ = 0;
+    tombolix::CartCount count_;
     std::array<UpDown*, 7> digits_{};
     QCheckBox* spiel77_;
     QCheckBox* super6_;
     QCheckBox* glueck_;
     QLabel* cost_;
+    QLabel* carts_;
     RadioGroup* levels_;
     QToolButton* draw_;
     QToolButton* search_;

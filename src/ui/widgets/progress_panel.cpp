@@ -47,4 +47,9 @@ bool ProgressPanel::step(qint64 done, qint64 total) {
     return step(done);
 }
 
+void ProgressPanel::setDone(qint64 done) {
+    bar_->setValue(static_cast<int>(std::min<qint64>(done, bar_->maximum())));
+    show();
+}
+
 void ProgressPanel::end() { hide(); }

@@ -18,6 +18,8 @@ public:
     bool step(qint64 done);
     // The same, for work whose size is known only as it goes.
     bool step(qint64 done, qint64 total);
+    // For work that runs on timers and needs no events let through: shows the work done at once.
+    void setDone(qint64 done);
     void end();
     bool stopRequested() const { return stop_; }
     QPushButton* stopButton() const { return stopButton_; }
