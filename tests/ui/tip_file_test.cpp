@@ -99,11 +99,25 @@ void TipFileTest::slateIsSavedAndLoadedRowByRow() {
     QCOMPARE(p->seam.shown.last().text, p->folder() + "Tipps/20150612.vlt");
     QCOMPARE(read(file), QByteArray("3,12,25,40,49,2,5\r\n1,7,,,,,9\r\n"));
 
-    // Loading fills rows 1, 2, … in turn; every row gets its line, locked ones too.
+    // A load over rows that hold tips asks first: cancelled or closed, every row stays as it was.
     QTest::mouseClick(p->find<QLabel>(QStringLiteral("Label30")), Qt::LeftButton);  // lock row 2
     write(p->folder() + "Tipps/drei.vlt", "3,12,7\r\n10,20,30,40,50,1,2\r\n5,6,7,8,9,3,4\r\n");
+    QList<QStringList> before;
+    for (int r = 1; r <= 12; ++r) before << row(r);
+    for (const int answer : {1, -1}) {
+        p->seam.fileAnswers.enqueue(p->folder() + "Tipps/drei.vlt");
+        p->seam.choiceAnswers << answer;
+        click("SpeedButton16");
+        for (int r = 1; r <= 12; ++r) QCOMPARE(row(r), before[r - 1]);
+    }
+    QCOMPARE(p->seam.texts("choice").last(),
+             QStringLiteral("Der Tippschein hält schon 3 Tipps. Sollen sie durch die 3 Tipps der Datei „drei.vlt“ "
+                            "ersetzt werden?\nTippschein ersetzen\nAbbrechen"));
+    QCOMPARE(p->seam.count("question"), 0);  // no delete-all question besides
+
+    // Replaced: rows 1, 2, … in turn; every row gets its line, locked ones too.
     p->seam.fileAnswers.enqueue(p->folder() + "Tipps/drei.vlt");
-    p->seam.questionAnswers.enqueue(true);
+    p->seam.choiceAnswers << 0;
     click("SpeedButton16");
     QCOMPARE(p->seam.shown.at(p->seam.shown.size() - 2).text, file);  // proposed: the name last saved
     QCOMPARE(row(1), (QStringList{"3", "12", "", "", "", "", "7"}));
@@ -258,7 +272,7 @@ void TipFileTest::theWindowAndTheCommandLineReadOneFileAlike() {
     QDir().mkpath(p->folder() + "Tipps");
     write(file, text);
     p->seam.fileAnswers.enqueue(file);
-    p->seam.questionAnswers.enqueue(true);
+    p->seam.choiceAnswers << 0;
     click("SpeedButton16");
 
     QStringList window;
@@ -275,7 +289,7 @@ void TipFileTest::theWindowAndTheCommandLineReadOneFileAlike() {
     const QString printable = p->folder() + "Tipps/druck.vlt";
     write(printable, "\r\n40,33,12,7,1,4,9\r\n07,2,3,4,5,6,10\r\n");
     p->seam.fileAnswers.enqueue(printable);
-    p->seam.questionAnswers.enqueue(true);
+    p->seam.choiceAnswers << 0;
     click("SpeedButton16");
     click("BitBtn7");
     QCOMPARE(cli({QStringLiteral("print"), QStringLiteral("--slate"), printable}), read(p->folder() + "Tipp.txt"));

@@ -148,7 +148,16 @@ void WheelDialogTest::chooseBuildAndPutIntoTheListThenPrint() {
 }
 
 void WheelDialogTest::aSmallWheelGoesOntoTheSlate() {
+    // A row that wins 5 + 2 against 29.05.2015 stands on the slate, evaluated: the wheel asks before it
+    // replaces it, and the winnings are the wheel's afterwards, not that row's.
+    const QStringList winner = {"1", "15", "17", "44", "45", "2", "8"};
+    for (int i = 0; i < 7; ++i) w().slate().field(1, i)->setText(winner[i]);
+    w().slate().evaluate();
+    QCOMPARE(w().slate().classCounts().at(5, 2), 1);
+    p->seam.choiceAnswers << 1;  // cancelled: the dialog stays open, the row stays
+    p->seam.choiceAnswers << 0;  // replaced
     int listTickets = -1;
+    QStringList afterCancel;
     const QString failure = withDialog([&](WheelDialog& d) -> QString {
         // Seven numbers, "2 if 2": few enough tickets for the twelve rows.
         choose(d, {5, 10, 15, 20, 25, 30, 35}, {3, 4}, 22);
@@ -156,10 +165,24 @@ void WheelDialogTest::aSmallWheelGoesOntoTheSlate() {
         listTickets = static_cast<int>(d.wheel()->built.tickets.size());
         if (!d.toSlateButton()->isEnabled()) return QStringLiteral("the slate refuses %1 tickets").arg(listTickets);
         d.toSlateButton()->click();
+        if (d.result() == QDialog::Accepted) return QStringLiteral("taken although cancelled");
+        for (int i = 0; i < 7; ++i) afterCancel << w().slate().field(1, i)->text();
+        d.toSlateButton()->click();
         return d.result() == QDialog::Accepted ? QString() : QStringLiteral("still open");
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(afterCancel, winner);
+    const QStringList asked = p->seam.texts(QStringLiteral("choice"));
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked[0].startsWith(QStringLiteral("Der Tippschein hält schon 1 Tipps. Sollen sie durch die %1 Tipps des "
+                                                "Systems ersetzt werden?\nTippschein ersetzen\nAbbrechen")
+                                     .arg(listTickets)),
+             qPrintable(asked[0]));
     QVERIFY(listTickets > 0 && listTickets <= 12);
+    // The tickets are evaluated as they land: every row shows its hits, and the counts are theirs.
+    for (int r = 1; r <= listTickets; ++r) QVERIFY(!w().slate().hitsLabel(r)->text().isEmpty());
+    QCOMPARE(w().slate().classCounts().at(5, 2), 0);
+    QCOMPARE(w().slate().evaluatedTips(), listTickets);
     QVERIFY(!w().listView().isShown());
     std::vector<std::vector<int>> rows;
     for (int r = 1; r <= listTickets; ++r) {

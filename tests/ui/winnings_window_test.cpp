@@ -30,6 +30,7 @@ private slots:
     void init();
     void evaluationButtonShowsTheSlatesWinnings();
     void aWinFoundByTheUpdateInTheListViewOpensTheWinnings();
+    void theWinningsAreThoseOfTheTipsShown();
     void importTakesTheNewDrawsAndReportsTheRest();
 
 private:
@@ -116,6 +117,41 @@ void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {
     QTRY_VERIFY_WITH_TIMEOUT(!w().update().running(), 15000);
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 6, 5));
     QCOMPARE(p->seam.count("dialog"), 0);
+}
+
+// A list with a win, left for the slate: the winnings window shows the slate's three tips, not the list.
+// Back in the list, the list's win is shown again; a delete-all there leaves nothing to count.
+void WinningsWindowTest::theWinningsAreThoseOfTheTipsShown() {
+    w().listView().setShown(true);
+    w().listView().tips().setLines({"1\t15\t17\t44\t45\t\t\t2\t8", "3\t12\t25\t40\t49\t\t\t3\t5"});
+    w().listView().evaluate();
+    QCOMPARE(w().slate().classCounts().at(5, 2), 1);
+    find<QPushButton>("Standardansicht")->click();
+    for (int r = 1; r <= 3; ++r) setRow(r, {QString::number(20 + r), "30", "31", "32", "33", "4", "5"});
+    struct Seen {
+        QString jackpot, total, chance;
+    };
+    QList<Seen> seen;
+    const auto look = [&](QDialog& d) -> int {
+        auto& dialog = dynamic_cast<WinningsDialog&>(d);
+        seen << Seen{dialog.countField(11)->text(), dialog.totalLabel()->text(), dialog.chanceNote()->text()};
+        return int(QDialog::Rejected);
+    };
+    p->seam.dialogHandlers << look << look << look;
+    p->seam.questionAnswers << false << true;  // the slate not copied into the list; delete-all: yes
+    find<QPushButton>("auswertung")->click();
+    QVERIFY(!w().slate().hitsLabel(1)->text().isEmpty());  // the rows show their results too
+    find<QPushButton>("Listenansicht")->click();  // asked whether to copy the slate: no
+    find<QPushButton>("auswertung")->click();
+    find<QToolButton>("SpeedButton11")->click();  // delete-all empties the list
+    find<QPushButton>("auswertung")->click();
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen[0].jackpot, QStringLiteral("0"));
+    QCOMPARE(seen[0].total, QStringLiteral("0,00"));
+    QVERIFY2(seen[0].chance.contains(QStringLiteral("Ihre Tipps 0-mal")), qPrintable(seen[0].chance));
+    QCOMPARE(seen[1].jackpot, QStringLiteral("1"));
+    QVERIFY2(seen[1].chance.contains(QStringLiteral("Ihre Tipps 1-mal")), qPrintable(seen[1].chance));
+    QCOMPARE(seen[2].jackpot, QStringLiteral("0"));
 }
 
 void WinningsWindowTest::importTakesTheNewDrawsAndReportsTheRest() {

@@ -357,6 +357,12 @@ const std::vector<std::string>& MessageTable::defaults() {
         "%1 von 5",  // 280
         "Die Tippliste hält schon %1 Tipps. Was soll mit den %2 Tipps des Systems geschehen?",  // 281
         "%1 bei %2",  // 282
+        "Berechnung gestoppt: %1 von %2 Tipps berechnet",  // 283
+        "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2 Tipps der Datei „%3“ ersetzt werden?",  // 284
+        "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2 Tipps des Systems ersetzt werden?",  // 285
+        "Tippschein ersetzen",  // 286
+        "%1 Tipps in %2 Warenkörben: sie öffnen sich nacheinander im Browser, alle %3 Sekunden einer.",  // 287
+        "Übergabe angehalten: %1 von %2 Warenkörben geöffnet.",  // 288
     };
     return lines;
 }

@@ -321,6 +321,12 @@ enum class Msg : std::size_t {
     WheelIntoListQuestion = 281,  // "Die Tippliste hält schon %1 Tipps. Was soll mit den %2  …"
     // A guarantee in the dialog's list.
     WheelGuaranteeItem = 282,  // "%1 bei %2"
+    CalculationStopped = 283,  // "Berechnung gestoppt: %1 von %2 Tipps berechnet"
+    TipFileOntoSlateQuestion = 284,  // "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2  …"
+    WheelOntoSlateQuestion = 285,  // "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2  …"
+    TipFileReplaceSlate = 286,  // "Tippschein ersetzen"
+    CartCarts = 287,  // "%1 Tipps in %2 Warenkörben: sie öffnen sich nacheinander im  …"
+    CartStopped = 288,  // "Übergabe angehalten: %1 von %2 Warenkörben geöffnet."
 };
 
 class MessageTable {

@@ -268,7 +268,7 @@ void MainWindow::buildControllers() {
     tipFiles_ = tipFiles;
     connect(tips.wheel, &QPushButton::clicked, this, [this] {
         WheelDialog dialog(this, draws_->eurozahlMax(), [this](const std::vector<std::string>& lines, bool intoList) {
-            return tipFiles_->showTips({}, lines, intoList);
+            return tipFiles_->takeWheelTickets(lines, intoList);
         });
         seam_.runDialog(dialog);
     });
@@ -280,12 +280,7 @@ void MainWindow::buildControllers() {
     });
     new PrintoutController(tips.printTips, tips.printOnPaper, *slate_, *listView_, *currentDraw_, seam_, messages_, folder_, this);
     // A new current draw evaluates what is shown: the list in the list view, else the slate.
-    connect(currentDraw_, &CurrentDrawController::drawChanged, this, [this] {
-        if (listView_->isShown())
-            listView_->evaluate();
-        else
-            slate_->evaluate();
-    });
+    connect(currentDraw_, &CurrentDrawController::drawChanged, this, [this] { listView_->evaluateShown(); });
     statistics_ = new StatisticsController(
         {.chartPage = chartPage_,
          .databasePage = databasePage_,
@@ -338,7 +333,7 @@ void MainWindow::buildControllers() {
          .seam = seam_,
          .messages = messages_},
         this);
-    new CartController({.cart = tips.cart, .rowCount = tips.rowCount, .statusPanel = panels_[1]},
+    new CartController({.cart = tips.cart, .statusPanel = panels_[1], .progress = progress_},
                        {.slate = *slate_, .listView = *listView_, .seam = seam_, .settings = *store_}, folder_, this);
     new ClickScriptController({.button = tips.clickScript,
                                .menuItem = handoverItem_,
@@ -367,6 +362,7 @@ void MainWindow::buildControllers() {
     connect(importItem_, &QAction::triggered, imports, &DrawImportController::importDraws);
     tips.evaluation->setEnabled(true);
     winnings_ = new WinningsOpener({.slate = *slate_,
+                                    .listView = *listView_,
                                     .history = *draws_,
                                     .drawDate = databasePage_.drawDate,
                                     .drawServer = internetPage_.drawServer,

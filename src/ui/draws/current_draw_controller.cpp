@@ -63,20 +63,21 @@ void CurrentDrawController::finish() {
     emit drawChanged();
 }
 
-void CurrentDrawController::selectByDate() {
+bool CurrentDrawController::selectByDate() {
     // Only where nothing has the name: a file that cannot be read is reported below, never replaced.
     if (draws_.missing()) {
         seam_.message(window_, window_->windowTitle(),
                       QString::fromStdString(messages_.text(tombolix::Msg::ReadDrawsFirst)), MessageKind::Information);
         draws_.createEmpty();
-        return;
+        return false;
     }
     std::vector<tombolix::Ziehung> draws;
-    if (!draws_.read(draws)) return;
+    if (!draws_.read(draws)) return false;
     const auto selection = tombolix::selectByDate(draws, w_.picker->day(), current_);
     current_ = selection.draw;
     show(selection);
     finish();
+    return true;
 }
 
 void CurrentDrawController::step(bool forward) {

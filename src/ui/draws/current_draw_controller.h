@@ -49,7 +49,8 @@ public:
     void retranslate();
 
 public slots:
-    void selectByDate();   // SpeedButton5
+    // SpeedButton5; false when there was no history to select from (nothing was evaluated then).
+    bool selectByDate();
     void previous();       // SpeedButton6
     void next();           // SpeedButton7
     void deleteCurrent();  // BitBtn6

@@ -9,6 +9,7 @@
 #include "ui/base/modal_seam.h"
 #include "ui/draws/draw_history.h"
 #include "ui/eval/winnings_dialog.h"
+#include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/widgets/date_picker.h"
 
@@ -30,6 +31,7 @@ void WinningsOpener::open() {
         client.get(request.url, request.proxy, std::move(done));
         return true;
     };
+    s_.listView.evaluateShown(WinSound::Silent);
     // What as many random tips would have won against the same draw.
     const tombolix::DayNumber day = s_.drawDate->day();
     std::vector<tombolix::Ziehung> draws;

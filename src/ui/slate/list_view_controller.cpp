@@ -68,18 +68,21 @@ void ListViewController::selectBeside(const QModelIndex& index, QListView* other
     if (other->currentIndex().row() != index.row()) other->setCurrentIndex(other->model()->index(index.row(), 0));
 }
 
-int ListViewController::evaluate() {
+int ListViewController::evaluate(WinSound sound) {
     const tombolix::ListEvaluation result = tombolix::evaluateList(tips_->tips(), currentDraw_);
     results_->setCodes(result.codes);
     slate_.setClassCounts(result.counts, static_cast<long long>(result.tips));
     // One sound however many lines win: a new start of the effect cuts the one playing.
-    if (result.winningLines > 0) seam_.playSound(slate_.soundFile());
+    if (result.winningLines > 0 && sound == WinSound::Play) seam_.playSound(slate_.soundFile());
     return result.bestCode;
 }
+
+int ListViewController::evaluateShown(WinSound sound) { return isShown() ? evaluate(sound) : slate_.evaluate(sound); }
 
 void ListViewController::clear() {
     tips_->clear();
     results_->clear();
+    slate_.setClassCounts({}, 0);
 }
 
 void ListViewController::copySlate() { tips_->append(tombolix::slateListLines(slate_.texts())); }
@@ -101,7 +104,10 @@ void ListViewController::showWithSlate() {
     evaluate();
 }
 
-void ListViewController::showSlate() { setShown(false); }
+void ListViewController::showSlate() {
+    setShown(false);
+    slate_.evaluate(WinSound::Silent);
+}
 
 QString ListViewController::keptListFile() const { return folder_ + QLatin1String(tombolix::kTipListTextFile); }
 

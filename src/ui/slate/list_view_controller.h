@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/eval/matching.h"
+#include "ui/slate/slate_controller.h"
 
 class ModalSeam;
 class QListView;
 class QPushButton;
 class QToolButton;
 class ResultListModel;
-class SlateController;
 class TipListModel;
 namespace tombolix {
 class MessageTable;
@@ -47,8 +47,11 @@ public:
 
     // The list evaluation against the current draw: fills the results and the slate's class counts, plays
     // the sound once when a line wins, returns the best code (0 for an empty list).
-    int evaluate();
-    // Delete-all in the list view.
+    int evaluate(WinSound sound = WinSound::Play);
+    // The evaluation of the view shown: the list's, or the slate's. Whatever the winnings window later
+    // shows belongs to the tips on the screen.
+    int evaluateShown(WinSound sound = WinSound::Play);
+    // Delete-all in the list view: the counts of the list go with it.
     void clear();
 
     // The tip list kept in the program folder ("gewinnzahlen.txt"): read at start-up, written at close.
@@ -58,7 +61,7 @@ public:
 public slots:
     void showWithQuestions();  // "Listenansicht": asks whether to copy the slate (and clear the list first)
     void showWithSlate();      // after a calculation that began in the list view: copies without asking
-    void showSlate();          // "Standard"
+    void showSlate();          // "Standard": the slate's rows evaluated again, their counts the ones shown
     void editList();           // SpeedButton28: the list in the desktop's text editor, then a reload question
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/slate/slate_controller.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -124,12 +126,13 @@ QString SlateController::soundFile() const {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
-int SlateController::evaluate() {
+int SlateController::evaluate(WinSound sound) {
     const tombolix::SlateEvaluation result = tombolix::Komplettcheck(texts(), currentDraw_, evaluationActive_);
     setClassCounts(result.counts, result.completeRows);
     if (!result.ran) return 0;
     showEvaluation(result);
-    for (int i = 0; i < result.winningRows; ++i) seam_.playSound(soundFile());
+    if (sound == WinSound::Play)
+        for (int i = 0; i < result.winningRows; ++i) seam_.playSound(soundFile());
     return result.bestCode;
 }
 
@@ -200,6 +203,20 @@ void SlateController::clearUnlocked() {
 void SlateController::clearUnlockedRows() {
     for (int r = 1; r <= tombolix::kSlateRows; ++r)
         if (!isLocked(r)) clearRow(w_.rows[static_cast<std::size_t>(r - 1)]);
+}
+
+int SlateController::filledRows() const {
+    int filled = 0;
+    for (const SlateRowWidgets& row : w_.rows)
+        filled += std::any_of(row.fields.begin(), row.fields.end(), [](const QLineEdit* f) { return !f->text().isEmpty(); });
+    return filled;
+}
+
+void SlateController::replaceRows(const tombolix::SlateFieldTexts& rows) {
+    for (std::size_t r = 0; r < w_.rows.size(); ++r) {
+        clearRow(w_.rows[r]);
+        for (std::size_t i = 0; i < 7; ++i) w_.rows[r].fields[i]->setText(QString::fromStdString(rows[r][i]));
+    }
 }
 
 void SlateController::setListView(std::function<bool()> shown, std::function<void()> clear) {

@@ -7,6 +7,7 @@
 
 #include "core/eval/matching.h"
 #include "core/eval/slate_evaluation.h"
+#include "core/slate/tip_file.h"
 #include "ui/draws/draw_history.h"
 #include "ui/pages/tip_overview_page.h"
 
@@ -20,6 +21,10 @@ namespace tombolix {
 class MessageTable;
 struct AktuelleZiehung;
 }  // namespace tombolix
+
+// Whether an evaluation that finds a win says so with the sound: a new result does, a view switch or a
+// look before the winnings window does not.
+enum class WinSound { Play, Silent };
 
 struct SlateWidgets {
     std::array<SlateRowWidgets, 12> rows{};
@@ -53,7 +58,7 @@ public:
 
     // The evaluation against the current draw (when it is switched on): marks hits, counts the classes,
     // plays the sound for winning rows and returns the best result code.
-    int evaluate();
+    int evaluate(WinSound sound = WinSound::Play);
     bool evaluationActive() const { return evaluationActive_; }
     void setEvaluationActive(bool active) { evaluationActive_ = active; }
     const tombolix::Klassenzaehler& classCounts() const { return classCounts_; }
@@ -73,6 +78,10 @@ public:
 
     // Row edit through the number-choice dialog, then the Euro completion.
     void editRow(int row);
+    // Rows that hold anything: a load over them asks first.
+    int filledRows() const;
+    // Every row, locked or not, takes these texts; what the rows showed of an earlier evaluation goes.
+    void replaceRows(const tombolix::SlateFieldTexts& rows);
     // Empties the unlocked rows (or the tip lists in the list view) without asking.
     void clearUnlocked();
     // Empties the unlocked rows, also while the list view is shown: the list stays.

@@ -1,6 +1,8 @@
 #include "ui/draws/draw_history.h"
 #include "ui/slate/tip_file_controller.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -99,17 +101,37 @@ bool TipFileController::takeIntoList(const QString& file, const std::vector<std:
                                          messageText(tombolix::Msg::TipFileCancel)});
         if (choice == 1) {
             list.append(fileLines);
-            listView_.evaluate();
             return true;
         }
         if (choice != 0) return false;
     }
     list.setLines(fileLines);
-    listView_.evaluate();
+    return true;
+}
+
+// The same for the slate: rows that hold anything are replaced only when the user says so.
+bool TipFileController::takeOntoSlate(const QString& file, const std::vector<std::string>& fileLines) {
+    const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(fileLines, history_.eurozahlMax());
+    const int filled = slate_.filledRows();
+    if (filled > 0) {
+        const int coming = static_cast<int>(
+            std::count_if(rows.begin(), rows.end(), [](const auto& row) {
+                return std::any_of(row.begin(), row.end(), [](const std::string& f) { return !f.empty(); });
+            }));
+        const QString question = file.isEmpty()
+                                     ? messageText(tombolix::Msg::WheelOntoSlateQuestion, filled, coming)
+                                     : messageText(tombolix::Msg::TipFileOntoSlateQuestion, filled, coming,
+                                                   QFileInfo(file).fileName());
+        const int choice = seam_.choose(window_, window_->windowTitle(), question,
+                                        {messageText(tombolix::Msg::TipFileReplaceSlate), messageText(tombolix::Msg::TipFileCancel)});
+        if (choice != 0) return false;
+    }
+    slate_.replaceRows(rows);
     return true;
 }
 
 void TipFileController::loadFile(const QString& file) {
+    bool loaded = false;
     if (!file.isEmpty()) {
         try {
             if (!showTips(QFileInfo(file).fileName(), tombolix::readTextLines(toPath(file)), listView_.isShown())) return;
@@ -117,8 +139,11 @@ void TipFileController::loadFile(const QString& file) {
             showError(e);
             return;
         }
+        loaded = true;
     }
-    currentDraw_.selectByDate();
+    // The selection evaluates what is shown; without a draw to select, the new tips are evaluated all the
+    // same, so no result of the tips they replaced stays.
+    if (!currentDraw_.selectByDate() && loaded) listView_.evaluateShown();
 }
 
 bool TipFileController::showTips(const QString& name, const std::vector<std::string>& lines, bool intoList) {
@@ -126,15 +151,12 @@ bool TipFileController::showTips(const QString& name, const std::vector<std::str
         if (!listView_.isShown()) listView_.setShown(true);
         return takeIntoList(name, tombolix::listLinesFromTipFile(lines));
     }
-    if (listView_.isShown()) listView_.showSlate();
-    slate_.deleteAll();  // asks; the rows get their lines either way
-    const tombolix::SlateFieldTexts rows = tombolix::slateFromTipLines(lines, history_.eurozahlMax());
-    for (int r = 1; r <= 12; ++r) {
-        for (int i = 0; i < 7; ++i)
-            slate_.field(r, i)->setText(QString::fromStdString(rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(i)]));
-        // Every row holds the file's line now: a cross sum of what stood there before would belong to no
-        // tip (the evaluation gives complete rows their new one).
-        slate_.crossSumLabel(r)->clear();
-    }
+    if (listView_.isShown()) listView_.setShown(false);
+    return takeOntoSlate(name, lines);
+}
+
+bool TipFileController::takeWheelTickets(const std::vector<std::string>& lines, bool intoList) {
+    if (!showTips({}, lines, intoList)) return false;
+    listView_.evaluateShown();
     return true;
 }

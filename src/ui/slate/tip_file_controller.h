@@ -39,7 +39,10 @@ public slots:
     void loadFile(const QString& file);
     // The lines of a tip file called `name` onto the slate, or into the tip list (shown for them), as a
     // loaded file's lines; false when the user cancelled. An empty name stands for a wheel's tickets.
+    // Evaluates nothing: the caller does, once the tips stand.
     bool showTips(const QString& name, const std::vector<std::string>& lines, bool intoList);
+    // A wheel's tickets onto the slate or into the list, then evaluated; false when the user cancelled.
+    bool takeWheelTickets(const std::vector<std::string>& lines, bool intoList);
 
 private:
     void showError(const std::exception& e);
@@ -51,6 +54,9 @@ private:
     // Replaces the list with the file's lines or adds them, as the user chooses; false when cancelled. No
     // file: a wheel's tickets.
     bool takeIntoList(const QString& file, const std::vector<std::string>& fileLines);
+    // Fills every row from the file's lines; rows that hold anything are replaced only when the user says
+    // so (false when cancelled: every row stays).
+    bool takeOntoSlate(const QString& file, const std::vector<std::string>& fileLines);
 
     TipFileWidgets w_;
     SlateController& slate_;
