@@ -12,10 +12,10 @@ namespace tombolix::wheel {
 namespace {
 
 // Per ticket as in wheel_annealer.cpp; an orbit's move changes the cost n times as much.
-constexpr double kHottest = 0.5;
-constexpr double kColdest = 0.05;
-constexpr double kCooling = 0.999;
-constexpr std::uint64_t kCheckEvery = 1 << 16;
+constexpr double kOrbitHottest = 0.5;
+constexpr double kOrbitColdest = 0.05;
+constexpr double kOrbitCooling = 0.999;
+constexpr std::uint64_t kOrbitCheckEvery = 1 << 16;
 
 class Cycle {
 public:
@@ -49,10 +49,10 @@ std::vector<LabelSet> annealOrbits(int labels, Guarantee guarantee, int cycle, s
 
     const int nearMiss = guarantee.hits - 1;
     const double scale = static_cast<double>(cycle);
-    double temperature = kHottest * scale;
+    double temperature = kOrbitHottest * scale;
     std::size_t moves = 0;
     const std::size_t movesPerTemperature = orbits * kTicketNumbers * static_cast<std::size_t>(labels - kTicketNumbers);
-    std::uint64_t nextCheck = counter.work() + kCheckEvery;
+    std::uint64_t nextCheck = counter.work() + kOrbitCheckEvery;
     std::vector<LabelSet> cover;
     while (counter.work() < limits.work) {
         if (counter.uncoveredCount() == 0) {
@@ -83,11 +83,11 @@ std::vector<LabelSet> annealOrbits(int labels, Guarantee guarantee, int cycle, s
 
         if (++moves >= movesPerTemperature) {
             moves = 0;
-            temperature *= kCooling;
-            if (temperature < kColdest * scale) temperature = kHottest * scale;
+            temperature *= kOrbitCooling;
+            if (temperature < kOrbitColdest * scale) temperature = kOrbitHottest * scale;
         }
         if (counter.work() >= nextCheck) {
-            nextCheck = counter.work() + kCheckEvery;
+            nextCheck = counter.work() + kOrbitCheckEvery;
             if (limits.goOn && !limits.goOn(counter.work())) break;
         }
     }
