@@ -83,9 +83,15 @@ void printStatisticJson(StatisticKind kind, const Statistic& statistic, const st
         jsonList(out, figures.band, [&](const std::pair<double, double>& b) {
             out << '[' << jsonNumber(b.first) << ',' << jsonNumber(b.second) << ']';
         });
-        if (frequencies)
+        if (frequencies) {
             out << ",\"chi2\":" << jsonNumber(figures.chi2) << ",\"dof\":" << figures.dof
-                << ",\"p_value\":" << jsonNumber(figures.pValue);
+                << ",\"p_value\":" << jsonNumber(figures.pValue) << ",\"p_method\":\""
+                << (figures.method == chance::PValueMethod::MonteCarlo ? "monte-carlo"
+                    : figures.method == chance::PValueMethod::ChiSquare ? "chi-square-corrected"
+                                                                        : "none")
+                << '"';
+            if (figures.method == chance::PValueMethod::MonteCarlo) out << ",\"simulations\":" << figures.simulations;
+        }
         else
             out << ",\"group_expected\":" << jsonNumber(chance::expectedGroupCount(group, counted.size()));
         out << '}';

@@ -335,11 +335,12 @@ TEST_F(CliStatsTest, JsonAddsWhatChanceGives) {
         double chi2;                     // over the numbers of the chart
         int dof;
     } cases[] = {
-        // (1.8² + 8 · 0.8² + 41 · 0.2²) / 0.2 over the fifty numbers.
+        // (1.8² + 8 · 0.8² + 41 · 0.2²) / 0.2 over the fifty numbers, scaled by 49/45 for numbers drawn
+        // without replacement; the Euro numbers' by 9/8.
         {"frequency",
          "{\"kind\":\"frequency\",\"title\":\"Zahlenverteilung     Ziehungen : 2    Quersumme: 23\",\"bars\":[[1,2],[2,1],",
-         {"\"draws\":2,\"chance\":{\"expected\":[0.2,0.2,", "\"band\":[[0,1.03155757467538],"}, 50.0, 49},
-        {"euro-frequency", "{\"kind\":\"euro-frequency\",", {"\"expected\":[0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4]"}, 11.0, 9},
+         {"\"draws\":2,\"chance\":{\"expected\":[0.2,0.2,", "\"band\":[[0,1.03155757467538],"}, 50.0 * 49 / 45, 49},
+        {"euro-frequency", "{\"kind\":\"euro-frequency\",", {"\"expected\":[0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4,0.4]"}, 11.0 * 9 / 8, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -349,7 +350,11 @@ TEST_F(CliStatsTest, JsonAddsWhatChanceGives) {
         for (const std::string& part : c.parts) EXPECT_NE(json.out.find(part), std::string::npos) << json.out;
         EXPECT_NEAR(jsonField(json.out, "chi2"), c.chi2, 1e-12);
         EXPECT_EQ(jsonField(json.out, "dof"), c.dof);
-        EXPECT_NEAR(jsonField(json.out, "p_value"), oddChiSquareTail(c.chi2, c.dof), 1e-9);
+        // Two draws are far too few for the χ² law: the p-value is simulated, and says so.
+        EXPECT_NE(json.out.find("\"p_method\":\"monte-carlo\",\"simulations\":4999"), std::string::npos) << json.out;
+        const double p = jsonField(json.out, "p_value");
+        EXPECT_GT(p, 0.0);
+        EXPECT_LE(p, 1.0);
     }
 
     Result r = stats({"pairs", "--start", "31.05.2015", "--end", "08.06.2015", "--json"});
@@ -361,6 +366,17 @@ TEST_F(CliStatsTest, JsonAddsWhatChanceGives) {
     EXPECT_EQ(r.out.find("\"chi2\""), std::string::npos);
     // The text stays as it was.
     EXPECT_EQ(stats({"pairs", "--start", "31.05.2015", "--end", "08.06.2015"}).out.rfind("Ziehungen : 2", 0), 0u);
+    {
+        // Three years of draws are enough for the χ² law: the corrected statistic against χ²(49).
+        const DrawFile file(folder_);
+        file.createEmpty();
+        file.append(tombolix::makeDemoHistory(tombolix::dayNumber(2015, 6, 5)));
+        const Result json = stats({"frequency", "--start", "23.03.2012", "--end", "05.06.2015", "--json"});
+        ASSERT_EQ(json.code, 0) << json.err;
+        EXPECT_NE(json.out.find("\"dof\":49,"), std::string::npos) << json.out;
+        EXPECT_NE(json.out.find("\"p_method\":\"chi-square-corrected\""), std::string::npos) << json.out;
+        EXPECT_NEAR(jsonField(json.out, "p_value"), oddChiSquareTail(jsonField(json.out, "chi2"), 49), 1e-9);
+    }
 }
 
 TEST_F(CliStatsTest, LanguageTakesTheMessageFileOfTheFolder) {

@@ -173,18 +173,22 @@ TEST(Chance, ChiSquareTailAndFrequencyFigures) {
     expectClose(main.expected[7], 100.0, 1e-15, "expected");
     expectClose(main.band[7].first, 100 - 1.96 * std::sqrt(90.0), 1e-12, "band low");
     expectClose(main.band[7].second, 100 + 1.96 * std::sqrt(90.0), 1e-12, "band high");
-    expectClose(main.chi2, 18.0, 1e-12, "chi2");
+    // Pearson's X² = 18, scaled by 49/45 for five numbers drawn without replacement.
+    expectClose(main.chi2, 18.0 * 49 / 45, 1e-12, "chi2");
     EXPECT_EQ(main.dof, 49);
-    expectClose(main.pValue, chiSquareUpperTail(18.0, 49), 1e-15, "p");
+    expectClose(main.pValue, chiSquareUpperTail(18.0 * 49 / 45, 49), 1e-15, "p");
+    EXPECT_EQ(main.method, PValueMethod::ChiSquare);
 
-    // 100 draws of eight Euro numbers and 200 of ten: numbers 9 and 10 only in the second era.
-    std::vector<int> ranges(100, 8);
-    ranges.resize(300, 10);
-    const FrequencyChance euro = euroNumberChance(std::vector<int>(10, 60), ranges);
+    // 100 draws of eight Euro numbers and 200 of ten: numbers 9 and 10 only in the second era. Each era is
+    // tested on its own counts, and the two corrected statistics are summed.
+    const UniformityEra eight{.range = 8, .perDraw = 2, .draws = 100, .counts = {30, 20, 25, 25, 25, 25, 25, 25}};
+    const UniformityEra ten{.range = 10, .perDraw = 2, .draws = 200, .counts = std::vector<long long>(10, 40)};
+    const FrequencyChance euro = euroNumberChance(10, {eight, ten});
     expectClose(euro.expected[0], 100 * 2.0 / 8 + 200 * 2.0 / 10, 1e-15, "Euro 1");
     expectClose(euro.expected[9], 200 * 2.0 / 10, 1e-15, "Euro 10");
     expectClose(euro.band[9].second, 40 + 1.96 * std::sqrt(200 * 0.2 * 0.8), 1e-12, "Euro 10 band");
-    EXPECT_EQ(euro.dof, 9);
+    EXPECT_EQ(euro.dof, 7 + 9);
+    expectClose(euro.chi2, (25.0 + 25.0) / 25 * 7 / 6, 1e-12, "Euro chi2");
 
     expectClose(expectedGroupCount(2, 1000), 1000.0 * 17296 / 2118760, 1e-12, "pair");
     expectClose(expectedGroupCount(4, 1000), 1000.0 * 46 / 2118760, 1e-12, "quad");
@@ -262,6 +266,22 @@ TEST(Chance, FiguresInWords) {
     EXPECT_EQ(winningChanceText(english, figures),
               "Random tips would have won 31.2 times on these draws on average; yours won 33 times. A result this good "
               "happens by chance in 41% of cases.");
+
+    // A chart's test says how its p-value was reached.
+    FrequencyChance chart;
+    chart.chi2 = 55.83;
+    chart.dof = 49;
+    chart.pValue = 0.2334;
+    chart.method = PValueMethod::ChiSquare;
+    EXPECT_EQ(chiSquareText(german, chart),
+              "χ² = 55,8 bei 49 Freiheitsgraden, p = 0,233: so ungleich wie hier verteilt der Zufall die Zahlen in 23 % "
+              "der Fälle. Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² ist dafür korrigiert (Genest, "
+              "Lockhart und Stephens 2002), bei mehreren Euro-Zeiträumen je Zeitraum, und summiert.");
+    chart.method = PValueMethod::MonteCarlo;
+    chart.simulations = 4999;
+    EXPECT_TRUE(chiSquareText(german, chart).ends_with(
+        "der Fälle. Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus 4999 simulierten fairen Ziehungsreihen "
+        "derselben Zeiträume und Längen."));
 }
 
 }  // namespace

@@ -363,6 +363,8 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Tippschein ersetzen",  // 286
         "%1 Tipps in %2 Warenkörben: sie öffnen sich nacheinander im Browser, alle %3 Sekunden einer.",  // 287
         "Übergabe angehalten: %1 von %2 Warenkörben geöffnet.",  // 288
+        "Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² ist dafür korrigiert (Genest, Lockhart und Stephens 2002), bei mehreren Euro-Zeiträumen je Zeitraum, und summiert.",  // 289
+        "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus %1 simulierten fairen Ziehungsreihen derselben Zeiträume und Längen.",  // 290
     };
     return lines;
 }

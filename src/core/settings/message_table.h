@@ -327,6 +327,8 @@ enum class Msg : std::size_t {
     TipFileReplaceSlate = 286,  // "Tippschein ersetzen"
     CartCarts = 287,  // "%1 Tipps in %2 Warenkörben: sie öffnen sich nacheinander im  …"
     CartStopped = 288,  // "Übergabe angehalten: %1 von %2 Warenkörben geöffnet."
+    ChanceMethodCorrected = 289,  // "Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² …"
+    ChanceMethodSimulated = 290,  // "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus % …"
 };
 
 class MessageTable {

@@ -62,52 +62,24 @@ Span convolve(const Span& a, const Span& b) {
     return sum;
 }
 
-// The regularised lower incomplete gamma function P(a, x) by its series (x < a + 1).
-double lowerGammaSeries(double a, double x) {
-    double term = 1 / a, sum = term;
-    for (int n = 1; n < 10000; ++n) {
-        term *= x / (a + n);
-        sum += term;
-        if (std::abs(term) < std::abs(sum) * 1e-16) break;
-    }
-    return sum * std::exp(-x + a * std::log(x) - std::lgamma(a));
-}
-
-// The regularised upper incomplete gamma function Q(a, x) by its continued fraction (x ≥ a + 1).
-double upperGammaFraction(double a, double x) {
-    constexpr double kTiny = 1e-300;
-    double b = x + 1 - a, c = 1 / kTiny, d = 1 / b, h = d;
-    for (int i = 1; i < 10000; ++i) {
-        const double an = -i * (i - a);
-        b += 2;
-        d = an * d + b;
-        if (std::abs(d) < kTiny) d = kTiny;
-        c = b + an / c;
-        if (std::abs(c) < kTiny) c = kTiny;
-        d = 1 / d;
-        const double step = d * c;
-        h *= step;
-        if (std::abs(step - 1) < 1e-16) break;
-    }
-    return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
-}
-
-FrequencyChance chiSquareOf(const std::vector<int>& counts, std::vector<double> expected, const std::vector<double>& variance) {
+// The band of each number; the test comes from the caller.
+FrequencyChance bandsOf(std::vector<double> expected, const std::vector<double>& variance) {
     FrequencyChance result;
     result.band.reserve(expected.size());
-    int withExpectation = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const double spread = 1.96 * std::sqrt(variance[i]);
         result.band.emplace_back(std::max(0.0, expected[i] - spread), expected[i] + spread);
-        if (expected[i] <= 0) continue;
-        ++withExpectation;
-        const double observed = i < counts.size() ? counts[i] : 0;
-        result.chi2 += (observed - expected[i]) * (observed - expected[i]) / expected[i];
     }
-    result.dof = std::max(0, withExpectation - 1);
-    result.pValue = chiSquareUpperTail(result.chi2, result.dof);
     result.expected = std::move(expected);
     return result;
+}
+
+void takeTest(FrequencyChance& figures, const UniformityTest& test) {
+    figures.chi2 = test.statistic;
+    figures.dof = test.dof;
+    figures.pValue = test.pValue;
+    figures.method = test.method;
+    figures.simulations = test.simulations;
 }
 
 }  // namespace
@@ -249,22 +221,41 @@ double atLeastProbability(const std::vector<std::pair<long long, double>>& binom
 FrequencyChance mainNumberChance(const std::vector<int>& counts, std::size_t draws) {
     constexpr double p = 5.0 / 50.0;
     const double n = static_cast<double>(draws);
-    return chiSquareOf(counts, std::vector<double>(50, n * p), std::vector<double>(50, n * p * (1 - p)));
+    FrequencyChance result = bandsOf(std::vector<double>(50, n * p), std::vector<double>(50, n * p * (1 - p)));
+    UniformityEra era{.range = 50, .perDraw = 5, .draws = draws, .counts = {}};
+    for (int count : counts) era.counts.push_back(count);
+    takeTest(result, uniformityTest({era}));
+    return result;
 }
 
-FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vector<int>& euroRanges) {
-    std::map<int, double> drawsByRange;
-    for (int range : euroRanges) drawsByRange[range] += 1;
-    const std::size_t numbers = counts.size();
+FrequencyChance euroNumberChance(std::size_t numbers, const std::vector<UniformityEra>& eras) {
     std::vector<double> expected(numbers, 0.0), variance(numbers, 0.0);
-    for (const auto& [range, draws] : drawsByRange) {
-        const double p = 2.0 / range;
-        for (int number = 1; number <= range && static_cast<std::size_t>(number) <= numbers; ++number) {
+    for (const UniformityEra& era : eras) {
+        const double draws = static_cast<double>(era.draws), p = 2.0 / era.range;
+        for (int number = 1; number <= era.range && static_cast<std::size_t>(number) <= numbers; ++number) {
             expected[number - 1] += draws * p;
             variance[number - 1] += draws * p * (1 - p);
         }
     }
-    return chiSquareOf(counts, std::move(expected), variance);
+    FrequencyChance result = bandsOf(std::move(expected), variance);
+    takeTest(result, uniformityTest(eras));
+    return result;
+}
+
+std::vector<UniformityEra> euroEras(const std::vector<Ziehung>& draws, const std::vector<int>& euroRanges) {
+    std::map<int, UniformityEra> byRange;
+    for (std::size_t d = 0; d < draws.size() && d < euroRanges.size(); ++d) {
+        const int range = euroRanges[d];
+        UniformityEra& era = byRange[range];
+        if (era.draws == 0) era = {.range = range, .perDraw = 2, .draws = 0, .counts = std::vector<long long>(range, 0)};
+        ++era.draws;
+        // A number outside its era's range would be no fair draw of it; the file's checks keep such draws out.
+        for (int i = 0; i < 2; ++i)
+            if (draws[d].euro(i) >= 1 && draws[d].euro(i) <= range) ++era.counts[draws[d].euro(i) - 1];
+    }
+    std::vector<UniformityEra> eras;
+    for (auto& [range, era] : byRange) eras.push_back(std::move(era));
+    return eras;
 }
 
 FrequencyChance frequencyChartChance(const Statistic& chart, const std::vector<Ziehung>& draws, DayNumber start,
@@ -272,13 +263,15 @@ FrequencyChance frequencyChartChance(const Statistic& chart, const std::vector<Z
     std::vector<Ziehung> counted;
     for (const Ziehung& z : draws)
         if (inFrequencyWindow(z, start, end)) counted.push_back(z);
-    std::vector<int> counts;
-    for (const StatisticBar& bar : chart.bars) counts.push_back(bar.y);
-    if (!euroNumbers) return mainNumberChance(counts, counted.size());
+    if (!euroNumbers) {
+        std::vector<int> counts;
+        for (const StatisticBar& bar : chart.bars) counts.push_back(bar.y);
+        return mainNumberChance(counts, counted.size());
+    }
     // Each counted draw with its era's range as the whole history decides it.
     std::vector<DayNumber> days;
     for (const Ziehung& z : counted) days.push_back(z.date);
-    return euroNumberChance(counts, euroRangesOn(days, draws));
+    return euroNumberChance(chart.bars.size(), euroEras(counted, euroRangesOn(days, draws)));
 }
 
 FrequencyChance runChartChance(const Statistic& chart, const std::vector<Ziehung>& draws, DayNumber start,
@@ -294,13 +287,6 @@ FrequencyChance runChartChance(const Statistic& chart, const std::vector<Ziehung
         result.band.emplace_back(std::max(0.0, expected - spread), expected + spread);
     }
     return result;
-}
-
-double chiSquareUpperTail(double x, int dof) {
-    if (dof <= 0) return 1;
-    if (x <= 0) return 1;
-    const double a = dof / 2.0, half = x / 2;
-    return half < a + 1 ? 1 - lowerGammaSeries(a, half) : upperGammaFraction(a, half);
 }
 
 double expectedGroupCount(int size, std::size_t draws) {

@@ -10,7 +10,9 @@
 
 #include "core/base/dates.h"
 #include "core/draws/ziehung.h"
+#include "core/stats/chi_square.h"
 #include "core/stats/statistics.h"
+#include "core/stats/uniformity.h"
 
 namespace tombolix::chance {
 
@@ -85,20 +87,25 @@ HitsChance hitsChance(const std::vector<long long>& hits);
 // P(X ≥ k) for X the sum of independent binomials (trials, p), exactly up to double rounding.
 double atLeastProbability(const std::vector<std::pair<long long, double>>& binomials, long long k);
 
-// A frequency chart against chance: per number the expected count and the band expected ± 1.96 σ, and
-// Pearson's chi-square of the counts over the numbers with an expectation, with its degrees of freedom and
-// p-value.
+// A frequency chart against chance: per number the expected count and the band expected ± 1.96 σ, and the
+// test whether the numbers came equally often (uniformity.h): its statistic, degrees of freedom, p-value and
+// how the p-value was reached.
 struct FrequencyChance {
     std::vector<double> expected;
     std::vector<std::pair<double, double>> band;
     double chi2 = 0;
     int dof = 0;
     double pValue = 1;
+    PValueMethod method = PValueMethod::None;
+    int simulations = 0;
 };
 // counts[i] is how often number i + 1 came in `draws` draws (five of fifty each).
 FrequencyChance mainNumberChance(const std::vector<int>& counts, std::size_t draws);
-// counts[i] for Euro number i + 1 (the numbers a chart shows); two per draw out of that draw's range.
-FrequencyChance euroNumberChance(const std::vector<int>& counts, const std::vector<int>& euroRanges);
+// Euro numbers 1 … `numbers` (the numbers a chart shows), drawn two a draw out of each era's range; each era
+// with its own counts, which the test needs: the pooled counts of several eras have no simple law.
+FrequencyChance euroNumberChance(std::size_t numbers, const std::vector<UniformityEra>& eras);
+// The eras of these draws (each with its range, as euroRanges gives it) and their Euro numbers' counts.
+std::vector<UniformityEra> euroEras(const std::vector<Ziehung>& draws, const std::vector<int>& euroRanges);
 
 // What chance gives for a frequency chart of these draws (counted as the chart counts them: start ≤ date ≤
 // end), of the main numbers or of the Euro numbers; its bars are the observed counts.
@@ -111,9 +118,6 @@ FrequencyChance frequencyChartChance(const Statistic& chart, const std::vector<Z
 // each other, so the bars get no chi-square test (dof 0, p 1).
 FrequencyChance runChartChance(const Statistic& chart, const std::vector<Ziehung>& draws, DayNumber start,
                                DayNumber end, int length);
-
-// The upper tail of the chi-square distribution: P(χ²(dof) ≥ x).
-double chiSquareUpperTail(double x, int dof);
 
 // How often one given group of `size` main numbers (a pair, a triple, a quadruple) is expected to come
 // among `draws` draws.

@@ -55,7 +55,12 @@ std::string chiSquareText(const MessageTable& messages, const FrequencyChance& f
     const std::string dof = std::to_string(figures.dof);
     const std::string p = decimalText(messages, figures.pValue, figures.pValue >= 0.001 ? 3 : 6);
     const std::string percent = percentText(messages, figures.pValue);
-    return fillIn(messages.text(Msg::ChanceChiSquare), {chi2, dof, p, percent});
+    std::string text = fillIn(messages.text(Msg::ChanceChiSquare), {chi2, dof, p, percent});
+    // How p was reached, so that anyone can check it.
+    if (figures.method == PValueMethod::ChiSquare) text += " " + messages.text(Msg::ChanceMethodCorrected);
+    if (figures.method == PValueMethod::MonteCarlo)
+        text += " " + fillIn(messages.text(Msg::ChanceMethodSimulated), {std::to_string(figures.simulations)});
+    return text;
 }
 
 std::string chartChanceText(const MessageTable& messages, const FrequencyChance& figures) {
