@@ -272,7 +272,7 @@ TEST(QuoteResponse, StakeAndTheEndsOfTheBody) {
 
 TEST(QuoteDownload, PanelsAlongTheAnswer) {
     const std::string good = body("1.000,00", std::vector<std::string>(12, "3"));
-    const std::array<std::string, 2> received = {"Received " + std::to_string(good.size()) + " bytes",
+    const std::array<std::string, 2> received = {std::to_string(good.size()) + " Bytes empfangen",
                                                  "Keine Gewähr für die Richtigkeit der Zahlen!"};
     struct Case {
         const char* name;
@@ -284,14 +284,14 @@ TEST(QuoteDownload, PanelsAlongTheAnswer) {
         {"read", {true, 200, "OK", "HTTP/1.1 200 OK", good}, received, true},
         {"any success status", {true, 204, "x", "HTTP/1.1 204 x", good}, received, true},
         {"a redirect that was not followed", {true, 302, "Found", "HTTP/1.1 302 Found", good},
-         {"Failed : 302 Found", "konnte Quote nicht laden"}, false},
+         {"Fehlgeschlagen: 302 Found", "konnte Quote nicht laden"}, false},
         {"cut off", {false, 200, "abgebrochen nach 31 von 39 Bytes", "HTTP/1.1 200 OK: abgebrochen nach 31 von 39 Bytes", ""},
-         {"Failed : 200 abgebrochen nach 31 von 39 Bytes", "konnte Quote nicht laden"}, false},
+         {"Fehlgeschlagen: 200 abgebrochen nach 31 von 39 Bytes", "konnte Quote nicht laden"}, false},
         {"no semicolon", {true, 200, "OK", "HTTP/1.1 200 OK", "leer"},
-         {"Received 4 bytes", "konnte Quote nicht laden"}, false},
+         {"4 Bytes empfangen", "konnte Quote nicht laden"}, false},
         {"not found", {true, 404, "Not Found", "HTTP/1.1 404 Not Found", good},
-         {"Failed : 404 Not Found", "konnte Quote nicht laden"}, false},
-        {"no answer", {false, 0, "Host not found", "", ""}, {"Failed : 0 Host not found", "konnte Quote nicht laden"},
+         {"Fehlgeschlagen: 404 Not Found", "konnte Quote nicht laden"}, false},
+        {"no answer", {false, 0, "Host not found", "", ""}, {"Fehlgeschlagen: 0 Host not found", "konnte Quote nicht laden"},
          false},
     };
     for (const Case& c : cases) {

@@ -91,6 +91,7 @@ private slots:
     void withoutLanguageFilesTheUserIsToldAndNothingChanges();
     void aSwitchAfterVisitingEveryPageEqualsAStartInThatLanguage();
     void statusTextsFollowTheSwitchOrGo();
+    void aStartWithoutAChosenLanguageIsGerman();
 };
 
 void LanguageTest::englishAtStartThenGermanFromTheMenu() {
@@ -208,6 +209,23 @@ void LanguageTest::statusTextsFollowTheSwitchOrGo() {
     QCOMPARE(w.statusText(1).toStdString(), w.messages().text(tombolix::Msg::TipsCalculated));
     QVERIFY(w.statusText(1).contains(QStringLiteral("Tipp")));
     QCOMPARE(w.statusText(0), QString());  // put together: it cannot be said again
+}
+
+// A first start, no language stored: every text, the messages too, is what choosing "Deutsch" shows.
+void LanguageTest::aStartWithoutAChosenLanguageIsGerman() {
+    ProgramFixture p;
+    QVERIFY(ProgramFixture::copyShippedLanguageFiles(p.folder() + QStringLiteral("land")));
+    MainWindow& w = p.start();
+    const QMap<QString, QString> texts = allTexts(w);
+    const QMap<QString, QString> shown = shownTexts(w);
+    const tombolix::MessageTable messages = w.messages();
+    w.findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    QCOMPARE(checkedLanguages(w), QStringList{QStringLiteral("Deutsch1")});
+    QStringList wrong = differences(allTexts(w), texts) + differences(shownTexts(w), shown);
+    for (std::size_t i = 0; i < w.messages().size(); ++i)
+        if (messages.text(i) != w.messages().text(i))
+            wrong << QStringLiteral("message %1: \"%2\"").arg(i).arg(QString::fromStdString(messages.text(i)));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 TOMBOLIX_UI_TEST(LanguageTest)

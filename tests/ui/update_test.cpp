@@ -133,7 +133,7 @@ void UpdateTest::stopAbortsTheRequestInFlight() {
     find<QPushButton>("BitBtn1")->click();
     QVERIFY(find<QToolButton>("SpeedButton8")->isVisible());
     QVERIFY(!find<QPushButton>("BitBtn1")->isEnabled());
-    QTRY_VERIFY(w().statusText(0).startsWith(QStringLiteral("Loading 05.06.2015 (1/2)")));
+    QTRY_VERIFY(w().statusText(0).startsWith(QStringLiteral("Laden 05.06.2015 (1/2)")));
     QTRY_COMPARE(server->targets().size(), std::size_t(1));
     QElapsedTimer clock;
     clock.start();
@@ -144,7 +144,7 @@ void UpdateTest::stopAbortsTheRequestInFlight() {
     QCOMPARE(server->targets().size(), std::size_t(1));
     QVERIFY(find<QToolButton>("SpeedButton8")->isHidden());
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 5, 29));
-    // Where "Loading …" stood: the update was stopped; and nothing came to vouch for.
+    // Where "Laden …" stood: the update was stopped; and nothing came to vouch for.
     QCOMPARE(w().statusText(0), QStringLiteral("Abgebrochen"));
     QVERIFY(!w().statusText(1).contains(QStringLiteral("Keine Gewähr")));
 }

@@ -45,8 +45,8 @@ struct QuoteDownloadSteps {
     std::optional<QuoteResponse> response;    // none: failed or unreadable; nothing is written
     std::array<std::string, 2> donePanels;    // after the quotes are written (with a response only)
 };
-// A whole answer with a 2xx status is read ("Received N bytes"); any other (an error status, a cut-off
-// body, none at all) fails ("Failed : 404 Not Found", "konnte Quote nicht laden") and its body is not
+// A whole answer with a 2xx status is read ("N Bytes empfangen"); any other (an error status, a cut-off
+// body, none at all) fails ("Fehlgeschlagen: 404 Not Found", "konnte Quote nicht laden") and its body is not
 // looked at.
 QuoteDownloadSteps readQuoteAnswer(const HttpAnswer& answer, DayNumber drawDate);
 
