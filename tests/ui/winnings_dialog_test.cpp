@@ -229,7 +229,8 @@ void WinningsDialogTest::quoteDownload_data() {
     QTest::newRow("no answer") << std::optional(HttpAnswer{false, 0, "Host not found", "", ""}) << unchanged
                                << QStringList{"Fehlgeschlagen: 0 Host not found", "konnte Quote nicht laden"}
                                << QStringLiteral("8") << QStringLiteral("10000000") << QStringList{};
-    QTest::newRow("not started") << std::optional<HttpAnswer>() << unchanged << QStringList{"Laden", ""}
+    // Nothing is loading after a request that could not start: the panels stay as they were.
+    QTest::newRow("not started") << std::optional<HttpAnswer>() << unchanged << QStringList{"", ""}
                                  << QStringLiteral("8") << QStringLiteral("10000000") << QStringList{};
 }
 

@@ -224,6 +224,7 @@ void WinningsDialog::setPanels(const std::array<std::string, 2>& texts) {
 
 void WinningsDialog::downloadQuotes() {
     download_->setEnabled(false);
+    const QString before = panels_[0]->text();
     panels_[0]->setText(messageText(tombolix::Msg::Loading));
     // The answer may come after the dialog is gone.
     QPointer<WinningsDialog> self(this);
@@ -231,7 +232,11 @@ void WinningsDialog::downloadQuotes() {
                                                           [self](const tombolix::HttpAnswer& answer) {
                                                               if (self) self->takeAnswer(answer);
                                                           });
-    if (!started) download_->setEnabled(true);
+    // Nothing is loading when the request could not even start (the user has been told why).
+    if (!started) {
+        panels_[0]->setText(before);
+        download_->setEnabled(true);
+    }
 }
 
 void WinningsDialog::takeAnswer(const tombolix::HttpAnswer& answer) {
