@@ -13,6 +13,7 @@
 #include "core/draws/euro_range.h"
 #include "core/handover/cart.h"
 #include "core/handover/ticket_number.h"
+#include "core/settings/message_table.h"
 #include "cli/program_folder.h"
 #include "cli/eval_command.h"
 
@@ -72,7 +73,7 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         tips = static_cast<int>(entries.size());
     }
     const AdditionalGames games = withGameRule(request.games);
-    err << "Kosten: " << cartCostText(rows.value_or(tips), games) << "\n";
+    err << "Kosten: " << cartCostText(rows.value_or(tips), games, currentMessages()) << "\n";
 
     const std::vector<Ziehung> sibling = readSiblingDraws(siblingDrawPath(settings, request.folder));
     auto draw = [&] { return ticketText(drawTicketNumber(sibling, level, random)); };

@@ -1,5 +1,5 @@
-// The shipped language files as a user meets them: the German ones German throughout, and the built-in
-// texts those of the German message file.
+// The shipped language files as a user meets them: the German ones German throughout, the built-in texts
+// those of the German message file, and numbers written as each language writes them.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "core/base/text_codec.h"
+#include "core/eval/quote_response.h"
+#include "core/eval/winnings.h"
 #include "core/settings/message_table.h"
+#include "core/settings/number_text.h"
+#include "core/stats/chance_text.h"
 #include "test_paths.h"
 
 namespace tombolix {
@@ -79,6 +83,65 @@ TEST(ShippedTexts, TheGermanFilesHoldNoEnglishLeftovers) {
 // A start where no language was chosen shows the built-in texts: they are the German file's.
 TEST(ShippedTexts, TheBuiltInMessagesAreTheGermanFile) {
     EXPECT_EQ(MessageTable::defaults(), shippedLines("meldungen.txt.de"));
+}
+
+// Every place the core writes a decimal number or an amount takes the language's way of writing it.
+TEST(ShippedTexts, NumbersAndMoneyFollowTheLanguage) {
+    MessageTable english;
+    english.replace(withDefaultsAfter(shippedLines("meldungen.txt.en")));
+    const MessageTable german;
+    struct Case {
+        const char* language;
+        const MessageTable& messages;
+        char separator;
+        const char* money;      // 6,00
+        const char* count;      // an expected count of 0,19
+        const char* sum;        // the winnings sheet's first row and total with the average quotes
+        const char* total;
+        const char* typed;      // a quote as the user types it, and its sum
+        const char* typedSum;
+        const char* otherForm;  // the same quote in the other language's form: no number here
+        const char* downloaded;  // the server's "1.234,50 EUR", as the quote field shows it
+        const char* stake;
+    };
+    const Case cases[] = {
+        {"German", german, ',', "6,00 €", "0,19", "8,00", "23,00", "1234,5", "1234,50", "1234.5", "1234,50",
+         "Spieleinsatz: 12345678 EUR"},
+        {"English", english, '.', "€6.00", "0.19", "8.00", "23.00", "1234.5", "1234.50", "1234,5", "1234.50",
+         "Stakes: €12345678"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        setCurrentMessages(&c.messages);
+        EXPECT_EQ(decimalSeparator(c.messages), c.separator);
+        EXPECT_EQ(moneyText(c.messages, 600), c.money);
+        EXPECT_EQ(chance::countText(c.messages, 0.19), c.count);
+
+        Klassenzaehler counts;
+        Trefferbild twoAndOne;
+        twoAndOne.mainHits = 2;
+        twoAndOne.euro1 = true;
+        Trefferbild three;
+        three.mainHits = 3;
+        counts.add(twoAndOne);
+        counts.add(three);
+        WinningsSheet sheet = openWinningsSheet(counts, dayNumber(2014, 10, 10));
+        EXPECT_EQ(sheet.sums[0], c.sum);
+        EXPECT_EQ(sheet.total, c.total);
+        sheet.quotes[0] = c.typed;
+        EXPECT_FALSE(recompute(sheet));
+        EXPECT_EQ(sheet.sums[0], c.typedSum);
+        sheet.quotes[0] = c.otherForm;
+        EXPECT_TRUE(recompute(sheet));
+
+        std::string body = "Quoten,10.10.2014;12.345.678,00;";
+        for (int quote = 1; quote <= 12; ++quote) body += "1.234,50 EUR;";
+        const QuoteDownloadSteps steps = readQuoteAnswer({true, 200, "OK", "HTTP/1.1 200 OK", body}, dayNumber(2014, 10, 10));
+        ASSERT_TRUE(steps.response);
+        EXPECT_EQ(steps.response->quoteByClass[0], c.downloaded);
+        EXPECT_EQ(stakeCaption(steps.response->stake), c.stake);
+    }
+    setCurrentMessages(nullptr);
 }
 
 }  // namespace

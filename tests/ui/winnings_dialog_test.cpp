@@ -329,7 +329,8 @@ void WinningsDialogTest::pictures() {
     // The longest note the languages have, with a long figure.
     const tombolix::Msg note = tombolix::Msg::ChanceWinningDraw;
     const auto d = open(countsOf({{2, 1}, {3, 0}, {5, 2}, {4, 1}}), kChangeDay, mainHeight,
-                        messageText(note, "12345,6", "12345", "< 0,01"));
+                        english ? messageText(note, "12345.6", "12345", "< 0.01")
+                                : messageText(note, "12345,6", "12345", "< 0,01"));
     QTest::mouseClick(d->downloadButton(), Qt::LeftButton);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));

@@ -348,6 +348,7 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Die Tippliste hält schon %1 Tipps. Was soll mit den %2 Tipps des Systems geschehen?",  // 281
         "%1 bei %2",  // 282
         "Bitte prüfen Sie die Zahlen, dann können Sie spielen.",  // 283
+        "%1 €",  // 284
     };
     return lines;
 }

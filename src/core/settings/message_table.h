@@ -323,6 +323,8 @@ enum class Msg : std::size_t {
     WheelGuaranteeItem = 282,  // "%1 bei %2"
     // What a click script's "[MELDUNGFERTIG]" becomes: the form filler shows it when the tips are filled in.
     ClickScriptReady = 283,  // "Bitte prüfen Sie die Zahlen, dann können Sie spielen."
+    // An amount of money: %1 is the amount with the language's decimal separator ("8,25 €", "€8.25").
+    MoneyAmount = 284,  // "%1 €"
 };
 
 class MessageTable {

@@ -157,7 +157,7 @@ void CartDialog::search() {
 void CartDialog::applyGameRule() {
     const tombolix::AdditionalGames games = tombolix::withGameRule(this->games());
     super6_->setChecked(games.super6);
-    cost_->setText(QString::fromStdString(tombolix::cartCostText(tips_, games)));
+    cost_->setText(QString::fromStdString(tombolix::cartCostText(tips_, games, tombolix::currentMessages())));
 }
 
 void CartDialog::keyPressEvent(QKeyEvent* event) {
