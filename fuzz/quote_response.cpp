@@ -20,7 +20,7 @@ bool readsBack(const std::string& text) { return toDecimal(text).has_value(); }
 
 void checkFormat(double value) {
     for (const int precision : {7, 9}) {
-        const std::string text = formatFixed(value, precision, 2);
+        const std::string text = formatFixed(value, precision, 2, ',');
         if (!std::isfinite(value)) continue;
         const auto back = toDecimal(text);
         require(back.has_value());
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkFormat(number.f64());
     }
 
-    const auto response = parseQuoteResponse(answer.body);
+    const auto response = parseQuoteResponse(answer.body, ',');
     require(response.has_value() == (answer.body.find(';') != std::string::npos));
     const QuoteDownloadSteps steps = readQuoteAnswer(answer, dayNumber(2015, 6, 5));
     require(!steps.answerPanels[0].empty() && !steps.answerPanels[1].empty());

@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
     for (const QString& item : window->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->items())
         optionTexts.push_back(item.toStdString());
     files[land / "Radio.txt.de"] = optionTexts;
-    files[land / "meldungen.txt.de"] = tombolix::MessageTable::germanFileLines();
+    files[land / "meldungen.txt.de"] = tombolix::MessageTable::defaults();
 
     const std::vector<tombolix::BaseRecord> oldRecords = tombolix::parseBaseRecords(linesIfPresent(land / "Tombolix.txt"));
     for (const auto& entry : fs::directory_iterator(land)) {

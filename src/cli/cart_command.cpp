@@ -13,6 +13,7 @@
 #include "core/draws/euro_range.h"
 #include "core/handover/cart.h"
 #include "core/handover/ticket_number.h"
+#include "core/settings/message_table.h"
 #include "cli/program_folder.h"
 #include "cli/eval_command.h"
 
@@ -63,7 +64,7 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
     const AdditionalGames games = withGameRule(request.games);
     // The tips the carts carry, and the additional games once per cart, as the window counts them.
     const CartCount count = cartCount(plan);
-    err << "Kosten: " << cartCostText(count.tips, games, count.carts) << "\n";
+    err << "Kosten: " << cartCostText(count.tips, games, currentMessages(), count.carts) << "\n";
 
     const std::vector<Ziehung> sibling = readSiblingDraws(siblingDrawPath(settings, request.folder));
     auto draw = [&] { return ticketText(drawTicketNumber(sibling, level, random)); };

@@ -15,7 +15,7 @@ struct QuoteDownloadRequest {
 };
 
 // The body of a good answer; the status texts on err. Throws FileProblem when there is no server, the proxy
-// port is no number, or the answer failed ("Failed : 404 Not Found" and "konnte Quote nicht laden").
+// port is no number, or the answer failed ("Fehlgeschlagen: 404 Not Found" and "konnte Quote nicht laden").
 std::string downloadQuoteAnswer(const QuoteDownloadRequest& request, DayNumber drawDate, std::ostream& err);
 
 }  // namespace tombolix::cli

@@ -9,6 +9,7 @@
 #include "core/eval/list_evaluation.h"
 #include "core/eval/quote_response.h"
 #include "core/eval/winnings.h"
+#include "core/settings/number_text.h"
 #include "cli/eval_command.h"
 #include "cli/program_folder.h"
 
@@ -27,7 +28,7 @@ int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteA
     // Quotes that cannot be read print nothing, as a tip file that cannot.
     std::optional<QuoteResponse> response;
     if (quoteAnswer) {
-        response = parseQuoteResponse(quoteAnswer(draw.date));
+        response = parseQuoteResponse(quoteAnswer(draw.date), decimalSeparator(currentMessages()));
         if (!response) throw FileProblem("the quote answer holds no quotes (no semicolon in it)");
     }
 

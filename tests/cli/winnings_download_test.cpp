@@ -41,7 +41,7 @@ TEST(CliWinningsDownload, TheDrawsQuotesAsFromAFile) {
     const auto downloaded = run({"--download", "--server", server.base()});
     ASSERT_EQ(downloaded.code, 0) << downloaded.err;
     EXPECT_EQ(downloaded.out, fromFile.out);
-    EXPECT_EQ(downloaded.err, "Received " + std::to_string(answer.size()) + " bytes\n");
+    EXPECT_EQ(downloaded.err, std::to_string(answer.size()) + " Bytes empfangen\n");
     EXPECT_EQ(server.targets(), std::vector<std::string>{path});
 
     // A failed answer writes nothing and says why; without a server nothing is asked.
@@ -49,7 +49,7 @@ TEST(CliWinningsDownload, TheDrawsQuotesAsFromAFile) {
     const auto failed = run({"--download", "--server", server.base()});
     EXPECT_EQ(failed.code, 1);
     EXPECT_EQ(failed.out, "");
-    EXPECT_NE(failed.err.find("Failed : 404 Not Found"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("Fehlgeschlagen: 404 Not Found"), std::string::npos) << failed.err;
     EXPECT_NE(failed.err.find("konnte Quote nicht laden"), std::string::npos) << failed.err;
     // A cut-off answer is no answer: nothing is loaded, whatever the part that came would have said.
     tombolix::test::CannedAnswer cut{200, "OK", answer};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/settings/message_table.h"
 #include "core/settings/settings_store.h"
 #include "core/handover/cart.h"
 
@@ -380,7 +381,7 @@ TEST(CartTest, GameRuleAndCost) {
         SCOPED_TRACE(c.cost);
         const AdditionalGames ruled = withGameRule(c.chosen);
         EXPECT_EQ(ruled, c.ruled);
-        EXPECT_EQ(cartCostText(c.tips, ruled, c.carts), c.cost);
+        EXPECT_EQ(cartCostText(c.tips, ruled, MessageTable{}, c.carts), c.cost);
     }
 }
 

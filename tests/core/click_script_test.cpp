@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/message_table.h"
 #include "core/settings/settings_store.h"
 #include "core/base/text_codec.h"
 #include "core/handover/click_script.h"
@@ -86,8 +87,19 @@ TEST(ClickScript, RowsFollowTheTipFileLinesAndTheRestIsEmptied) {
         }
         // Row 13 is no row of the form filler: its placeholders stay.
         EXPECT_EQ(lines[12], "[Z1_13]|[Z2_13]|[Z3_13]|[Z4_13]|[Z5_13]|[S1_13]|[S2_13]|");
-        EXPECT_EQ(lines[13], std::string("NEIN NEIN JA NEIN ") + kClickScriptReadyMessage + " /p/Tipps/20150612.vlt");
+        EXPECT_EQ(lines[13], "NEIN NEIN JA NEIN Bitte prüfen Sie die Zahlen, dann können Sie spielen. /p/Tipps/20150612.vlt");
     }
+}
+
+TEST(ClickScript, TheReadyMessageSpeaksTheChosenLanguage) {
+    MessageTable english;
+    std::vector<std::string> lines = MessageTable::defaults();
+    lines[static_cast<std::size_t>(Msg::ClickScriptReady)] = "Please check the numbers, then you are ready to play.";
+    english.replace(lines);
+    setCurrentMessages(&english);
+    const std::string filled = fillClickScript("[MELDUNGFERTIG]", {}, {}, "");
+    setCurrentMessages(nullptr);
+    EXPECT_EQ(filled, "Please check the numbers, then you are ready to play.");
 }
 
 TEST(ClickScript, DayFlagsFollowTheWeekday) {

@@ -265,6 +265,20 @@ TEST_F(LanguageFilesTest, MissingOrUnreadableFilesAreNotUsed) {
               (std::vector<std::string>{"Tombolix.txt.fr", "Radio.txt.fr", "meldungen.txt.fr"}));
 }
 
+// A language is there when each of its four files is, in the program folder or among the shipped ones.
+TEST_F(LanguageFilesTest, ALanguageIsThereWithAllItsFilesInEitherFolder) {
+    const fs::path shipped = folder_ / "shipped";
+    fs::create_directories(shipped / "land");
+    std::ofstream(shipped / "land" / "Tombolix.txt") << "";
+    std::ofstream(shipped / "land" / "Radio.txt.fr") << "";
+    write("Tombolix.txt.fr", "");
+    EXPECT_FALSE(languageFilesPresent(folder_, "fr", shipped));
+    write("meldungen.txt.fr", "");
+    EXPECT_TRUE(languageFilesPresent(folder_, "fr", shipped));
+    EXPECT_FALSE(languageFilesPresent(folder_, "fr"));  // without the shipped ones
+    EXPECT_FALSE(languageFilesPresent(folder_, "en", shipped));
+}
+
 // A message file older than the program (fewer lines than it has messages) keeps the built-in texts of
 // the messages it lacks, instead of blanking them; its own lines, empty ones too, stand as they are.
 TEST_F(LanguageFilesTest, ShortMessageFileKeepsTheBuiltInTextsItLacks) {

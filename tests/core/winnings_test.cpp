@@ -31,6 +31,7 @@ TEST(FormatFixed, FixedUpToPrecisionIntegerDigitsThenExponentForm) {
         double value;
         int precision, digits;
         const char* text;
+        char separator = ',';
     };
     const std::vector<Case> cases = {
         {0.0, 7, 2, "0,00"},
@@ -55,10 +56,15 @@ TEST(FormatFixed, FixedUpToPrecisionIntegerDigitsThenExponentForm) {
         {0.5, 1, 2, "0,50"},
         {INFINITY, 7, 2, "INF"},
         {-INFINITY, 7, 2, "-INF"},
+        // The language's separator, whichever it is.
+        {123456.789, 7, 2, "123456.80", '.'},
+        {-2.5e12, 7, 2, "-2.500000E+012", '.'},
+        {-0.001, 7, 2, "0.00", '.'},
+        {12345678.0, 9, 0, "12345678", '.'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(formatFixed(c.value, c.precision, c.digits), c.text);
+        EXPECT_EQ(formatFixed(c.value, c.precision, c.digits, c.separator), c.text);
     }
 }
 
@@ -69,9 +75,10 @@ TEST(FormatFixed, ReadsBackWithinItsLastDigit) {
     for (int i = 0; i < 20000; ++i) {
         const double value = (i % 2 ? -1.0 : 1.0) * std::pow(10.0, power(random));
         for (const int precision : {7, 9}) {
-            const std::string text = formatFixed(value, precision, 2);
+            const char separator = i % 3 ? ',' : '.';
+            const std::string text = formatFixed(value, precision, 2, separator);
             SCOPED_TRACE(text);
-            const auto back = toDecimal(text);
+            const auto back = toDecimal(text, separator);
             ASSERT_TRUE(back);
             const bool exponent = text.find('E') != std::string::npos;
             const double unit = exponent || std::fabs(value) >= std::pow(10.0, precision - 2)
@@ -79,7 +86,7 @@ TEST(FormatFixed, ReadsBackWithinItsLastDigit) {
                                     : 0.01;
             EXPECT_LE(std::fabs(*back - value), unit * 0.5 + 1e-9 * std::fabs(value));
             if (!exponent) {
-                EXPECT_EQ(text.size() - text.find(','), 3U);
+                EXPECT_EQ(text.size() - text.find(separator), 3U);
             }
         }
     }
@@ -228,7 +235,7 @@ TEST(QuoteResponse, ReadsEachQuoteAsTheSheetShowsIt) {
         SCOPED_TRACE(c.field);
         std::vector<std::string> quotes(12, "1");
         quotes[4] = c.field;
-        const auto response = parseQuoteResponse(body("0", quotes));
+        const auto response = parseQuoteResponse(body("0", quotes), ',');
         ASSERT_TRUE(response);
         EXPECT_EQ(response->quoteByClass[4], c.quote);
         EXPECT_EQ(response->quoteByClass[3], "1,00");
@@ -240,39 +247,39 @@ TEST(QuoteResponse, StakeAndTheEndsOfTheBody) {
     const std::vector<std::string> quotes = {"unbesetzt", "1.000.000,00", "50.000,00", "4.000,00", "200,00",
                                              "100,00",    "50,00",        "20,00",     "15,00",    "15,00",
                                              "10,00",     "8,20"};
-    const auto full = parseQuoteResponse(body("12.345.678,00", quotes));
+    const auto full = parseQuoteResponse(body("12.345.678,00", quotes), ',');
     ASSERT_TRUE(full);
     EXPECT_EQ(stakeCaption(full->stake), "Spieleinsatz: 12345678 EUR");
     EXPECT_EQ(full->quoteByClass[0], "0,00");
     EXPECT_EQ(full->quoteByClass[1], "1000000,00");
     EXPECT_EQ(full->quoteByClass[11], "8,20");
 
-    const auto open = parseQuoteResponse(body("noch offen", quotes, false));
+    const auto open = parseQuoteResponse(body("noch offen", quotes, false), ',');
     ASSERT_TRUE(open);
     EXPECT_EQ(stakeCaption(open->stake), "Spieleinsatz: noch nicht verfügbar!");
     EXPECT_EQ(open->quoteByClass[10], "10,00");
     EXPECT_EQ(open->quoteByClass[11], "-");  // not closed by a semicolon
 
     // Fields run out: every later class is "-".
-    const auto shortBody = parseQuoteResponse("x,d;1,5;7;8");
+    const auto shortBody = parseQuoteResponse("x,d;1,5;7;8", ',');
     ASSERT_TRUE(shortBody);
     EXPECT_EQ(shortBody->stake, 1.5);
     EXPECT_EQ(shortBody->quoteByClass[0], "7,00");
     for (std::size_t c = 1; c < 12; ++c) EXPECT_EQ(shortBody->quoteByClass[c], "-");
 
     // Without a comma nothing goes before the first field.
-    const auto noComma = parseQuoteResponse("d;9;3;");
+    const auto noComma = parseQuoteResponse("d;9;3;", ',');
     ASSERT_TRUE(noComma);
     EXPECT_EQ(noComma->stake, 9.0);
     EXPECT_EQ(noComma->quoteByClass[0], "3,00");
 
-    EXPECT_FALSE(parseQuoteResponse("Quoten,10.10.2014 nicht gefunden"));
-    EXPECT_FALSE(parseQuoteResponse(""));
+    EXPECT_FALSE(parseQuoteResponse("Quoten,10.10.2014 nicht gefunden", ','));
+    EXPECT_FALSE(parseQuoteResponse("", ','));
 }
 
 TEST(QuoteDownload, PanelsAlongTheAnswer) {
     const std::string good = body("1.000,00", std::vector<std::string>(12, "3"));
-    const std::array<std::string, 2> received = {"Received " + std::to_string(good.size()) + " bytes",
+    const std::array<std::string, 2> received = {std::to_string(good.size()) + " Bytes empfangen",
                                                  "Keine Gewähr für die Richtigkeit der Zahlen!"};
     struct Case {
         const char* name;
@@ -284,14 +291,14 @@ TEST(QuoteDownload, PanelsAlongTheAnswer) {
         {"read", {true, 200, "OK", "HTTP/1.1 200 OK", good}, received, true},
         {"any success status", {true, 204, "x", "HTTP/1.1 204 x", good}, received, true},
         {"a redirect that was not followed", {true, 302, "Found", "HTTP/1.1 302 Found", good},
-         {"Failed : 302 Found", "konnte Quote nicht laden"}, false},
+         {"Fehlgeschlagen: 302 Found", "konnte Quote nicht laden"}, false},
         {"cut off", {false, 200, "abgebrochen nach 31 von 39 Bytes", "HTTP/1.1 200 OK: abgebrochen nach 31 von 39 Bytes", ""},
-         {"Failed : 200 abgebrochen nach 31 von 39 Bytes", "konnte Quote nicht laden"}, false},
+         {"Fehlgeschlagen: 200 abgebrochen nach 31 von 39 Bytes", "konnte Quote nicht laden"}, false},
         {"no semicolon", {true, 200, "OK", "HTTP/1.1 200 OK", "leer"},
-         {"Received 4 bytes", "konnte Quote nicht laden"}, false},
+         {"4 Bytes empfangen", "konnte Quote nicht laden"}, false},
         {"not found", {true, 404, "Not Found", "HTTP/1.1 404 Not Found", good},
-         {"Failed : 404 Not Found", "konnte Quote nicht laden"}, false},
-        {"no answer", {false, 0, "Host not found", "", ""}, {"Failed : 0 Host not found", "konnte Quote nicht laden"},
+         {"Fehlgeschlagen: 404 Not Found", "konnte Quote nicht laden"}, false},
+        {"no answer", {false, 0, "Host not found", "", ""}, {"Fehlgeschlagen: 0 Host not found", "konnte Quote nicht laden"},
          false},
     };
     for (const Case& c : cases) {
@@ -315,7 +322,7 @@ TEST(QuoteDownload, EachQuoteWrittenRecomputesAndADashStopsEveryRecomputeAfterIt
     std::vector<std::string> quotes(12, "2");
     quotes[4] = "n.v.";  // class 5, row 7
     quotes[11] = "9";    // class 12, row 0
-    const auto response = parseQuoteResponse(body("1", quotes));
+    const auto response = parseQuoteResponse(body("1", quotes), ',');
     ASSERT_TRUE(response);
 
     std::vector<std::optional<std::string>> stops;

@@ -91,6 +91,8 @@ private slots:
     void withoutLanguageFilesTheUserIsToldAndNothingChanges();
     void aSwitchAfterVisitingEveryPageEqualsAStartInThatLanguage();
     void statusTextsFollowTheSwitchOrGo();
+    void aStartWithoutAChosenLanguageIsGerman();
+    void onlyLanguagesWithAllTheirFilesAreOffered();
 };
 
 void LanguageTest::englishAtStartThenGermanFromTheMenu() {
@@ -208,6 +210,52 @@ void LanguageTest::statusTextsFollowTheSwitchOrGo() {
     QCOMPARE(w.statusText(1).toStdString(), w.messages().text(tombolix::Msg::TipsCalculated));
     QVERIFY(w.statusText(1).contains(QStringLiteral("Tipp")));
     QCOMPARE(w.statusText(0), QString());  // put together: it cannot be said again
+}
+
+// A first start, no language stored: every text, the messages too, is what choosing "Deutsch" shows.
+void LanguageTest::aStartWithoutAChosenLanguageIsGerman() {
+    ProgramFixture p;
+    QVERIFY(ProgramFixture::copyShippedLanguageFiles(p.folder() + QStringLiteral("land")));
+    MainWindow& w = p.start();
+    const QMap<QString, QString> texts = allTexts(w);
+    const QMap<QString, QString> shown = shownTexts(w);
+    const tombolix::MessageTable messages = w.messages();
+    w.findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    QCOMPARE(checkedLanguages(w), QStringList{QStringLiteral("Deutsch1")});
+    QStringList wrong = differences(allTexts(w), texts) + differences(shownTexts(w), shown);
+    for (std::size_t i = 0; i < w.messages().size(); ++i)
+        if (messages.text(i) != w.messages().text(i))
+            wrong << QStringLiteral("message %1: \"%2\"").arg(i).arg(QString::fromStdString(messages.text(i)));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// The menu offers a language only while all its files are there; the files of one are looked for again
+// whenever the menu opens. A choice whose files went after that is refused, naming the language as the
+// window's language does.
+void LanguageTest::onlyLanguagesWithAllTheirFilesAreOffered() {
+    ProgramFixture p;
+    p.chooseEnglishBeforeStart();
+    const QDir land(p.folder() + QStringLiteral("land"));
+    for (const QString& name : {QStringLiteral("Tombolix.txt"), QStringLiteral("Radio.txt"), QStringLiteral("meldungen.txt")})
+        QVERIFY(QFile::copy(land.filePath(name + QStringLiteral(".en")), land.filePath(name + QStringLiteral(".fr"))));
+    MainWindow& w = p.start();
+    auto* menu = w.findChild<QMenu*>(QStringLiteral("SpracheLanguage1"));
+    const auto offered = [menu] {
+        emit menu->aboutToShow();
+        QStringList items;
+        for (QAction* action : menu->actions())
+            if (action->isVisible()) items << action->objectName();
+        return items;
+    };
+    QCOMPARE(offered(), (QStringList{QStringLiteral("Deutsch1"), QStringLiteral("Englich1"), QStringLiteral("Franz1")}));
+
+    QVERIFY(QFile::remove(land.filePath(QStringLiteral("meldungen.txt.fr"))));
+    w.findChild<QAction*>(QStringLiteral("Franz1"))->trigger();
+    const QString told = p.seam.texts(QStringLiteral("message")).last();
+    QVERIFY2(told.startsWith(QStringLiteral("The language “French” cannot be loaded: meldungen.txt.fr is missing")),
+             qPrintable(told));
+    QCOMPARE(checkedLanguages(w), QStringList{QStringLiteral("Englich1")});
+    QCOMPARE(offered(), (QStringList{QStringLiteral("Deutsch1"), QStringLiteral("Englich1")}));
 }
 
 TOMBOLIX_UI_TEST(LanguageTest)

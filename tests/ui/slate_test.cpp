@@ -292,8 +292,8 @@ void SlateTest::deleteAllAsksAndKeepsLockedRows() {
 
     p->seam.questionAnswers.enqueue(false);
     QTest::mouseClick(p->find<QToolButton>("SpeedButton11"), Qt::LeftButton);
-    QCOMPARE(p->seam.shown.last().text, QStringLiteral("Alle Tipps löschen? Delete all the tips?"));
-    QCOMPARE(p->seam.shown.last().caption, QStringLiteral("Delete"));
+    QCOMPARE(p->seam.shown.last().text, QStringLiteral("Alle Tipps löschen?"));
+    QCOMPARE(p->seam.shown.last().caption, QStringLiteral("Löschen"));
     QCOMPARE(rowTexts(1).first(), QStringLiteral("1"));
 
     p->seam.questionAnswers.enqueue(true);

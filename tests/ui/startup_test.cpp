@@ -308,8 +308,8 @@ void StartupTest::closingStandardViewAsksBeforeSavingTipList() {
     p.window().listView().tips().append({"1\t2\t3\t4\t5\t\t\t1\t2"});
     p.seam.questionAnswers.enqueue(false);
     p.close();
-    QCOMPARE(p.seam.shown.last().caption, QStringLiteral("Save"));
-    QCOMPARE(p.seam.shown.last().text, QStringLiteral("Tipp-Liste speichern? Should I save the Tip List"));
+    QCOMPARE(p.seam.shown.last().caption, QStringLiteral("Speichern"));
+    QCOMPARE(p.seam.shown.last().text, QStringLiteral("Tipp-Liste speichern?"));
     QVERIFY(!QFile::exists(p.folder() + "gewinnzahlen.txt"));
     QCOMPARE(p.storedSettings().readInt("Ansicht").value, 0);
 

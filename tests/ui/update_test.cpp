@@ -133,7 +133,7 @@ void UpdateTest::stopAbortsTheRequestInFlight() {
     find<QPushButton>("BitBtn1")->click();
     QVERIFY(find<QToolButton>("SpeedButton8")->isVisible());
     QVERIFY(!find<QPushButton>("BitBtn1")->isEnabled());
-    QTRY_VERIFY(w().statusText(0).startsWith(QStringLiteral("Loading 05.06.2015 (1/2)")));
+    QTRY_VERIFY(w().statusText(0).startsWith(QStringLiteral("Laden 05.06.2015 (1/2)")));
     QTRY_COMPARE(server->targets().size(), std::size_t(1));
     QElapsedTimer clock;
     clock.start();
@@ -144,9 +144,19 @@ void UpdateTest::stopAbortsTheRequestInFlight() {
     QCOMPARE(server->targets().size(), std::size_t(1));
     QVERIFY(find<QToolButton>("SpeedButton8")->isHidden());
     QCOMPARE(w().currentDraw().draw().date, tombolix::dayNumber(2015, 5, 29));
-    // Where "Loading …" stood: the update was stopped; and nothing came to vouch for.
+    // Where "Laden …" stood: the update was stopped; and nothing came to vouch for.
     QCOMPARE(w().statusText(0), QStringLiteral("Abgebrochen"));
     QVERIFY(!w().statusText(1).contains(QStringLiteral("Keine Gewähr")));
+
+    // The same while a results file loads, which is asked for without a day.
+    server->set("/ergebnisse.csv", {200, "OK", "05.06.2015;3;12;25;40;49;2;5\n", "", 4000});
+    find<QLineEdit>("ResultsFileEdit")->setText(QString::fromStdString(server->base() + "/ergebnisse.csv"));
+    find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(w().statusText(0), QStringLiteral("Laden"));
+    QTRY_COMPARE(server->targets().size(), std::size_t(2));
+    find<QToolButton>("SpeedButton8")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w().update().running(), 15000);
+    QCOMPARE(w().statusText(0), QStringLiteral("Abgebrochen"));
 }
 
 void UpdateTest::withoutAServerNothingIsAsked() {

@@ -221,15 +221,16 @@ void WinningsDialogTest::quoteDownload_data() {
                                            << QStringList{"Angabe ohne Gewähr", "Quote für den 10.10.14 geladen"}
                                            << QStringLiteral("-") << QStringLiteral("0,00") << dashes;
     QTest::newRow("no semicolon") << std::optional(ok("leer")) << unchanged
-                                  << QStringList{"Received 4 bytes", "konnte Quote nicht laden"} << QStringLiteral("8")
+                                  << QStringList{"4 Bytes empfangen", "konnte Quote nicht laden"} << QStringLiteral("8")
                                   << QStringLiteral("10000000") << QStringList{};
     QTest::newRow("not found") << std::optional(HttpAnswer{true, 404, "Not Found", "HTTP/1.1 404 Not Found", kAnswer})
-                               << unchanged << QStringList{"Failed : 404 Not Found", "konnte Quote nicht laden"}
+                               << unchanged << QStringList{"Fehlgeschlagen: 404 Not Found", "konnte Quote nicht laden"}
                                << QStringLiteral("8") << QStringLiteral("10000000") << QStringList{};
     QTest::newRow("no answer") << std::optional(HttpAnswer{false, 0, "Host not found", "", ""}) << unchanged
-                               << QStringList{"Failed : 0 Host not found", "konnte Quote nicht laden"}
+                               << QStringList{"Fehlgeschlagen: 0 Host not found", "konnte Quote nicht laden"}
                                << QStringLiteral("8") << QStringLiteral("10000000") << QStringList{};
-    QTest::newRow("not started") << std::optional<HttpAnswer>() << unchanged << QStringList{"Loading", ""}
+    // Nothing is loading after a request that could not start: the panels stay as they were.
+    QTest::newRow("not started") << std::optional<HttpAnswer>() << unchanged << QStringList{"", ""}
                                  << QStringLiteral("8") << QStringLiteral("10000000") << QStringList{};
 }
 
@@ -268,7 +269,7 @@ void WinningsDialogTest::theButtonWaitsForTheAnswer() {
     auto d = open(countsOf({{2, 1}}));
     QTest::mouseClick(d->downloadButton(), Qt::LeftButton);
     QVERIFY(!d->downloadButton()->isEnabled());
-    QCOMPARE(d->panelText(0), QStringLiteral("Loading"));
+    QCOMPARE(d->panelText(0), QStringLiteral("Laden"));
     QCOMPARE(d->quoteField(0)->text(), QStringLiteral("8"));
     server.pending(*server.answer);
     QVERIFY(d->downloadButton()->isEnabled());
@@ -328,7 +329,8 @@ void WinningsDialogTest::pictures() {
     // The longest note the languages have, with a long figure.
     const tombolix::Msg note = tombolix::Msg::ChanceWinningDraw;
     const auto d = open(countsOf({{2, 1}, {3, 0}, {5, 2}, {4, 1}}), kChangeDay, mainHeight,
-                        messageText(note, "12345,6", "12345", "< 0,01"));
+                        english ? messageText(note, "12345.6", "12345", "< 0.01")
+                                : messageText(note, "12345,6", "12345", "< 0,01"));
     QTest::mouseClick(d->downloadButton(), Qt::LeftButton);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));

@@ -1,6 +1,7 @@
 // The winnings dialog and the draw import as the main window opens them: from the evaluation button with
 // the slate's counts, after an update that found a win in the list view, with the quotes downloaded
 // through the window's draw server; the import from the "Datenbank" page.
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "core/draws/online_update.h"
 #include "ui/draws/update_controller.h"
 #include "core/eval/quote_response.h"
+#include "core/settings/message_table.h"
 #include "ui/eval/winnings_dialog.h"
 #include "program_fixture.h"
 #include "ui/slate/list_view_controller.h"
@@ -28,6 +30,7 @@ class WinningsWindowTest : public QObject {
 
 private slots:
     void init();
+    void evaluationButtonShowsTheSlatesWinnings_data();
     void evaluationButtonShowsTheSlatesWinnings();
     void aWinFoundByTheUpdateInTheListViewOpensTheWinnings();
     void theWinningsAreThoseOfTheTipsShown();
@@ -53,7 +56,31 @@ void WinningsWindowTest::init() {
     find<QLineEdit>("DrawServerEdit")->setText(QString::fromStdString(server->base()));
 }
 
+// The numbers as the window's language writes them.
+void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings_data() {
+    QTest::addColumn<QString>("language");  // the menu item chosen first; empty: the start's German
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("downloaded");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("chance");
+    QTest::newRow("German") << QString() << QStringLiteral("23,00") << QStringLiteral("1234,50|1243,50")
+                            << QStringLiteral("Spieleinsatz: 12345678 EUR")
+                            << QStringLiteral("So viele zufällige Tipps hätten gegen diese Ziehung im Mittel 0,076-mal "
+                                              "gewonnen, Ihre Tipps 2-mal. Ein so gutes Ergebnis kommt durch Zufall in "
+                                              "0,14 % der Fälle vor.");
+    QTest::newRow("English") << QStringLiteral("Englich1") << QStringLiteral("23.00")
+                             << QStringLiteral("1234.50|1243.50") << QStringLiteral("Stakes: €12345678")
+                             << QStringLiteral("As many random tips would have won 0.076 times against this draw on "
+                                               "average; yours won 2 times. A result this good happens by chance in "
+                                               "0.14% of cases.");
+}
+
 void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
+    QFETCH(QString, language);
+    if (!language.isEmpty()) {
+        QVERIFY(ProgramFixture::copyShippedLanguageFiles(p->folder() + QStringLiteral("land")));
+        w().findChild<QAction*>(language)->trigger();
+    }
     // Against 29.05.2015: row 1 has two main numbers and the first Euro number, row 2 three main numbers.
     setRow(1, {"1", "15", "33", "34", "35", "8", "9"});
     setRow(2, {"1", "15", "17", "30", "31", "3", "4"});
@@ -67,20 +94,19 @@ void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
         total = dialog.totalLabel()->text();
         chance = dialog.chanceNote()->isVisibleTo(&dialog) ? dialog.chanceNote()->text() : QString();
         dialog.downloadButton()->click();
-        quotesArrived =
-            QTest::qWaitFor([&] { return dialog.panelText(0) == QStringLiteral("Angabe ohne Gewähr"); }, 10000);
+        const QString done = QString::fromStdString(w().messages().text(tombolix::Msg::QuoteWithoutGuarantee));
+        quotesArrived = QTest::qWaitFor([&] { return dialog.panelText(0) == done; }, 10000);
         downloaded = dialog.quoteField(0)->text() + QLatin1Char('|') + dialog.totalLabel()->text();
         caption = dialog.windowTitle();
         return int(QDialog::Rejected);
     };
     find<QPushButton>("auswertung")->click();
     QVERIFY(quotesArrived);
-    QCOMPARE(total, QStringLiteral("23,00"));
-    QCOMPARE(downloaded, QStringLiteral("1234,50|1243,50"));
-    QCOMPARE(caption, QStringLiteral("Spieleinsatz: 12345678 EUR"));
+    QTEST(total, "total");
+    QTEST(downloaded, "downloaded");
+    QTEST(caption, "caption");
     // Two random tips against a draw of ten Euro numbers win 2 · 3.79 % times; both winning, 0.144 %.
-    QCOMPARE(chance, QStringLiteral("So viele zufällige Tipps hätten gegen diese Ziehung im Mittel 0,076-mal gewonnen, "
-                                    "Ihre Tipps 2-mal. Ein so gutes Ergebnis kommt durch Zufall in 0,14 % der Fälle vor."));
+    QTEST(chance, "chance");
 }
 
 void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {

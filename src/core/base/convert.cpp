@@ -35,9 +35,9 @@ std::optional<std::int32_t> toInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<double> toDecimal(std::string_view text) {
+std::optional<double> toDecimal(std::string_view text, char separator) {
     // Checks the grammar here and rebuilds the number in the form from_chars reads,
-    // since from_chars knows neither the decimal comma nor a leading '+'.
+    // since from_chars reads only a point as the decimal separator and no leading '+'.
     std::string normal;
     std::size_t pos = 0;
     bool negative = false;
@@ -52,7 +52,7 @@ std::optional<double> toDecimal(std::string_view text) {
     const std::size_t intStart = pos;
     while (pos < text.size() && isDigit(text[pos])) ++pos;
     intDigits = text.substr(intStart, pos - intStart);
-    if (pos < text.size() && text[pos] == ',') {
+    if (pos < text.size() && text[pos] == separator) {
         ++pos;
         const std::size_t fracStart = pos;
         while (pos < text.size() && isDigit(text[pos])) ++pos;

@@ -11,8 +11,9 @@ namespace tombolix {
 // Anything else, the empty text included, fails.
 std::optional<std::int32_t> toInt(std::string_view text);
 
-// The same with "," as decimal comma and an optional exponent ("1,5", "-2", "3,25E2", "1e-3").
-std::optional<double> toDecimal(std::string_view text);
+// The same with a decimal separator and an optional exponent ("1,5", "-2", "3,25E2", "1e-3"). The separator
+// is "," in the files and answers the program reads, the language's in what a user types.
+std::optional<double> toDecimal(std::string_view text, char separator = ',');
 
 // Decimal text with "," as the decimal comma, shortest form that reads back exactly.
 std::string formatDecimal(double value);

@@ -11,14 +11,15 @@ namespace tombolix {
 
 namespace {
 
-std::string withComma(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
+// printf writes the C locale's point.
+std::string pointReplacedBy(std::string text, char separator) {
+    std::replace(text.begin(), text.end(), '.', separator);
     return text;
 }
 
 }  // namespace
 
-std::string formatFixed(double value, int precision, int digits) {
+std::string formatFixed(double value, int precision, int digits, char separator) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     precision = std::clamp(precision, 1, 17);
@@ -37,18 +38,18 @@ std::string formatFixed(double value, int precision, int digits) {
         const std::string mantissa(static_cast<const char*>(buf), e);
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        text = withComma(mantissa) + exp;
+        text = pointReplacedBy(mantissa, separator) + exp;
     } else {
         // Decimals beyond the significant digits show as zeros.
         const int decimals = std::min(digits, precision - std::max(intDigits, 0));
         std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(value));
-        text = withComma(buf);
+        text = pointReplacedBy(buf, separator);
         if (digits > decimals) {
-            if (decimals == 0) text += ',';
+            if (decimals == 0) text += separator;
             text.append(static_cast<std::size_t>(digits - decimals), '0');
         }
     }
-    const bool zero = text.find_first_not_of("0,") == std::string::npos;
+    const bool zero = text.find_first_not_of(std::string("0") + separator) == std::string::npos;
     if (value < 0 && !zero) text.insert(text.begin(), '-');
     return text;
 }

@@ -5,6 +5,7 @@
 #include "core/base/convert.h"
 #include "core/base/float_format.h"
 #include "core/settings/message_table.h"
+#include "core/settings/number_text.h"
 
 namespace tombolix {
 
@@ -37,13 +38,13 @@ std::string amountText(std::string_view field) {
     return text;
 }
 
-std::string quoteText(std::string_view field) {
+std::string quoteText(std::string_view field, char decimalSeparator) {
     std::string text = amountText(field);
     const std::size_t blank = text.find(' ');
     if (blank != std::string::npos) text.erase(blank);
     if (text == "unbesetzt") text = "0";
     const auto quote = toDecimal(text);
-    return quote ? formatFixed(*quote, 9, 2) : "-";
+    return quote ? formatFixed(*quote, 9, 2, decimalSeparator) : "-";
 }
 
 std::string shortDate(DayNumber day) {
@@ -60,7 +61,7 @@ std::string quoteRequestPath(DayNumber drawDate) {
     return "/zahlen/duzuz_neu.asp?Programm=Tombolix&Datum=" + formatFileDate(drawDate);
 }
 
-std::optional<QuoteResponse> parseQuoteResponse(std::string_view body) {
+std::optional<QuoteResponse> parseQuoteResponse(std::string_view body, char decimalSeparator) {
     if (body.find(';') == std::string_view::npos) return std::nullopt;
     std::string_view rest = body;
     const std::size_t comma = rest.find(',');
@@ -69,13 +70,13 @@ std::optional<QuoteResponse> parseQuoteResponse(std::string_view body) {
 
     QuoteResponse response;
     response.stake = toDecimal(amountText(takeField(rest)));
-    for (std::string& quote : response.quoteByClass) quote = quoteText(takeField(rest));
+    for (std::string& quote : response.quoteByClass) quote = quoteText(takeField(rest), decimalSeparator);
     return response;
 }
 
 std::string stakeCaption(const std::optional<double>& stake) {
     if (!stake) return message(Msg::StakeUnknown);
-    return message(Msg::Stake, {formatFixed(*stake, 9, 0)});
+    return message(Msg::Stake, {formatFixed(*stake, 9, 0, decimalSeparator(currentMessages()))});
 }
 
 void writeQuotes(WinningsSheet& sheet, const QuoteResponse& response,
@@ -96,7 +97,7 @@ QuoteDownloadSteps readQuoteAnswer(const HttpAnswer& answer, DayNumber drawDate)
         return steps;
     }
     steps.answerPanels = {message(Msg::QuoteReceived, {std::to_string(answer.body.size())}), message(Msg::NoGuarantee)};
-    steps.response = parseQuoteResponse(answer.body);
+    steps.response = parseQuoteResponse(answer.body, decimalSeparator(currentMessages()));
     if (!steps.response) {
         steps.answerPanels[1] = message(Msg::QuoteNotLoaded);
         return steps;

@@ -22,16 +22,19 @@ std::string quoteRequestPath(DayNumber drawDate);
 
 struct QuoteResponse {
     std::optional<double> stake;              // none: the field is no number (not yet known)
-    std::array<std::string, 12> quoteByClass;  // class 1 first: formatFixed(quote, 9, 2), or "-"
+    // Class 1 first: formatFixed(quote, 9, 2) with the decimal separator the response was read for, or "-".
+    std::array<std::string, 12> quoteByClass;
 };
 
 // Nothing for a body without a semicolon. Each field is the text up to the next semicolon; a field with
 // none (the body ends early) reads as empty, and so does every field after it. A field is trimmed, loses
 // up to three full stops (thousands separators) and is cut at its first blank ("1.234,50 EUR" is
-// 1234,50); "unbesetzt" (nobody won the class) is 0. A quote that is then no number reads as "-".
-std::optional<QuoteResponse> parseQuoteResponse(std::string_view body);
+// 1234,50); "unbesetzt" (nobody won the class) is 0. A quote that is then no number reads as "-". The
+// server writes a decimal comma; the quotes are written with `decimalSeparator`, the language's.
+std::optional<QuoteResponse> parseQuoteResponse(std::string_view body, char decimalSeparator);
 
-// "Spieleinsatz: 12345678 EUR", or "Spieleinsatz: noch nicht verfügbar!" without a stake.
+// "Spieleinsatz: 12345678 EUR", or "Spieleinsatz: noch nicht verfügbar!" without a stake; in the current
+// language.
 std::string stakeCaption(const std::optional<double>& stake);
 
 // The quotes into the sheet, class 1 to 12, each followed by a recompute as a typed quote is; afterWrite
@@ -45,9 +48,9 @@ struct QuoteDownloadSteps {
     std::optional<QuoteResponse> response;    // none: failed or unreadable; nothing is written
     std::array<std::string, 2> donePanels;    // after the quotes are written (with a response only)
 };
-// A whole answer with a 2xx status is read ("Received N bytes"); any other (an error status, a cut-off
-// body, none at all) fails ("Failed : 404 Not Found", "konnte Quote nicht laden") and its body is not
-// looked at.
+// A whole answer with a 2xx status is read ("N Bytes empfangen"); any other (an error status, a cut-off
+// body, none at all) fails ("Fehlgeschlagen: 404 Not Found", "konnte Quote nicht laden") and its body is not
+// looked at. Texts and quotes are in the current language.
 QuoteDownloadSteps readQuoteAnswer(const HttpAnswer& answer, DayNumber drawDate);
 
 }  // namespace tombolix

@@ -33,15 +33,20 @@ std::array<std::string, kWinningsRows> countTexts(const Klassenzaehler& counts, 
 std::string notANumberMessage(std::string_view text);
 
 struct WinningsSheet {
+    // The language's decimal separator, which the quotes are read with and the sums written with.
+    char decimalSeparator = ',';
     std::array<std::string, kWinningsRows> counts;  // whole numbers
-    std::array<std::string, kWinningsRows> quotes;  // numbers with decimal comma
+    std::array<std::string, kWinningsRows> quotes;  // numbers with the decimal separator
     std::array<std::string, kWinningsRows> sums;
     std::array<bool, kWinningsRows> quoteEnabled{};
     std::string total = "Summe";  // until the first recompute that gets that far
 };
 
-// The sheet as the dialog opens it: average quotes, the counts, then one recompute (whose stop message,
-// if any, is returned through `stop`).
+// A sum before the first recompute reaches it: "0,00".
+std::string zeroSum(char decimalSeparator);
+
+// The sheet as the dialog opens it, in the current language's numbers: average quotes, the counts, then
+// one recompute (whose stop message, if any, is returned through `stop`).
 WinningsSheet openWinningsSheet(const Klassenzaehler& counts, DayNumber drawDate,
                                 const std::function<void(const std::string&)>& stop = {});
 

@@ -1,6 +1,6 @@
 #include "core/handover/cart_games.h"
 
-#include "core/base/float_format.h"
+#include "core/settings/number_text.h"
 
 namespace tombolix {
 
@@ -14,9 +14,8 @@ long long cartCostCents(int tips, const AdditionalGames& games, int carts) {
            static_cast<long long>(carts) * ((games.spiel77 ? 150 : 0) + (games.super6 ? 125 : 0) + (games.glueck ? 500 : 0));
 }
 
-std::string cartCostText(int tips, const AdditionalGames& games, int carts) {
-    // Whole cents: every price is exact in a double, and 17 digits keep any count of tips out of exponent form.
-    return formatFixed(static_cast<double>(cartCostCents(tips, games, carts)) / 100.0, 17, 2) + " \u20AC";
+std::string cartCostText(int tips, const AdditionalGames& games, const MessageTable& messages, int carts) {
+    return moneyText(messages, cartCostCents(tips, games, carts));
 }
 
 }  // namespace tombolix

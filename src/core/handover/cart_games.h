@@ -4,6 +4,8 @@
 
 namespace tombolix {
 
+class MessageTable;
+
 struct AdditionalGames {
     bool spiel77 = false;
     bool super6 = false;
@@ -18,7 +20,7 @@ AdditionalGames withGameRule(AdditionalGames games);
 // Price in cents: 2,00 per tip, and per cart Spiel 77 1,50, Super 6 1,25, Glücksspirale 5,00: every cart is a
 // ticket of its own, with its own ticket number, and the additional games go with the ticket.
 long long cartCostCents(int tips, const AdditionalGames& games, int carts = 1);
-// The price as the dialog shows it: "8,25 €".
-std::string cartCostText(int tips, const AdditionalGames& games, int carts = 1);
+// The price as the dialog shows it, in the language of `messages`: "8,25 €", "€8.25".
+std::string cartCostText(int tips, const AdditionalGames& games, const MessageTable& messages, int carts = 1);
 
 }  // namespace tombolix

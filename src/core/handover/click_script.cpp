@@ -63,7 +63,7 @@ std::string fillClickScript(std::string text, const std::vector<std::string>& ti
     text = replaceAll(text, "[FR]", yesNo(flags.friday));
     text = replaceAll(text, "[DI]", yesNo(flags.tuesday));
     text = replaceAll(text, "[DIFR]", yesNo(flags.tuesday && flags.friday));
-    text = replaceAll(text, "[MELDUNGFERTIG]", kClickScriptReadyMessage);
+    text = replaceAll(text, "[MELDUNGFERTIG]", message(Msg::ClickScriptReady));
     return replaceAll(text, "[TIPPDATEI]", tipFile);
 }
 

@@ -12,7 +12,6 @@ namespace tombolix {
 
 // The form filler fills at most twelve rows, so a template has placeholders for rows 1 to 12.
 inline constexpr int kClickScriptRows = 12;
-inline constexpr const char* kClickScriptReadyMessage = "Please check the numbers, then you are ready to play.";
 
 struct HandoverFlags {
     bool permanentPlay = false;  // [DAUER]; the program never plays permanently
@@ -34,7 +33,8 @@ std::array<std::string, 7> clickScriptTipFields(const std::string& line);
 
 // The template's text with every placeholder filled: each line's "[Z1_n]" … "[Z5_n]", "[S1_n]", "[S2_n]",
 // then the rows after the last line up to 12 emptied, then "[DAUER]", "[FR]", "[DI]", "[DIFR]",
-// "[MELDUNGFERTIG]" and "[TIPPDATEI]". Each replacement runs once over the text as the ones before left it.
+// "[MELDUNGFERTIG]" (the message ClickScriptReady, in the current language) and "[TIPPDATEI]". Each
+// replacement runs once over the text as the ones before left it.
 std::string fillClickScript(std::string text, const std::vector<std::string>& tipLines, const HandoverFlags& flags,
                             const std::string& tipFile);
 

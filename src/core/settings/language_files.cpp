@@ -45,8 +45,8 @@ LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, 
     return paths;
 }
 
-LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code,
-                                const std::filesystem::path& shippedFolder) {
+LanguageFilePaths usedLanguageFilePaths(const std::filesystem::path& programFolder, std::string_view code,
+                                        const std::filesystem::path& shippedFolder) {
     LanguageFilePaths paths = languageFilePaths(programFolder, code);
     if (!shippedFolder.empty()) {
         const LanguageFilePaths shipped = languageFilePaths(shippedFolder, code);
@@ -57,6 +57,22 @@ LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std:
         paths = {own(paths.base, shipped.base), own(paths.language, shipped.language),
                  own(paths.options, shipped.options), own(paths.messages, shipped.messages)};
     }
+    return paths;
+}
+
+bool languageFilesPresent(const std::filesystem::path& programFolder, std::string_view code,
+                          const std::filesystem::path& shippedFolder) {
+    const LanguageFilePaths paths = usedLanguageFilePaths(programFolder, code, shippedFolder);
+    for (const std::filesystem::path* path : {&paths.base, &paths.language, &paths.options, &paths.messages}) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(*path, ec)) return false;
+    }
+    return true;
+}
+
+LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code,
+                                const std::filesystem::path& shippedFolder) {
+    const LanguageFilePaths paths = usedLanguageFilePaths(programFolder, code, shippedFolder);
     LanguageFiles files;
     if (const auto base = readIfPossible(paths.base)) {
         files.baseFound = true;

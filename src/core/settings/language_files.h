@@ -39,10 +39,19 @@ struct LanguageFilePaths {
 
 LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, std::string_view code);
 
+// The four files of a language where they are read from: each from the program folder's "land", or from
+// `shippedFolder`'s (the installed program's own) when the program folder lacks it and one is given.
+LanguageFilePaths usedLanguageFilePaths(const std::filesystem::path& programFolder, std::string_view code,
+                                        const std::filesystem::path& shippedFolder = {});
+
 // Reads whatever of the four files exists; throws nothing. Each file the program folder lacks is taken
 // from `shippedFolder` (the installed program's own "land"), when given.
 LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code,
                                 const std::filesystem::path& shippedFolder = {});
+
+// Whether all four files of the language are there, in either folder: only such a language can be chosen.
+bool languageFilesPresent(const std::filesystem::path& programFolder, std::string_view code,
+                          const std::filesystem::path& shippedFolder = {});
 
 // The names of the files a language needs and lacks: the base file, its caption/hint file, option texts
 // and message table. Applied without one of them, the window would speak two languages at once.

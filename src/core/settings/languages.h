@@ -31,7 +31,7 @@ inline constexpr std::array<Language, 19> kLanguages{{
     {"Finnisch1", "Finnisch", "fi", 17, "fi"},
     {"Dnisch1", "Dänisch", "dae", 15, "da"},
     {"Portugisisch1", "Portugiesisch", "pt", 18, "pt"},
-    {"Chinese1", "Chinese", "cn", 19, "zh_CN"},
+    {"Chinese1", "Chinesisch", "cn", 19, "zh_CN"},
 }};
 
 // The language with this number; none for 0 (built-in texts) and every unknown number.

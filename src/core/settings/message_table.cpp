@@ -54,16 +54,6 @@ void MessageTable::resetToDefaults() {
     lines_ = defaults();
 }
 
-std::vector<std::string> MessageTable::germanFileLines() {
-    std::vector<std::string> lines = defaults();
-    lines[static_cast<std::size_t>(Msg::DeleteTipsCaption)] = "Löschen";
-    lines[static_cast<std::size_t>(Msg::DeleteTipsQuestion)] = "Alle Tipps löschen?";
-    lines[static_cast<std::size_t>(Msg::Loading)] = "Laden";
-    lines[static_cast<std::size_t>(Msg::SaveListCaption)] = "Speichern";
-    lines[static_cast<std::size_t>(Msg::SaveListQuestion)] = "Tipp-Liste speichern?";
-    return lines;
-}
-
 const std::vector<std::string>& MessageTable::defaults() {
     // Indexes are fixed: a message file keeps every message at its index, unused lines included.
     static const std::vector<std::string> lines = {
@@ -145,11 +135,11 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Tippdatei (*.vlt)",  // 73
         "Neu laden?",  // 74
         "Soll die Liste jetzt neu geladen werden?",  // 75
-        "Delete",  // 76
-        "Alle Tipps löschen? Delete all the tips?",  // 77
+        "Löschen",  // 76
+        "Alle Tipps löschen?",  // 77
         "Ziehungen importieren",  // 78
         "Ziehungslisten (*.csv *.txt);;Alle Dateien (*)",  // 79
-        "Loading",  // 80
+        "Laden",  // 80
         "Übergabe des Tippscheins direkt an Lottohelden",  // 81
         "Tastler jetzt installieren?",  // 82
         "Varnholts Tastler installieren?",  // 83
@@ -175,8 +165,8 @@ const std::vector<std::string>& MessageTable::defaults() {
         "die Datei wird beim Beenden nicht überschrieben.",  // 101
         "Ein anderes Programm arbeitet bereits mit dem Ordner %1. Änderungen an der Ziehungsdatei werden "
         "nacheinander gespeichert; die Tipp-Liste speichert das Fenster, das zuletzt geschlossen wird.",  // 102
-        "Save",  // 103
-        "Tipp-Liste speichern? Should I save the Tip List",  // 104
+        "Speichern",  // 103
+        "Tipp-Liste speichern?",  // 104
         "Auswertung und Gewinnberechnung",  // 105
         "Werteliste (*.vlw)",  // 106
         "Liste speichern",  // 107
@@ -204,8 +194,8 @@ const std::vector<std::string>& MessageTable::defaults() {
         "beide Eurozahlen sind %1",  // 129
         "Spieleinsatz: noch nicht verfügbar!",  // 130
         "Spieleinsatz: %1 EUR",  // 131
-        "Failed : %1 %2",  // 132
-        "Received %1 bytes",  // 133
+        "Fehlgeschlagen: %1 %2",  // 132
+        "%1 Bytes empfangen",  // 133
         "konnte Quote nicht laden",  // 134
         "Angabe ohne Gewähr",  // 135
         "Quote für den %1 geladen",  // 136
@@ -357,14 +347,19 @@ const std::vector<std::string>& MessageTable::defaults() {
         "%1 von 5",  // 280
         "Die Tippliste hält schon %1 Tipps. Was soll mit den %2 Tipps des Systems geschehen?",  // 281
         "%1 bei %2",  // 282
-        "Berechnung gestoppt: %1 von %2 Tipps berechnet",  // 283
-        "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2 Tipps der Datei „%3“ ersetzt werden?",  // 284
-        "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2 Tipps des Systems ersetzt werden?",  // 285
-        "Tippschein ersetzen",  // 286
-        "%1 Tipps in %2 Warenkörben: sie öffnen sich nacheinander im Browser, alle %3 Sekunden einer.",  // 287
-        "Übergabe angehalten: %1 von %2 Warenkörben geöffnet.",  // 288
-        "Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² ist dafür korrigiert (Genest, Lockhart und Stephens 2002), bei mehreren Euro-Zeiträumen je Zeitraum, und summiert.",  // 289
-        "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus %1 simulierten fairen Ziehungsreihen derselben Zeiträume und Längen.",  // 290
+        "Bitte prüfen Sie die Zahlen, dann können Sie spielen.",  // 283
+        "%1 €",  // 284
+        "Berechnung gestoppt: %1 von %2 Tipps berechnet",  // 285
+        "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2 Tipps der Datei „%3“ ersetzt "
+        "werden?",  // 286
+        "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2 Tipps des Systems ersetzt werden?",  // 287
+        "Tippschein ersetzen",  // 288
+        "%1 Tipps in %2 Warenkörben: sie öffnen sich nacheinander im Browser, alle %3 Sekunden einer.",  // 289
+        "Übergabe angehalten: %1 von %2 Warenkörben geöffnet.",  // 290
+        "Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² ist dafür korrigiert (Genest, Lockhart "
+        "und Stephens 2002), bei mehreren Euro-Zeiträumen je Zeitraum, und summiert.",  // 291
+        "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus %1 simulierten fairen Ziehungsreihen "
+        "derselben Zeiträume und Längen.",  // 292
     };
     return lines;
 }

@@ -82,11 +82,11 @@ enum class Msg : std::size_t {
     TipFileFilter = 73,  // "Tippdatei (*.vlt)"
     ReloadListCaption = 74,  // "Neu laden?"
     ReloadListQuestion = 75,  // "Soll die Liste jetzt neu geladen werden?"
-    DeleteTipsCaption = 76,  // "Delete"
-    DeleteTipsQuestion = 77,  // "Alle Tipps löschen? Delete all the tips?"
+    DeleteTipsCaption = 76,  // "Löschen"
+    DeleteTipsQuestion = 77,  // "Alle Tipps löschen?"
     ImportCaption = 78,  // "Ziehungen importieren"
     ImportFilter = 79,  // "Ziehungslisten (*.csv *.txt);;Alle Dateien (*)"
-    Loading = 80,  // "Loading"
+    Loading = 80,  // "Laden"
     CartDialogCaption = 81,  // "Übergabe des Tippscheins direkt an Lottohelden"
     InstallFillerCaption = 82,  // "Tastler jetzt installieren?"
     InstallFillerQuestion = 83,  // "Varnholts Tastler installieren?"
@@ -116,8 +116,8 @@ enum class Msg : std::size_t {
     // "Ein anderes Programm arbeitet bereits mit dem Ordner %1. Änderungen an der Ziehungsdatei werden nacheinander
     // gespeichert; die Tipp-Liste speichert das Fenster, das zuletzt geschlossen wird."
     FolderShared = 102,
-    SaveListCaption = 103,  // "Save"
-    SaveListQuestion = 104,  // "Tipp-Liste speichern? Should I save the Tip List"
+    SaveListCaption = 103,  // "Speichern"
+    SaveListQuestion = 104,  // "Tipp-Liste speichern?"
     WinningsCaption = 105,  // "Auswertung und Gewinnberechnung"
     NumberListFilter = 106,  // "Werteliste (*.vlw)"
     NumberListSaveCaption = 107,  // "Liste speichern"
@@ -145,8 +145,8 @@ enum class Msg : std::size_t {
     ImportSameEuros = 129,  // "beide Eurozahlen sind %1"
     StakeUnknown = 130,  // "Spieleinsatz: noch nicht verfügbar!"
     Stake = 131,  // "Spieleinsatz: %1 EUR"
-    QuoteFailed = 132,  // "Failed : %1 %2"
-    QuoteReceived = 133,  // "Received %1 bytes"
+    QuoteFailed = 132,  // "Fehlgeschlagen: %1 %2"
+    QuoteReceived = 133,  // "%1 Bytes empfangen"
     QuoteNotLoaded = 134,  // "konnte Quote nicht laden"
     QuoteWithoutGuarantee = 135,  // "Angabe ohne Gewähr"
     QuoteLoaded = 136,  // "Quote für den %1 geladen"
@@ -321,14 +321,18 @@ enum class Msg : std::size_t {
     WheelIntoListQuestion = 281,  // "Die Tippliste hält schon %1 Tipps. Was soll mit den %2  …"
     // A guarantee in the dialog's list.
     WheelGuaranteeItem = 282,  // "%1 bei %2"
-    CalculationStopped = 283,  // "Berechnung gestoppt: %1 von %2 Tipps berechnet"
-    TipFileOntoSlateQuestion = 284,  // "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2  …"
-    WheelOntoSlateQuestion = 285,  // "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2  …"
-    TipFileReplaceSlate = 286,  // "Tippschein ersetzen"
-    CartCarts = 287,  // "%1 Tipps in %2 Warenkörben: sie öffnen sich nacheinander im  …"
-    CartStopped = 288,  // "Übergabe angehalten: %1 von %2 Warenkörben geöffnet."
-    ChanceMethodCorrected = 289,  // "Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² …"
-    ChanceMethodSimulated = 290,  // "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus % …"
+    // What a click script's "[MELDUNGFERTIG]" becomes: the form filler shows it when the tips are filled in.
+    ClickScriptReady = 283,  // "Bitte prüfen Sie die Zahlen, dann können Sie spielen."
+    // An amount of money: %1 is the amount with the language's decimal separator ("8,25 €", "€8.25").
+    MoneyAmount = 284,  // "%1 €"
+    CalculationStopped = 285,  // "Berechnung gestoppt: %1 von %2 Tipps berechnet"
+    TipFileOntoSlateQuestion = 286,  // "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2  …"
+    WheelOntoSlateQuestion = 287,  // "Der Tippschein hält schon %1 Tipps. Sollen sie durch die %2  …"
+    TipFileReplaceSlate = 288,  // "Tippschein ersetzen"
+    CartCarts = 289,  // "%1 Tipps in %2 Warenkörben: sie öffnen sich nacheinander im  …"
+    CartStopped = 290,  // "Übergabe angehalten: %1 von %2 Warenkörben geöffnet."
+    ChanceMethodCorrected = 291,  // "Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² …"
+    ChanceMethodSimulated = 292,  // "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus % …"
 };
 
 class MessageTable {
@@ -349,10 +353,8 @@ public:
     void load(const std::filesystem::path& messageFile);
     void resetToDefaults();
 
+    // The built-in texts, German throughout: they are also the shipped German message file's lines.
     static const std::vector<std::string>& defaults();
-    // The shipped German message file: the defaults, with the few that are English or in two languages
-    // worded in German only, so a window switched to German is German throughout.
-    static std::vector<std::string> germanFileLines();
 
 private:
     std::vector<std::string> lines_;

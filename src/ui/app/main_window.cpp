@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -158,6 +159,8 @@ void MainWindow::buildMenu() {
         languages_->addAction(action);
         connect(action, &QAction::triggered, this, [this, number = lang.number] { chooseLanguage(number); });
     }
+    connect(language, &QMenu::aboutToShow, this, &MainWindow::offerAvailableLanguages);
+    offerAvailableLanguages();
 }
 
 namespace {
@@ -473,7 +476,7 @@ void MainWindow::chooseLanguage(int number) {
         QStringList files;
         for (const std::string& file : missing) files << QString::fromStdString(file);
         seam_.message(this, windowTitle(),
-                      messageText(tombolix::Msg::LanguageMissing, QString::fromUtf8(language->caption),
+                      messageText(tombolix::Msg::LanguageMissing, languageName(number),
                                   files.join(QStringLiteral(", ")), languageLoader_->searchedFolders().join(QStringLiteral(", "))),
                       MessageKind::Warning);
         return;
@@ -487,6 +490,18 @@ void MainWindow::chooseLanguage(int number) {
     statistics_->chart().retranslate();
     retranslateStatus(before);
     state_.sprache = number;
+}
+
+void MainWindow::offerAvailableLanguages() {
+    for (QAction* action : languages_->actions())
+        if (const tombolix::Language* language = tombolix::languageByNumber(action->data().toInt()))
+            action->setVisible(languageLoader_->available(QLatin1String(language->code)));
+}
+
+QString MainWindow::languageName(int number) const {
+    for (QAction* action : languages_->actions())
+        if (action->data().toInt() == number) return action->text().remove(QLatin1Char('&'));
+    return {};
 }
 
 // The check mark on the item of this language number, on no item for 0.

@@ -110,6 +110,10 @@ protected:
 
 private:
     void markLanguage(int number);
+    // Only the languages whose files are there are offered; the menu looks again each time it opens.
+    void offerAvailableLanguages();
+    // The language's name as its menu item shows it, in the window's language.
+    QString languageName(int number) const;
     void retranslateStatus(const tombolix::MessageTable& before);
     void buildMenu();
     void buildPages();

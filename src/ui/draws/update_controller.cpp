@@ -29,17 +29,18 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
 
     using tombolix::net::DrawUpdater;
     connect(updater_, &DrawUpdater::requesting, this, [this](tombolix::DayNumber date, int index, int count) {
-        awaitingAnswer_ = true;
+        loadingShown_ = true;
         w_.requestStatus->setText(messageText(tombolix::Msg::Loading) + QStringLiteral(" %1 (%2/%3)")
                                       .arg(QString::fromStdString(tombolix::formatDate(date)))
                                       .arg(index)
                                       .arg(count));
     });
     connect(updater_, &DrawUpdater::downloading, this, [this](qint64 received, qint64) {
+        loadingShown_ = true;
         w_.requestStatus->setText(messageText(tombolix::Msg::ResultsLoading, received / 1024));
     });
     connect(updater_, &DrawUpdater::answered, this, [this](const QString& statusLine) {
-        awaitingAnswer_ = false;
+        loadingShown_ = false;
         w_.requestStatus->setText(statusLine);
         w_.requestStatus->setToolTip(statusLine);  // an error text may be wider than the panel
     });
@@ -56,11 +57,13 @@ UpdateController::UpdateController(const UpdateWidgets& widgets, const UpdatePar
         failures_.append({message, details});
     });
     connect(updater_, &DrawUpdater::finished, this, [this](tombolix::DayNumber chooserDate, bool) {
-        // Stopped while a request was under way: "Loading …" would stand there for good.
-        if (awaitingAnswer_) {
-            w_.requestStatus->setText(QString::fromStdString(parts_.messages.text(tombolix::Msg::Aborted)));
+        // Ended with no answer after "Laden …" (stopped, or failed or done before any request): the panel
+        // must not claim a loading that is over.
+        if (loadingShown_) {
+            w_.requestStatus->setText(
+                stopRequested_ ? QString::fromStdString(parts_.messages.text(tombolix::Msg::Aborted)) : QString());
             w_.requestStatus->setToolTip({});
-            awaitingAnswer_ = false;
+            loadingShown_ = false;
         }
         setRunning(false);
         showFailures();
@@ -96,6 +99,8 @@ void UpdateController::start() {
     }
     failures_.clear();
     setRunning(true);
+    stopRequested_ = false;
+    loadingShown_ = true;
     w_.requestStatus->setText(messageText(tombolix::Msg::Loading));
     w_.notice->clear();
 }
@@ -120,6 +125,7 @@ void UpdateController::showFailures() {
 }
 
 void UpdateController::stop() {
+    stopRequested_ = true;
     w_.stop->hide();
     updater_->stop();
 }

@@ -80,5 +80,6 @@ private:
     QWidget* window_;
     tombolix::net::DrawUpdater* updater_;
     QList<std::pair<QString, QString>> failures_;  // message, the server's answer (may be empty)
-    bool awaitingAnswer_ = false;  // a request was sent and nothing answered it yet
+    bool loadingShown_ = false;  // the request panel says something is loading, and no answer has replaced it
+    bool stopRequested_ = false;
 };

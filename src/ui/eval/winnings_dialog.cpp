@@ -19,6 +19,7 @@
 #include "ui/base/modal_seam.h"
 #include "ui/dialogs/button_room.h"
 #include "core/eval/quote_response.h"
+#include "core/settings/number_text.h"
 #include "ui/language/language_loader.h"
 #include "ui/widgets/program_text.h"
 
@@ -42,6 +43,8 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
                                const QString& chanceNote)
     : QDialog(parent), seam_(seam), startDownload_(std::move(startDownload)), drawDate_(drawDate) {
     setObjectName(QStringLiteral("TForm9"));
+    // Quotes are typed and sums shown with the decimal separator of the window's language.
+    sheet_.decimalSeparator = tombolix::decimalSeparator(tombolix::currentMessages());
     setWindowTitle(kWinningsCaption);
 
     auto* layout = new QVBoxLayout(this);
@@ -82,7 +85,7 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
         // The classes and their odds follow the draw's date.
         markProgramText(row.label);
         markProgramText(row.quote);
-        row.sum = label("", QStringLiteral("0,00"), Qt::AlignRight);
+        row.sum = label("", qt(tombolix::zeroSum(sheet_.decimalSeparator)), Qt::AlignRight);
         row.sum->setObjectName(QStringLiteral("Label%1").arg(kNames[r][3]));
         markProgramText(row.sum);
         grid->addWidget(row.count, gridRow, 0);
@@ -166,7 +169,7 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
            static_cast<int>(std::lround(designSize_.height() * opening)));
     applyScale(opening);
 
-    sheet_.sums.fill("0,00");  // what the sum labels show until a recompute reaches them
+    sheet_.sums.fill(tombolix::zeroSum(sheet_.decimalSeparator));  // until a recompute reaches them
     filling_ = true;
     const auto quotes = tombolix::averageQuoteTexts();
     const auto countTexts = tombolix::countTexts(counts, drawDate_);
@@ -224,6 +227,7 @@ void WinningsDialog::setPanels(const std::array<std::string, 2>& texts) {
 
 void WinningsDialog::downloadQuotes() {
     download_->setEnabled(false);
+    const QString before = panels_[0]->text();
     panels_[0]->setText(messageText(tombolix::Msg::Loading));
     // The answer may come after the dialog is gone.
     QPointer<WinningsDialog> self(this);
@@ -231,7 +235,11 @@ void WinningsDialog::downloadQuotes() {
                                                           [self](const tombolix::HttpAnswer& answer) {
                                                               if (self) self->takeAnswer(answer);
                                                           });
-    if (!started) download_->setEnabled(true);
+    // Nothing is loading when the request could not even start (the user has been told why).
+    if (!started) {
+        panels_[0]->setText(before);
+        download_->setEnabled(true);
+    }
 }
 
 void WinningsDialog::takeAnswer(const tombolix::HttpAnswer& answer) {

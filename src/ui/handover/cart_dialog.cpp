@@ -167,5 +167,6 @@ void CartDialog::search() {
 void CartDialog::applyGameRule() {
     const tombolix::AdditionalGames games = tombolix::withGameRule(this->games());
     super6_->setChecked(games.super6);
-    cost_->setText(QString::fromStdString(tombolix::cartCostText(count_.tips, games, count_.carts)));
+    cost_->setText(QString::fromStdString(
+        tombolix::cartCostText(count_.tips, games, tombolix::currentMessages(), count_.carts)));
 }

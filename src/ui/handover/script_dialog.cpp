@@ -33,7 +33,7 @@ ScriptDialog::ScriptDialog(QWidget* parent, ModalSeam& seam, const QStringList& 
     setModal(true);
     auto* layout = new QVBoxLayout(this);
 
-    auto* templateLabel = new QLabel(QStringLiteral("Varnholts Click-Script File"), this);
+    auto* templateLabel = new QLabel(QStringLiteral("Varnholts Click-Script-Datei"), this);
     templateLabel->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(templateLabel);
     auto* templateRow = new QHBoxLayout;

@@ -70,6 +70,10 @@ QStringList LanguageLoader::searchedFolders() const {
     return folders;
 }
 
+bool LanguageLoader::available(const QString& code) const {
+    return tombolix::languageFilesPresent(folder_.toStdString(), code.toStdString(), shippedFolder_.toStdString());
+}
+
 void LanguageLoader::translateNewWindow(QWidget& window) const {
     if (files_.records.empty()) return;
     tombolix::LanguageCursor cursor(files_);

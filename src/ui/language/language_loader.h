@@ -31,6 +31,8 @@ public:
                                               const std::vector<RadioGroup*>& optionGroups);
     // Where the files were looked for: "land" of the program folder, then of the shipped files.
     QStringList searchedFolders() const;
+    // Whether every file of the language with this code is in one of those folders.
+    bool available(const QString& code) const;
 
     // A window made after the choice (a dialog made for one use) gets the chosen language's texts too: its
     // records are looked for from its own first record on. Nothing happens before a language is chosen.

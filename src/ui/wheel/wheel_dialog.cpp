@@ -292,7 +292,7 @@ void WheelDialog::finishBuild() {
 void WheelDialog::showWheel(const wheel::WheelPlay& play) {
     play_ = play;
     const int tickets = static_cast<int>(play.built.tickets.size());
-    size_->setText(messageText(Msg::WheelSize, tickets, QString::fromStdString(tombolix::cartCostText(tickets, {}))));
+    size_->setText(messageText(Msg::WheelSize, tickets, QString::fromStdString(tombolix::cartCostText(tickets, {}, tombolix::currentMessages()))));
     QStringList proof;
     const int v = static_cast<int>(play.numbers.size());
     proof << messageText(Msg::WheelProven, static_cast<int>(wheel::binomial(v, play.guarantee.of)), play.guarantee.of);
