@@ -378,7 +378,6 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (a.download && a.quotes) throw UsageError("winnings takes --quotes or --download, not both");
     const bool calc = a.command == "calc" || analyseParams, print = a.command == "print" || analyseParams,
                winnings = a.command == "winnings", eval = a.command == "eval" || winnings;
-    if (winnings && a.json) throw UsageError("--json does not belong to winnings");
     if (!winnings && a.quotes) throw UsageError("--quotes belongs to winnings only");
     if (analyseParams && a.date) throw UsageError("--date does not belong to analyse params: --from is its date");
     const bool cart = a.command == "cart";
@@ -596,7 +595,8 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
             }
         }
         if (a.command == "winnings") {
-            const WinningsRequest request{.folder = a.folder, .slate = a.slate, .list = a.list, .date = a.date};
+            const WinningsRequest request{
+                .folder = a.folder, .slate = a.slate, .list = a.list, .date = a.date, .json = a.json};
             QuoteAnswerSource quoteAnswer;
             if (a.quotes) quoteAnswer = [file = *a.quotes](DayNumber) { return readQuoteAnswerFile("--quotes", file); };
             if (a.download) {

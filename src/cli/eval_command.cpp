@@ -71,6 +71,7 @@ EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std:
     EvaluatedTipFile evaluated = slate ? evaluateSlate(readSlate("--slate", *slate, program.eurozahlMax(today())), draw)
                                        : evaluateListLines(readTipList("--list", *list), draw);
     evaluated.chance = evaluationChance(evaluated.counts, evaluated.tips, draw.date, draws);
+    evaluated.euroMax = chance::euroRangesOn({draw.date}, draws).front();
     return evaluated;
 }
 

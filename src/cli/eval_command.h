@@ -35,6 +35,7 @@ struct EvaluatedTipFile {
     int bestCode = 0;
     long long tips = 0;     // the slate's complete rows, the list's lines with five main numbers
     chance::RunChance chance;  // as many random tips against the same draw
+    int euroMax = 10;          // the draw's Euro range as the chance figures count it
 };
 EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std::string& folder,
                                           const std::optional<std::string>& slate,

@@ -15,6 +15,7 @@ struct WinningsRequest {
     std::optional<std::string> slate;  // a slate-form tip file (commas)
     std::optional<std::string> list;   // a list-form tip file (tabs)
     std::optional<std::string> date;   // dd.mm.yyyy; without it the last draw of the file
+    bool json = false;
 };
 
 // Where the quotes come from: given the draw's date, the server's answer (from a file or a download).
@@ -24,7 +25,8 @@ using QuoteAnswerSource = std::function<std::string(DayNumber drawDate)>;
 // sum joined by tabs; then "Summe", tab, the total. With a quote answer source its answer's caption line
 // "Spieleinsatz: …" comes first and its quotes are written into the sheet as the dialog writes them; a
 // recompute that stops is reported on err and the sheet printed as it stands. Without one, the average
-// quotes. Bad input throws std::invalid_argument (exit code 2), a file problem FileProblem (exit code 1);
+// quotes. The last line says what one tip returns on average at these quotes. With json, the same as one JSON
+// object. Bad input throws std::invalid_argument (exit code 2), a file problem FileProblem (exit code 1);
 // an answer without a semicolon is a FileProblem too.
 int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteAnswer, std::ostream& out,
                  std::ostream& err);

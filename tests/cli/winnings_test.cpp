@@ -3,6 +3,7 @@
 // exchanged their hits).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,7 +54,9 @@ TEST_F(CliWinningsTest, AverageQuotesGiveTheRowsAndTheTotal) {
               "5\t0\t50000\t0,00\n"
               "5 + S\t0\t250000\t0,00\n"
               "5 + S + S\t0\t10000000\t0,00\n"
-              "Summe\t23,00\n");
+              "Summe\t23,00\n"
+              // Each class's chance against a draw of eight Euro numbers times its quote.
+              "Bei diesen Quoten bringt ein Tipp für 2,00 € im Mittel 0,74 € zurück, 37 % des Einsatzes.\n");
 
     // The same tips in slate form count the same.
     const Result slate = run({"--slate", file("tips.vlt", "1,15,33,44,45,8,2\r\n1,15,17,44,45,3,2\r\n")});
@@ -85,7 +88,9 @@ TEST_F(CliWinningsTest, QuotesFromAServerAnswer) {
               "5\t0\t40000,00\t0,00\n"
               "5 + S\t0\t500000,00\t0,00\n"
               "5 + S + S\t0\t0,00\t0,00\n"
-              "Summe\t23,00\n");
+              "Summe\t23,00\n"
+              "Bei diesen Quoten bringt ein Tipp für 2,00 € im Mittel 0,60 € zurück, 30 % des Einsatzes. Ohne Quote, "
+              "nicht mitgerechnet: Klasse 5.\n");
 
     const std::string readable = answer.substr(0, answer.find("n.v.")) + "200,00" +
                                  answer.substr(answer.find("n.v.") + 4);
@@ -94,6 +99,28 @@ TEST_F(CliWinningsTest, QuotesFromAServerAnswer) {
     EXPECT_EQ(fixed.err, "");
     EXPECT_NE(fixed.out.find("\n4 + S\t0\t200,00\t0,00\n"), std::string::npos);
     EXPECT_NE(fixed.out.find("Summe\t21,10\n"), std::string::npos);
+}
+
+// The sheet and what a tip returns as JSON: the same figures as the text, as numbers; a quote that is no
+// number is null, and its class is named as unknown.
+TEST_F(CliWinningsTest, JsonGivesTheSheetAndTheReturn) {
+    const std::string answer =
+        "Quoten,10.05.2013;1.234.567,00;unbesetzt;500.000,00;40.000,00;3.000,00;n.v.;90,00;45,00;18,00;14,00;"
+        "12,50;9,00;8,60 EUR;";
+    const Result r = run({"--list", file("tips.txt", kTips), "--quotes", file("quoten.txt", answer), "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"draw_date\":\"10.05.2013\",\"stake_caption\":\"Spieleinsatz: 1234567 EUR\",\"rows\":["
+                          "{\"class\":12,\"label\":\"2 + S\",\"count\":1,\"quote\":8.6,\"sum\":8.6},", 0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find("{\"class\":5,\"label\":\"4 + S\",\"count\":0,\"quote\":null,\"sum\":0}"), std::string::npos)
+        << r.out;
+    const std::string key = "\"expected_return\":{\"per_tip\":";
+    const std::size_t at = r.out.find(key);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_NEAR(std::strtod(r.out.c_str() + at + key.size(), nullptr), 0.595940802976404, 1e-12);
+    EXPECT_NE(r.out.find(",\"stake\":2,\"share\":0.29797"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"unknown_classes\":[5]}}\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CliWinningsTest, RefusedInput) {
@@ -107,7 +134,6 @@ TEST_F(CliWinningsTest, RefusedInput) {
         {"answer without a semicolon", {"--list", tips, "--quotes", file("leer.txt", "keine Quoten")}, 1},
         {"missing quotes file", {"--list", tips, "--quotes", (folder_ / "none.txt").string()}, 1},
         {"no tip file", {}, 2},
-        {"json", {"--list", tips, "--json"}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

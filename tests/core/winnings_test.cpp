@@ -9,6 +9,7 @@
 
 #include "core/base/convert.h"
 #include "core/base/float_format.h"
+#include "core/eval/expected_return.h"
 #include "core/eval/quote_response.h"
 #include "core/eval/winnings.h"
 
@@ -341,6 +342,40 @@ TEST(QuoteDownload, EachQuoteWrittenRecomputesAndADashStopsEveryRecomputeAfterIt
     EXPECT_EQ(row0Sums[11], "9,00");  // rows above the dash still follow
     EXPECT_EQ(sheet.quotes[rowOfClass(5)], "-");
     EXPECT_EQ(sheet.total, "23,00");  // from the last recompute that got through
+}
+
+// One tip's return at the sheet's quotes: the chance of each class for a random tip times its quote. Only
+// class 12 (2 + S) paid here: 10 · C(45,3) / C(50,5) main, 2 · 8 / C(10,2) Euro, times 8.
+TEST(ExpectedReturn, EachClassChanceTimesItsQuote) {
+    WinningsSheet sheet;
+    sheet.quotes.fill("0");
+    sheet.quotes[static_cast<std::size_t>(rowOfClass(12))] = "8";
+    const double classTwelve = 10.0 * 14190 / 2118760 * 16 / 45;
+    const DayNumber day = dayNumber(2015, 6, 5);
+    EXPECT_NEAR(expectedReturn(sheet, day, 10).perTip, 8 * classTwelve, 1e-15);
+    const MessageTable german;
+    EXPECT_EQ(expectedReturnText(german, expectedReturn(sheet, day, 10)),
+              "Bei diesen Quoten bringt ein Tipp für 2,00 € im Mittel 0,19 € zurück, 9,5 % des Einsatzes.");
+
+    // A quote that is no number is left out and named; the others still count.
+    sheet.quotes[static_cast<std::size_t>(rowOfClass(1))] = "-";
+    sheet.quotes[static_cast<std::size_t>(rowOfClass(5))] = "";
+    const ExpectedReturn unknown = expectedReturn(sheet, day, 10);
+    EXPECT_EQ(unknown.unknownClasses, (std::vector<int>{1, 5}));
+    EXPECT_NEAR(unknown.perTip, 8 * classTwelve, 1e-15);
+    EXPECT_TRUE(expectedReturnText(german, unknown).ends_with(" Ohne Quote, nicht mitgerechnet: Klasse 1, 5."));
+
+    // The average quotes against a draw of eight Euro numbers; in English, with its separator and money form.
+    WinningsSheet average;
+    average.quotes = averageQuoteTexts();
+    std::vector<std::string> lines = MessageTable::defaults();
+    lines[static_cast<std::size_t>(Msg::DecimalSeparator)] = ".";
+    lines[static_cast<std::size_t>(Msg::MoneyAmount)] = "€%1";
+    lines[static_cast<std::size_t>(Msg::ExpectedReturn)] = "At these quotes a tip of %2 returns %1 on average, %3% of the stake.";
+    MessageTable english;
+    english.replace(lines);
+    EXPECT_EQ(expectedReturnText(english, expectedReturn(average, dayNumber(2013, 5, 10), 8)),
+              "At these quotes a tip of €2.00 returns €0.74 on average, 37% of the stake.");
 }
 
 }  // namespace

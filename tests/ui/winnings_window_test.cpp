@@ -87,11 +87,12 @@ void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
     w().slate().evaluate();
     const std::string answer = "Quoten,29.05.2015;12.345.678,00;unbesetzt;1;2;3;4;5;6;7;8;9;10;1.234,50 EUR;";
     server->set(tombolix::quoteRequestPath(tombolix::dayNumber(2015, 5, 29)), {200, "OK", answer});
-    QString total, downloaded, caption, chance;
+    QString total, downloaded, caption, chance, returned;
     bool quotesArrived = false;
     p->seam.dialogHandlers << [&](QDialog& d) -> int {
         auto& dialog = dynamic_cast<WinningsDialog&>(d);
         total = dialog.totalLabel()->text();
+        returned = dialog.expectedReturn()->text();
         chance = dialog.chanceNote()->isVisibleTo(&dialog) ? dialog.chanceNote()->text() : QString();
         dialog.downloadButton()->click();
         const QString done = QString::fromStdString(w().messages().text(tombolix::Msg::QuoteWithoutGuarantee));

@@ -360,6 +360,8 @@ const std::vector<std::string>& MessageTable::defaults() {
         "und Stephens 2002), bei mehreren Euro-Zeiträumen je Zeitraum, und summiert.",  // 291
         "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus %1 simulierten fairen Ziehungsreihen "
         "derselben Zeiträume und Längen.",  // 292
+        "Bei diesen Quoten bringt ein Tipp für %2 im Mittel %1 zurück, %3 % des Einsatzes.",  // 293
+        "Ohne Quote, nicht mitgerechnet: Klasse %1.",  // 294
     };
     return lines;
 }

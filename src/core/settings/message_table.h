@@ -333,6 +333,9 @@ enum class Msg : std::size_t {
     CartStopped = 290,  // "Übergabe angehalten: %1 von %2 Warenkörben geöffnet."
     ChanceMethodCorrected = 291,  // "Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² …"
     ChanceMethodSimulated = 292,  // "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus % …"
+    // What one tip returns on average at the winnings window's quotes.
+    ExpectedReturn = 293,  // "Bei diesen Quoten bringt ein Tipp für %2 im Mittel %1 zurück …"
+    ExpectedReturnUnknown = 294,  // "Ohne Quote, nicht mitgerechnet: Klasse %1."
 };
 
 class MessageTable {

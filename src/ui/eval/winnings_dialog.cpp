@@ -18,6 +18,8 @@
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
 #include "ui/dialogs/button_room.h"
+#include "core/draws/euro_range.h"
+#include "core/eval/expected_return.h"
 #include "core/eval/quote_response.h"
 #include "core/settings/number_text.h"
 #include "ui/language/language_loader.h"
@@ -40,8 +42,12 @@ const QString kWidestPanel = QStringLiteral("Received 000000 bytes");
 
 WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& counts, tombolix::DayNumber drawDate,
                                int mainWindowHeight, ModalSeam& seam, StartDownload startDownload,
-                               const QString& chanceNote)
-    : QDialog(parent), seam_(seam), startDownload_(std::move(startDownload)), drawDate_(drawDate) {
+                               const QString& chanceNote, int euroMax)
+    : QDialog(parent),
+      seam_(seam),
+      startDownload_(std::move(startDownload)),
+      drawDate_(drawDate),
+      euroMax_(euroMax > 0 ? euroMax : tombolix::drawEuroMaxOn(drawDate)) {
     setObjectName(QStringLiteral("TForm9"));
     // Quotes are typed and sums shown with the decimal separator of the window's language.
     sheet_.decimalSeparator = tombolix::decimalSeparator(tombolix::currentMessages());
@@ -124,7 +130,14 @@ WinningsDialog::WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& 
     markProgramText(total_);
     grid->addWidget(total_, totalRow, 3);
 
-    // What chance alone would have won, wrapped to the table's width.
+    // What a tip returns at these quotes, and what chance alone would have won, wrapped to the table's width.
+    return_ = new QLabel(this);
+    return_->setObjectName(QStringLiteral("WinningsReturn"));
+    return_->setWordWrap(true);
+    return_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    markProgramText(return_);
+    layout->addWidget(return_);
+
     note_ = new QLabel(chanceNote, this);
     note_->setObjectName(QStringLiteral("WinningsChanceNote"));
     note_->setWordWrap(true);
@@ -199,6 +212,8 @@ void WinningsDialog::showSheet() {
         rows_[r].sum->setText(qt(sheet_.sums[r]));
     }
     total_->setText(qt(sheet_.total));
+    return_->setText(qt(tombolix::expectedReturnText(tombolix::currentMessages(),
+                                                     tombolix::expectedReturn(sheet_, drawDate_, euroMax_))));
     filling_ = false;
 }
 
@@ -264,7 +279,10 @@ void WinningsDialog::resizeEvent(QResizeEvent* event) {
 }
 
 int WinningsDialog::neededHeight(int width) const {
-    return note_->isHidden() ? layout()->totalSizeHint().height() : layout()->totalHeightForWidth(width);
+    // The wrapped texts under the table take the height their width leaves them; a layout that cannot say
+    // (no wrapped text shown) takes its plain size.
+    const int forWidth = layout()->totalHeightForWidth(width);
+    return forWidth > 0 ? forWidth : layout()->totalSizeHint().height();
 }
 
 void WinningsDialog::applyScale(double scale) {

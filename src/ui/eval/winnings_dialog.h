@@ -33,10 +33,11 @@ public:
 
     // Opens at its design size scaled by mainWindowHeight / 505, with the average quotes, the counts of
     // `counts` and one recompute. `chanceNote`, when there is one, says under the table what as many random
-    // tips would have won.
+    // tips would have won. Under the total: what one tip returns on average at the quotes shown, for a draw
+    // with Euro numbers 1…euroMax (0: the range of the draw's date).
     WinningsDialog(QWidget* parent, const tombolix::Klassenzaehler& counts, tombolix::DayNumber drawDate,
                    int mainWindowHeight, ModalSeam& seam, StartDownload startDownload,
-                   const QString& chanceNote = {});
+                   const QString& chanceNote = {}, int euroMax = 0);
 
     // The size for a main window of the reference height; the contents fit it at the design font.
     QSize designSize() const { return designSize_; }
@@ -50,6 +51,7 @@ public:
     QLabel* sumLabel(int row) const { return rows_[static_cast<std::size_t>(row)].sum; }
     QLabel* totalLabel() const { return total_; }
     QLabel* chanceNote() const { return note_; }
+    QLabel* expectedReturn() const { return return_; }
     QToolButton* averageButton() const { return average_; }
     QToolButton* downloadButton() const { return download_; }
     QPushButton* closeButton() const { return close_; }
@@ -85,11 +87,13 @@ private:
     ModalSeam& seam_;
     StartDownload startDownload_;
     tombolix::DayNumber drawDate_;
+    int euroMax_;
     tombolix::WinningsSheet sheet_;
     QGridLayout* grid_;
     std::array<Row, tombolix::kWinningsRows> rows_;
     QLabel* total_;
     QLabel* note_;
+    QLabel* return_;
     QToolButton* average_;
     QToolButton* download_;
     QPushButton* close_;

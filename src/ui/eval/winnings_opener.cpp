@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/eval/evaluation_chance.h"
+#include "core/stats/chance.h"
 #include "net/http_client.h"
 #include "net/server_request.h"
 #include "ui/base/modal_seam.h"
@@ -39,7 +40,9 @@ void WinningsOpener::open() {
     const long long tips = s_.slate.evaluatedTips();
     const std::string chance = tombolix::evaluationChanceText(
         tombolix::currentMessages(), tombolix::evaluationChance(s_.slate.classCounts(), tips, day, draws), tips);
+    // The draw's Euro range as the chance figures count it (12 only once the history holds that era).
+    const int euroMax = tombolix::chance::euroRangesOn({day}, draws).front();
     WinningsDialog dialog(window_, s_.slate.classCounts(), day, window_->height(), s_.seam, startDownload,
-                          QString::fromStdString(chance));
+                          QString::fromStdString(chance), euroMax);
     s_.seam.runDialog(dialog);
 }
