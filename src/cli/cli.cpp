@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 
 #include "core/base/atomic_file.h"
 #include "core/base/convert.h"
@@ -474,12 +475,27 @@ int makeDemo(const Arguments& a, std::ostream& out) {
     return 0;
 }
 
-// Where the files are, as the window finds them: the user's copy first, then the shipped one.
+// Where the files are, as the window finds them: the user's copy first, then the shipped one. Every file
+// the program ships or the user keeps in "land" and "Script" is named, and the ones it looks for by name
+// even when neither folder has them.
 int showFolders(const std::filesystem::path& folder, const std::filesystem::path& shipped, std::ostream& out) {
     out << "program folder: " << folder.string() << "\n";
     out << "shipped files: " << (shipped.empty() ? std::string("(none)") : shipped.string()) << "\n";
-    for (const char* file : {"land/Tombolix.txt", "land/Tombolix.txt.en", "land/meldungen.txt.en", "yippee.wav",
-                             script_setting::kDefaultTemplate}) {
+    const auto filesBelow = [&](const std::string& subfolder, std::set<std::string> names) {
+        for (const std::filesystem::path& place : {folder, shipped}) {
+            std::error_code ec;
+            if (place.empty() || !std::filesystem::is_directory(place / subfolder, ec)) continue;
+            for (const auto& entry : std::filesystem::directory_iterator(place / subfolder, ec))
+                if (entry.is_regular_file(ec)) names.insert(subfolder + "/" + entry.path().filename().string());
+        }
+        return names;
+    };
+    const std::set<std::string> land = filesBelow("land", {"land/Tombolix.txt", "land/Tombolix.txt.en", "land/meldungen.txt.en"});
+    const std::set<std::string> scripts = filesBelow("Script", {script_setting::kDefaultTemplate});
+    std::vector<std::string> files(land.begin(), land.end());
+    files.push_back("yippee.wav");
+    files.insert(files.end(), scripts.begin(), scripts.end());
+    for (const std::string& file : files) {
         const std::filesystem::path found = firstFound({folder, shipped}, file);
         std::error_code ec;
         out << file << ": " << (std::filesystem::exists(found, ec) ? found.string() : std::string("missing")) << "\n";
@@ -525,10 +541,17 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
         // The messages of the chosen language for what the core writes and reports, as the window shows them.
         MessageTable messages;
         if (a.language) {
-            const LanguageFilePaths paths = languageFilePaths(a.folder, *a.language);
-            if (!std::filesystem::exists(paths.messages))
-                throw UsageError("--language " + *a.language + ": no message file " + paths.messages.string());
-            messages.load(paths.messages);
+            // The same copy the window takes: the program folder's own, else the shipped one.
+            const std::filesystem::path file = languageFilesInUse(a.folder, *a.language, shippedFolder).messages;
+            std::error_code ec;
+            if (!std::filesystem::exists(file, ec)) {
+                std::string searched = file.parent_path().string();
+                if (!shippedFolder.empty())
+                    searched += " or " + languageFilePaths(shippedFolder, *a.language).messages.parent_path().string();
+                throw UsageError("--language " + *a.language + ": no message file " + file.filename().string() +
+                                 " in " + searched);
+            }
+            messages.load(file);
         }
         setCurrentMessages(&messages);
         struct Restore {

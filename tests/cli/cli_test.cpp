@@ -386,6 +386,29 @@ TEST_F(CliStatsTest, LanguageTakesTheMessageFileOfTheFolder) {
     EXPECT_NE(r.err.find("meldungen.txt.fr"), std::string::npos) << r.err;
 }
 
+// An installed program's folder has no "land" of its own: --language takes the shipped message file, as the
+// window does, and folders names every shipped language file.
+TEST_F(CliStatsTest, InstalledProgramTakesTheShippedLanguageFiles) {
+    const fs::path shipped = folder_ / "share";
+    fs::create_directories(shipped);
+    fs::copy(tombolix::test::shippedLandDir(), shipped / "land");
+    MessageTable english;
+    english.load(shipped / "land" / "meldungen.txt.en");
+    std::ostringstream out, err;
+    const std::vector<std::string> args = {"stats", "frequency", "--settings", settings().string(), "--start",
+                                           "01.06.2015", "--end", "08.06.2015", "--language", "en"};
+    ASSERT_EQ(tombolix::cli::run(args, folder_.string(), out, err, shipped.string()), 0) << err.str();
+    EXPECT_EQ(out.str().rfind(english.text(Msg::FrequencyTitle) + "     " + english.text(Msg::DrawsLabel), 0), 0u)
+        << out.str();
+
+    std::ostringstream where, whereErr;
+    ASSERT_EQ(tombolix::cli::run({"folders"}, folder_.string(), where, whereErr, shipped.string()), 0);
+    for (const auto& file : fs::directory_iterator(shipped / "land")) {
+        const std::string line = "land/" + file.path().filename().string() + ": " + file.path().string() + "\n";
+        EXPECT_NE(where.str().find(line), std::string::npos) << where.str();
+    }
+}
+
 TEST_F(CliStatsTest, WindowDefaultsToTheStoredStartDateAndToday) {
     struct Case {
         const char* name;
