@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "core/settings/settings_store.h"
@@ -114,6 +117,44 @@ TEST_F(CliTest, HelpNamesTheCommands) {
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("draws"), std::string::npos);
     EXPECT_NE(r.out.find("--folder"), std::string::npos);
+    // The default program folder of both kinds of start: beside the program, or the installed one's data folder.
+    std::string words;  // the text without its line breaks
+    for (std::istringstream in(r.out); in >> std::ws && !in.eof();) {
+        std::string word;
+        in >> word;
+        words += word + " ";
+    }
+    EXPECT_NE(words.find("the folder of the executable when it runs from its build folder"), std::string::npos);
+    EXPECT_NE(words.find("user's data folder $XDG_DATA_HOME/Tombolix, else ~/.local/share/Tombolix"), std::string::npos)
+        << r.out;
+}
+
+// A bad command line is answered by its message, the command's synopsis and where its help is, on the error
+// output: the whole help would scroll the message away.
+TEST_F(CliTest, UsageErrorsShowTheMessageAndTheSynopsisOnly) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+        std::string synopsis;  // the first line after the message
+        std::string seeAlso;
+    } cases[] = {
+        {{"winnings", "--list", "l.txt", "--json"}, "--json does not belong to winnings",
+         "Usage: tombolix-cli winnings (--slate FILE.vlt | --list FILE)", "See tombolix-cli winnings --help."},
+        {{"calc", "--set"}, "option --set needs a value", "Usage: tombolix-cli calc [--folder DIR]",
+         "See tombolix-cli calc --help."},
+        {{"analyse", "params", "--end", "01.06.2015"}, "--end does not belong to analyse params: --from is its date",
+         "Usage: tombolix-cli analyse params --from dd.mm.yyyy", "See tombolix-cli analyse params --help."},
+        {{"frobnicate"}, "unknown command frobnicate", "Commands: folders, options, draws,", "See tombolix-cli --help."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("tombolix-cli: " + c.message + "\n" + c.synopsis, 0), 0u) << r.err;
+        EXPECT_TRUE(r.err.ends_with("\n" + c.seeAlso + "\n")) << r.err;
+        EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 8) << r.err;
+    }
 }
 
 // Each command answers --help with its own part of the usage: its synopsis, what it does, and every option
@@ -121,7 +162,7 @@ TEST_F(CliTest, HelpNamesTheCommands) {
 TEST_F(CliTest, EachCommandAnswersHelpWithItsOwnPart) {
     const std::vector<std::vector<std::string>> commands = {
         {"folders"}, {"options"}, {"draws"}, {"demo"}, {"stats"}, {"calc"}, {"eval"}, {"print"}, {"analyse", "params"},
-        {"analyse", "database"}, {"search"}, {"winnings"}, {"import"}, {"update"}, {"cart"}, {"script"}};
+        {"analyse", "database"}, {"search"}, {"winnings"}, {"import"}, {"update"}, {"cart"}, {"script"}, {"wheel"}};
     const std::string whole = run({"--help"}).out;
     for (std::vector<std::string> command : commands) {
         std::string name = command[0] + (command.size() > 1 ? " " + command[1] : "");
@@ -137,11 +178,70 @@ TEST_F(CliTest, EachCommandAnswersHelpWithItsOwnPart) {
             const std::string flag = synopsis.substr(at, synopsis.find_first_of(" ]|\n", at) - at);
             EXPECT_NE(r.out.find(flag, r.out.find("\nOptions:\n")), std::string::npos) << flag << " is described";
         }
+        // Each option with what it does for this command, not for the others.
+        const std::size_t optionsAt = r.out.find("\nOptions:\n");
+        const std::string options = r.out.substr(optionsAt, r.out.find("\nExit codes") - optionsAt);
+        for (const std::vector<std::string>& other : commands) {
+            const std::string otherName = other[0] + (other.size() > 1 ? " " + other[1] : "");
+            if (otherName != name) EXPECT_EQ(options.find(otherName + ": "), std::string::npos) << options;
+        }
         EXPECT_NE(r.out.find("Exit codes"), std::string::npos);
     }
     const Result unknown = run({"frobnicate", "--help"});
     EXPECT_EQ(unknown.code, 2);
     EXPECT_NE(unknown.err.find("unknown command frobnicate"), std::string::npos) << unknown.err;
+}
+
+// The manual page says what the help says: each command's entry lists the options its help describes, and
+// the demo history is told alike.
+TEST_F(CliTest, TheManualPageAgreesWithTheHelp) {
+    std::ifstream in(fs::path(tombolix::test::shippedLandDir()).parent_path() / "desktop" / "tombolix-cli.1");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t from = page.find(".SH COMMANDS"), to = page.find(".SH OPTIONS");
+    ASSERT_NE(from, std::string::npos);
+    // An entry is ".TP", then ".B name" or ".BI name \" operand\"", then its text.
+    std::map<std::string, std::string> entries;
+    std::istringstream lines(page.substr(from, to - from));
+    std::string line, name;
+    for (bool head = false; std::getline(lines, line);) {
+        if (line == ".TP") head = true;
+        else if (head) name = line.substr(line.find(' ') + 1, line.find(" \"") - line.find(' ') - 1), head = false;
+        else if (!name.empty()) entries[name] += line + "\n";
+    }
+    // "--seed" of "--seed N" in the help, of "\-\-seed" in the page.
+    const auto flagsIn = [](const std::string& text, const std::string& dashes) {
+        std::set<std::string> flags;
+        for (std::size_t at = text.find(dashes); at != std::string::npos; at = text.find(dashes, at + 1)) {
+            std::size_t end = at + dashes.size();
+            while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || std::isdigit(static_cast<unsigned char>(text[end])))) ++end;
+            if (end > at + dashes.size()) flags.insert("--" + text.substr(at + dashes.size(), end - at - dashes.size()));
+        }
+        return flags;
+    };
+    for (const std::string command : {"folders", "options", "draws", "demo", "stats", "calc", "eval", "print",
+                                      "analyse params", "analyse database", "search", "winnings", "import", "update",
+                                      "cart", "script", "wheel"}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(entries.contains(command));
+        std::vector<std::string> args;
+        for (std::istringstream words(command); words >> line;) args.push_back(line);
+        args.push_back("--help");
+        const std::string help = run(args).out;
+        std::set<std::string> own;
+        std::istringstream options(help.substr(help.find("\nOptions:\n")));
+        while (std::getline(options, line))
+            if (line.starts_with("  -")) own.merge(flagsIn(line.substr(0, line.find("  ", 2)), "--"));
+        for (const char* shared : {"--folder", "--settings", "--language", "--help"}) own.erase(shared);
+        const std::string& entry = entries[command];
+        const std::size_t listed = entry.find("Options:");
+        EXPECT_EQ(listed == std::string::npos ? std::set<std::string>{} : flagsIn(entry.substr(listed), "\\-\\-"), own)
+            << entry;
+    }
+    const std::string demoHelp = run({"demo", "--help"}).out;
+    for (const std::string& text : {demoHelp, entries["demo"]}) {
+        EXPECT_NE(text.find("29.03.2022"), std::string::npos) << text;
+        EXPECT_EQ(text.find("weekly"), std::string::npos) << text;
+    }
 }
 
 // Values out of range end a command before any work, naming the option (exit 2).
