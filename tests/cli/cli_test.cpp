@@ -279,9 +279,16 @@ TEST_F(CliTest, OptionsListsWhatSetTakes) {
         const tombolix::OptionRow& row = tombolix::optionCatalogue().rows()[i];
         EXPECT_EQ(line, row.name + "\t" + std::to_string(row.minimum) + "-" + std::to_string(row.maximum) + "\t" +
                             std::to_string(row.firstValue) + "\t" + row.caption);
+        EXPECT_FALSE(row.caption.empty()) << row.name << " has the caption the window shows beside it";
     }
     EXPECT_EQ(i, tombolix::optionCatalogue().size());
     EXPECT_NE(r.out.find("CheckBox2\t0-1\t0\t"), std::string::npos) << r.out;
+    // A spin button beside a check box has its caption, one with a label of its own that label.
+    for (const std::string expected :
+         {"UpDown12\t5-75\t30\tZahlen die besonders oft gezogen wurden bevorzugen\n",
+          "UpDown1\t21-279\t50\tQuersummen von                  bis                     im Tipp zulassen\n",
+          "UpDown8\t1-12\t5\tAnzahl der Tipps:\n"})
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected;
 }
 
 TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
