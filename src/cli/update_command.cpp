@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/base/text_excerpt.h"
+#include "core/settings/message_table.h"
 #include "core/settings/window_state.h"
 #include "cli/arguments.h"
 #include "net/draw_updater.h"
@@ -56,8 +57,10 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
         if (!setup.resultsUrl.isEmpty()) err << line.toStdString() << '\n';
         else err << formatDate(asked) << '\t' << line.toStdString() << '\n';
     });
+    std::size_t storedCount = 0;
     QObject::connect(&updater, &net::DrawUpdater::stored, [&](const std::vector<Ziehung>& draws) {
         for (const Ziehung& z : draws) printDraw(z, out);
+        storedCount += draws.size();
         out.flush();
     });
     QObject::connect(&updater, &net::DrawUpdater::failed, [&](const QString& message, const QString& details) {
@@ -73,6 +76,16 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
         return 1;
     }
     loop.exec();
+    // Nothing new is said too, with the newest draw, so a quiet update is not taken for one that did nothing
+    // (on the error output with the requests: the output holds draws only).
+    if (complete && storedCount == 0) {
+        std::vector<Ziehung> draws;
+        try {
+            draws = DrawFile(request.folder).read().draws;
+        } catch (const std::exception&) {
+        }
+        if (!draws.empty()) err << message(Msg::UpdateUpToDate, {formatDate(draws.back().date)}) << '\n';
+    }
     return complete ? 0 : 1;
 }
 

@@ -357,6 +357,7 @@ const std::vector<std::string>& MessageTable::defaults() {
         "%1 von 5",  // 280
         "Die Tippliste hält schon %1 Tipps. Was soll mit den %2 Tipps des Systems geschehen?",  // 281
         "%1 bei %2",  // 282
+        "Auf dem neuesten Stand, letzte Ziehung %1",  // 283
     };
     return lines;
 }

@@ -321,6 +321,8 @@ enum class Msg : std::size_t {
     WheelIntoListQuestion = 281,  // "Die Tippliste hält schon %1 Tipps. Was soll mit den %2  …"
     // A guarantee in the dialog's list.
     WheelGuaranteeItem = 282,  // "%1 bei %2"
+    // An update that found nothing new: the newest stored draw's date.
+    UpdateUpToDate = 283,  // "Auf dem neuesten Stand, letzte Ziehung %1"
 };
 
 class MessageTable {
