@@ -13,6 +13,7 @@
 #include "core/draws/euro_range.h"
 #include "core/handover/cart.h"
 #include "core/handover/ticket_number.h"
+#include "core/settings/message_table.h"
 #include "cli/program_folder.h"
 #include "cli/eval_command.h"
 
@@ -72,7 +73,7 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         tips = static_cast<int>(entries.size());
     }
     const AdditionalGames games = withGameRule(request.games);
-    err << "Kosten: " << cartCostText(rows.value_or(tips), games) << "\n";
+    err << message(Msg::CartCost, {cartCostText(rows.value_or(tips), games)}) << "\n";
 
     const std::vector<Ziehung> sibling = readSiblingDraws(siblingDrawPath(settings, request.folder));
     auto draw = [&] { return ticketText(drawTicketNumber(sibling, level, random)); };
@@ -82,8 +83,10 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         if (i > 0 && plan.ticketTiming == CartTicketTiming::BeforeNextCart) taken = draw();
         const std::string address = cartAddress(settings, {.ticket = taken, .games = games, .tips = plan.carts[i]});
         if (address.size() > kMaxCartAddressLength) {
-            err << "cart " << i + 1 << ": the address would be " << address.size() << " characters long, the portal takes "
-                << kMaxCartAddressLength << " at most; not printed\n";
+            err << "tombolix-cli: "
+                << message(Msg::CartAddressTooLong, {std::to_string(i + 1), std::to_string(address.size()),
+                                                     std::to_string(kMaxCartAddressLength)})
+                << "\n";
             code = 1;
         } else {
             out << address << "\n";

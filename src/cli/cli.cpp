@@ -253,17 +253,15 @@ void clearStaleTemporaries(const std::string& folder) {
 int makeDemo(const Arguments& a, std::ostream& out) {
     // Like every other command, demo works in a program folder that is there: a typing error in the name
     // makes no new folder somewhere.
-    std::error_code ec;
-    if (!std::filesystem::is_directory(a.folder, ec)) throw FileProblem("program folder " + a.folder + " not found");
+    checkProgramFolder(a.folder);
     const DrawFile file(a.folder);
     const auto draws = makeDemoHistory(today());
     // One complete file in one step: an interrupted run leaves no short history behind.
     if (!file.create(draws)) {
-        out << "The draw file " << file.path().string() << " exists already; nothing was written.\n";
+        out << message(Msg::DrawFileExists, {file.path().string()}) << "\n";
         return 0;
     }
-    out << "Demo draw history (synthetic, not real results): " << draws.size() << " draws written to "
-        << file.path().string() << "\n";
+    out << message(Msg::DemoLoaded, {std::to_string(draws.size())}) << " (" << file.path().string() << ")\n";
     return 0;
 }
 

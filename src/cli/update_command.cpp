@@ -31,9 +31,7 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
     // A day after the clock's would ask the server for draws that cannot exist yet (one day of slack for
     // a server in another time zone).
     if (now > clock + 1) badArgument("--today " + *request.today + " lies after today");
-    std::error_code ec;
-    if (!std::filesystem::is_directory(request.folder, ec))
-        throw FileProblem("program folder " + request.folder + " not found");
+    checkProgramFolder(request.folder);
     Program program(request.folder, request.settings);
     const WindowState state = restoreWindowState(programSettings(program, err), now).state;
 

@@ -9,6 +9,7 @@
 #include "core/eval/list_evaluation.h"
 #include "core/eval/quote_response.h"
 #include "core/eval/winnings.h"
+#include "core/settings/message_table.h"
 #include "cli/eval_command.h"
 #include "cli/program_folder.h"
 
@@ -28,7 +29,7 @@ int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteA
     std::optional<QuoteResponse> response;
     if (quoteAnswer) {
         response = parseQuoteResponse(quoteAnswer(draw.date));
-        if (!response) throw FileProblem("the quote answer holds no quotes (no semicolon in it)");
+        if (!response) throw FileProblem(message(Msg::QuoteAnswerWithoutQuotes));
     }
 
     auto report = [&](const std::string& stop) { err << stop << '\n'; };

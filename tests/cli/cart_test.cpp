@@ -206,7 +206,7 @@ TEST_F(CliCartTest, RefusesBadArgumentsAndLongAddresses) {
         {{"--slate", (folder_ / "missing.vlt").string()}, 1, "--slate"},
         {{"--list", file("lang.txt", "1\t2\t3\t4\t5\t\t\t1\t2\n"), "--settings", (folder_ / "lang.conf").string()},
          1,
-         "cart 1: the address would be"},
+         "tombolix-cli: Der 1. Warenkorb wird nicht geöffnet: seine Adresse wäre"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);

@@ -67,7 +67,7 @@ TEST_F(CliTest, DamagedDrawFileListsWholeDrawsAndWarns) {
     const Result r = run({"draws", "--folder", folder_.string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "05.06.2015 1 7 12 33 40 4 9\n");
-    EXPECT_NE(r.err.find("3 bytes"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("3 Bytes"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, ErrorsExitNonZeroWithAMessage) {
@@ -77,8 +77,8 @@ TEST_F(CliTest, ErrorsExitNonZeroWithAMessage) {
         std::string errorPart;
     };
     const std::vector<Case> cases = {
-        {{"draws", "--folder", (folder_ / "missing").string()}, 1, "program folder not found"},
-        {{"draws"}, 1, "no draw file"},
+        {{"draws", "--folder", (folder_ / "missing").string()}, 1, "ist nicht erreichbar"},
+        {{"draws"}, 1, "kann nicht geöffnet werden"},
         {{}, 2, "no command"},
         {{"frobnicate"}, 2, "unknown command"},
         {{"draws", "--bogus"}, 2, "unknown option"},
@@ -296,7 +296,7 @@ TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
     // A folder that is not there is not made, as no other command makes one.
     Result r = run({"demo", "--folder", demo.string()});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("not found"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ist nicht erreichbar"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(demo));
     fs::create_directories(demo);
     r = run({"demo", "--folder", demo.string()});
@@ -310,12 +310,12 @@ TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
     DrawFile(demo).deleteByDate(draws.back().date);
     r = run({"demo", "--folder", demo.string()});
     EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("exists already; nothing was written"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gibt es schon; es wurde nichts geschrieben"), std::string::npos) << r.out;
     EXPECT_EQ(DrawFile(demo).read().draws.size(), draws.size() - 1);
     // An empty file is the user's too.
     DrawFile(demo).createEmpty();
     r = run({"demo", "--folder", demo.string()});
-    EXPECT_NE(r.out.find("nothing was written"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("es wurde nichts geschrieben"), std::string::npos) << r.out;
     EXPECT_EQ(fs::file_size(DrawFile(demo).path()), 0u);
 }
 
@@ -335,16 +335,71 @@ TEST_F(CliTest, DamagedDatesAndUnreadableSettingsAreNamedOnce) {
     Result r = run({"draws", "--folder", folder_.string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "05.06.2015 1 7 12 33 40 4 9\n??.??.???? 1 7 12 33 40 4 9\n??.??.???? 1 7 12 33 40 4 9\n");
-    EXPECT_EQ(r.err, "tombolix-cli: warning: the draw file is damaged; 2 draws have no real date and show as ??.??.????\n");
+    EXPECT_EQ(r.err, "tombolix-cli: Die Ziehungsdatei " + DrawFile(folder_).path().string() +
+                         " ist beschädigt: 2 Ziehungen haben kein gültiges Datum; statt ihres Datums stehen "
+                         "Fragezeichen.\n");
 
     // A settings file that is a folder: the defaults, said once, and it stays a folder.
     const fs::path settings = folder_ / "settings.conf";
     fs::create_directories(settings);
     r = run({"stats", "frequency", "--folder", folder_.string(), "--settings", settings.string()});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("cannot read the settings"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("the defaults are used"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Die gespeicherten Einstellungen konnten nicht gelesen werden"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Es gelten die Voreinstellungen"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::is_directory(settings));
+}
+
+// A run speaks one language: what it says about its folder and files comes from the run's message table,
+// the built-in German one or the one --language names, never partly from the other.
+TEST_F(CliTest, ARunSpeaksTheLanguageOfItsMessages) {
+    fs::create_directories(folder_ / "land");
+    fs::copy_file(fs::path(tombolix::test::shippedLandDir()) / "meldungen.txt.en", folder_ / "land" / "meldungen.txt.en");
+    const DrawFile draws(folder_);
+    draws.createEmpty();
+    draws.append({draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9})});
+    std::ofstream(draws.path(), std::ios::binary | std::ios::app) << "abc";
+    const fs::path settings = folder_ / "settings.conf";  // a folder: cannot be read
+    fs::create_directories(settings);
+    const std::string slate = file("t.vlt", "1,2,3,4,5,1,2\r\n");
+    MessageTable english;
+    english.load(folder_ / "land" / "meldungen.txt.en");
+    const MessageTable german;
+    // The longest stretch of a message between its placeholders.
+    const auto words = [](const MessageTable& table, Msg id) {
+        const std::string& text = table.text(id);
+        std::string longest;
+        for (std::size_t from = 0; from <= text.size();) {
+            std::size_t to = text.find('%', from);
+            if (to == std::string::npos) to = text.size();
+            if (to - from > longest.size()) longest = text.substr(from, to - from);
+            from = to + 2;
+        }
+        return longest;
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::vector<Msg> said;
+    } runs[] = {
+        {{"stats", "frequency", "--settings", settings.string()}, {Msg::SettingsUnreadable, Msg::DrawFileStrayBytes}},
+        {{"cart", "--slate", slate, "--settings", (folder_ / "none.conf").string()}, {Msg::CartCost}},
+        {{"demo"}, {Msg::DrawFileExists}},
+    };
+    for (const bool inEnglish : {false, true}) {
+        const MessageTable& spoken = inEnglish ? english : german;
+        const MessageTable& other = inEnglish ? german : english;
+        for (const auto& step : runs) {
+            std::vector<std::string> args = step.args;
+            args.insert(args.end(), {"--folder", folder_.string()});
+            if (inEnglish) args.insert(args.end(), {"--language", "en"});
+            SCOPED_TRACE(args.front() + (inEnglish ? " in English" : " in German"));
+            const Result r = run(args);
+            const std::string said = r.out + r.err;
+            for (const Msg id : step.said) {
+                EXPECT_NE(said.find(words(spoken, id)), std::string::npos) << said;
+                EXPECT_EQ(said.find(words(other, id)), std::string::npos) << said;
+            }
+        }
+    }
 }
 
 // Statistics over 01.06.2015 1 2 3 4 5 (Euro 4 4) and 08.06.2015 1 6 7 8 9 (Euro 2 9).
@@ -577,8 +632,8 @@ TEST_F(CliStatsTest, FolderAndDrawFileProblems) {
     fs::create_directories(empty);
     const std::vector<Case> cases = {
         {{"stats", "pairs", "--folder", (folder_ / "missing").string(), "--start", "01.06.2015"}, 1,
-         "program folder not found"},
-        {{"stats", "pairs", "--folder", empty.string(), "--start", "01.06.2015"}, 1, "no draw file"},
+         "ist nicht erreichbar"},
+        {{"stats", "pairs", "--folder", empty.string(), "--start", "01.06.2015"}, 1, "kann nicht geöffnet werden"},
         {{"draws", "--start", "01.06.2015"}, 2, "belong to stats and calc only"},
         {{"stats", "pairs", "--seed", "1"}, 2, "belong to calc only"},
     };

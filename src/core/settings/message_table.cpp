@@ -358,6 +358,11 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Die Tippliste hält schon %1 Tipps. Was soll mit den %2 Tipps des Systems geschehen?",  // 281
         "%1 bei %2",  // 282
         "Auf dem neuesten Stand, letzte Ziehung %1",  // 283
+        "Der Programmordner %1 ist nicht erreichbar: %2",  // 284
+        "Die Ziehungsdatei %1 gibt es schon; es wurde nichts geschrieben.",  // 285
+        "Die Ziehungsdatei %1 enthält keine Ziehung.",  // 286
+        "Die Antwort des Quotenservers enthält keine Quoten (kein Semikolon).",  // 287
+        "Kosten: %1",  // 288
     };
     return lines;
 }

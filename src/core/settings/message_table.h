@@ -323,6 +323,12 @@ enum class Msg : std::size_t {
     WheelGuaranteeItem = 282,  // "%1 bei %2"
     // An update that found nothing new: the newest stored draw's date.
     UpdateUpToDate = 283,  // "Auf dem neuesten Stand, letzte Ziehung %1"
+    // What the command line says about the folder and the files it works on, in the run's language.
+    ProgramFolderUnreachable = 284,  // "Der Programmordner %1 ist nicht erreichbar: %2"
+    DrawFileExists = 285,  // "Die Ziehungsdatei %1 gibt es schon; es wurde nichts geschrieben."
+    DrawFileWithoutDraws = 286,  // "Die Ziehungsdatei %1 enthält keine Ziehung."
+    QuoteAnswerWithoutQuotes = 287,  // "Die Antwort des Quotenservers enthält keine Quoten (kein Semikolon)."
+    CartCost = 288,  // "Kosten: %1"
 };
 
 class MessageTable {
