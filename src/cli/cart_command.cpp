@@ -64,7 +64,7 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
     const AdditionalGames games = withGameRule(request.games);
     // The tips the carts carry, and the additional games once per cart, as the window counts them.
     const CartCount count = cartCount(plan);
-    err << "Kosten: " << cartCostText(count.tips, games, currentMessages(), count.carts) << "\n";
+    err << message(Msg::CartCost, {cartCostText(count.tips, games, currentMessages(), count.carts)}) << "\n";
 
     const std::vector<Ziehung> sibling = readSiblingDraws(siblingDrawPath(settings, request.folder));
     auto draw = [&] { return ticketText(drawTicketNumber(sibling, level, random)); };
@@ -74,8 +74,10 @@ int handOverToCart(const CartRequest& request, std::ostream& out, std::ostream& 
         if (i > 0 && plan.ticketTiming == CartTicketTiming::BeforeNextCart) taken = draw();
         const std::string address = cartAddress(settings, {.ticket = taken, .games = games, .tips = plan.carts[i]});
         if (address.size() > kMaxCartAddressLength) {
-            err << "cart " << i + 1 << ": the address would be " << address.size() << " characters long, the portal takes "
-                << kMaxCartAddressLength << " at most; not printed\n";
+            err << "tombolix-cli: "
+                << message(Msg::CartAddressTooLong, {std::to_string(i + 1), std::to_string(address.size()),
+                                                     std::to_string(kMaxCartAddressLength)})
+                << "\n";
             code = 1;
         } else {
             out << address << "\n";

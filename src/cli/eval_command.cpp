@@ -9,6 +9,7 @@
 #include "core/draws/draw_selection.h"
 #include "core/eval/list_evaluation.h"
 #include "core/eval/slate_evaluation.h"
+#include "core/settings/message_table.h"
 #include "cli/json_output.h"
 #include "core/eval/evaluation_chance.h"
 #include "cli/arguments.h"
@@ -65,7 +66,7 @@ EvaluatedTipFile evaluateRequestedTipFile(const std::string& command, const std:
 
     Program program(folder, {});
     const std::vector<Ziehung>& draws = programDraws(program, err).draws;
-    if (draws.empty()) throw FileProblem("the draw file holds no draw to evaluate against");
+    if (draws.empty()) throw FileProblem(message(Msg::DrawFileWithoutDraws, {DrawFile(folder).path().string()}));
     const AktuelleZiehung draw = day ? selectByDate(draws, *day, AktuelleZiehung{}).draw
                                      : AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
     EvaluatedTipFile evaluated = slate ? evaluateSlate(readSlate("--slate", *slate, program.eurozahlMax(today())), draw)

@@ -16,18 +16,16 @@ namespace tombolix::cli {
 
 int importDrawFile(const ImportRequest& request, std::ostream& out, std::ostream& err) {
     if (!request.file) badArgument("import needs the file to read: import FILE");
-    std::error_code ec;
     // The draw file may be missing (a new folder), the folder itself must be there.
-    if (!std::filesystem::is_directory(request.folder, ec))
-        throw FileProblem("program folder not found or not a folder: " + request.folder);
+    checkProgramFolder(request.folder);
 
     DrawImportResult result;
     try {
         result = importDrawsFromFile(DrawFile(request.folder), *request.file, today());
     } catch (const FileAccessError& e) {
-        throw FileProblem(std::string("cannot read the file to import: ") + e.what());
+        throw FileProblem(message(Msg::FileUnreadable, {e.what()}));
     } catch (const DrawTableError& e) {
-        throw FileProblem(std::string("cannot read the file to import: ") + *request.file + ": " + e.what());
+        throw FileProblem(message(Msg::FileUnreadable, {*request.file + ": " + e.what()}));
     }
     out << result.summary() << '\n';
     for (const LineProblem& problem : result.problems) out << problem.text << '\n';

@@ -22,7 +22,8 @@ namespace {
 AktuelleZiehung currentDraw(Program& program, const std::optional<DayNumber>& date, std::ostream& err) {
     const std::vector<Ziehung>& draws = programDraws(program, err).draws;
     // Without a draw the heading would name a day in 1900.
-    if (draws.empty()) throw FileProblem("the draw file holds no draw, so there is no date to print the tips for");
+    if (draws.empty())
+        throw FileProblem(message(Msg::DrawFileWithoutDraws, {DrawFile(program.folder()).path().string()}));
     if (!date) return AktuelleZiehung::from(draws.back(), static_cast<int>(draws.size()) - 1);
     return selectByDate(draws, *date, AktuelleZiehung{}).draw;
 }

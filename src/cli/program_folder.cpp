@@ -5,25 +5,27 @@
 
 #include "cli/arguments.h"
 #include "cli/calc_command.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix::cli {
 
 namespace fs = std::filesystem;
 
+// In the words the window uses, so a run speaks the language of its messages throughout.
 void reportNotes(Program& program, std::ostream& err) {
     for (const ProgramNote& note : program.takeNotes()) {
+        const std::string drawFile = DrawFile(program.folder()).path().string();
         switch (note.kind) {
             case ProgramNote::Kind::SettingsUnreadable:
-                err << "tombolix-cli: warning: cannot read the settings (" << note.detail
-                    << "); the defaults are used\n";
+                err << "tombolix-cli: " << message(Msg::SettingsUnreadable, {note.detail}) << '\n';
                 break;
             case ProgramNote::Kind::StrayBytes:
-                err << "tombolix-cli: warning: the draw file is damaged; " << note.count
-                    << " bytes at its end are no whole draw and were not read\n";
+                err << "tombolix-cli: " << message(Msg::DrawFileStrayBytes, {drawFile, std::to_string(note.count)})
+                    << '\n';
                 break;
             case ProgramNote::Kind::UndatedDraws:
-                err << "tombolix-cli: warning: the draw file is damaged; " << note.count
-                    << " draws have no real date and show as ??.??.????\n";
+                err << "tombolix-cli: " << message(Msg::DrawFileUndated, {drawFile, std::to_string(note.count)})
+                    << '\n';
                 break;
         }
     }
@@ -64,8 +66,11 @@ Berechnungsoptionen programOptions(Program& program, DayNumber today, std::optio
                                    int euroMax, std::ostream& err) {
     std::vector<std::string> reset;
     Berechnungsoptionen options = restoredOptions(program.settings(), today, start, end, euroMax, reset);
-    for (const std::string& name : reset)
-        err << "tombolix-cli: the stored value " << name << " could not be read and counts as its default\n";
+    if (!reset.empty()) {
+        std::string names;
+        for (const std::string& name : reset) names += (names.empty() ? "" : ", ") + name;
+        err << "tombolix-cli: " << message(Msg::SettingsReset, {names}) << '\n';
+    }
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/base/text_excerpt.h"
+#include "core/settings/message_table.h"
 #include "core/settings/window_state.h"
 #include "cli/arguments.h"
 #include "net/draw_updater.h"
@@ -30,9 +31,7 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
     // A day after the clock's would ask the server for draws that cannot exist yet (one day of slack for
     // a server in another time zone).
     if (now > clock + 1) badArgument("--today " + *request.today + " lies after today");
-    std::error_code ec;
-    if (!std::filesystem::is_directory(request.folder, ec))
-        throw FileProblem("program folder " + request.folder + " not found");
+    checkProgramFolder(request.folder);
     Program program(request.folder, request.settings);
     const WindowState state = restoreWindowState(programSettings(program, err), now).state;
 
@@ -56,8 +55,10 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
         if (!setup.resultsUrl.isEmpty()) err << line.toStdString() << '\n';
         else err << formatDate(asked) << '\t' << line.toStdString() << '\n';
     });
+    std::size_t storedCount = 0;
     QObject::connect(&updater, &net::DrawUpdater::stored, [&](const std::vector<Ziehung>& draws) {
         for (const Ziehung& z : draws) printDraw(z, out);
+        storedCount += draws.size();
         out.flush();
     });
     QObject::connect(&updater, &net::DrawUpdater::failed, [&](const QString& message, const QString& details) {
@@ -73,6 +74,16 @@ int updateDraws(const UpdateRequest& request, std::ostream& out, std::ostream& e
         return 1;
     }
     loop.exec();
+    // Nothing new is said too, with the newest draw, so a quiet update is not taken for one that did nothing
+    // (on the error output with the requests: the output holds draws only).
+    if (complete && storedCount == 0) {
+        std::vector<Ziehung> draws;
+        try {
+            draws = DrawFile(request.folder).read().draws;
+        } catch (const std::exception&) {
+        }
+        if (!draws.empty()) err << message(Msg::UpdateUpToDate, {formatDate(draws.back().date)}) << '\n';
+    }
     return complete ? 0 : 1;
 }
 

@@ -12,6 +12,7 @@
 #include "core/eval/list_evaluation.h"
 #include "core/eval/quote_response.h"
 #include "core/eval/winnings.h"
+#include "core/settings/message_table.h"
 #include "core/settings/number_text.h"
 #include "cli/eval_command.h"
 #include "cli/json_output.h"
@@ -33,7 +34,7 @@ int showWinnings(const WinningsRequest& request, const QuoteAnswerSource& quoteA
     std::optional<QuoteResponse> response;
     if (quoteAnswer) {
         response = parseQuoteResponse(quoteAnswer(draw.date), decimalSeparator(currentMessages()));
-        if (!response) throw FileProblem("the quote answer holds no quotes (no semicolon in it)");
+        if (!response) throw FileProblem(message(Msg::QuoteAnswerWithoutQuotes));
     }
 
     auto report = [&](const std::string& stop) { err << stop << '\n'; };

@@ -113,8 +113,8 @@ TEST(CliCalc, FileProblemsExitWithOne) {
     const std::vector<Case> cases = {
         {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", "/nonexistent/tipps.vlt"}, "--slate"},
         {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", kHistory}, "ist ein Ordner"},
-        {{"calc", "--folder", empty.string(), "--settings", noSettings}, "no draw file"},
-        {{"calc", "--folder", (empty / "missing").string(), "--settings", noSettings}, "program folder not found"},
+        {{"calc", "--folder", empty.string(), "--settings", noSettings}, "kann nicht geöffnet werden"},
+        {{"calc", "--folder", (empty / "missing").string(), "--settings", noSettings}, "ist nicht erreichbar"},
         // A locked row with nothing in it: the row and its field are named, not just an empty number.
         {{"calc", "--folder", kHistory, "--settings", noSettings, "--slate", kHistory + "/tipps.vlt", "--lock", "3"},
          "Tippreihe 3 ist gesperrt, aber ihr Feld 1 hält keine Zahl: '' ist keine gültige ganze Zahl."},

@@ -202,12 +202,12 @@ TEST_F(CliCartTest, RefusesBadArgumentsAndLongAddresses) {
         {{"--slate", slate, "--ticket", "123456"}, 2, "--ticket needs seven digits"},
         {{"--slate", slate, "--ticket", "12345x7"}, 2, "--ticket needs seven digits"},
         {{"--slate", slate, "--level", "5"}, 2, "--level needs 0 to 4"},
-        {{"--slate", slate, "--rows", "3"}, 2, "--rows"},
+        {{"--slate", slate, "--rows", "3"}, 2, "unknown option --rows"},
         {{"--slate", slate, "--set", "UpDown8=3"}, 2, "--set and --lock belong to calc only"},
         {{"--slate", (folder_ / "missing.vlt").string()}, 1, "--slate"},
         {{"--list", file("lang.txt", "1\t2\t3\t4\t5\t\t\t1\t2\n"), "--settings", (folder_ / "lang.conf").string()},
          1,
-         "cart 1: the address would be"},
+         "tombolix-cli: Der 1. Warenkorb wird nicht geöffnet: seine Adresse wäre"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);

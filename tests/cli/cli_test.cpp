@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "core/settings/settings_store.h"
@@ -64,7 +67,7 @@ TEST_F(CliTest, DamagedDrawFileListsWholeDrawsAndWarns) {
     const Result r = run({"draws", "--folder", folder_.string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "05.06.2015 1 7 12 33 40 4 9\n");
-    EXPECT_NE(r.err.find("3 bytes"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("3 Bytes"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, ErrorsExitNonZeroWithAMessage) {
@@ -74,8 +77,8 @@ TEST_F(CliTest, ErrorsExitNonZeroWithAMessage) {
         std::string errorPart;
     };
     const std::vector<Case> cases = {
-        {{"draws", "--folder", (folder_ / "missing").string()}, 1, "program folder not found"},
-        {{"draws"}, 1, "no draw file"},
+        {{"draws", "--folder", (folder_ / "missing").string()}, 1, "ist nicht erreichbar"},
+        {{"draws"}, 1, "kann nicht geöffnet werden"},
         {{}, 2, "no command"},
         {{"frobnicate"}, 2, "unknown command"},
         {{"draws", "--bogus"}, 2, "unknown option"},
@@ -114,6 +117,44 @@ TEST_F(CliTest, HelpNamesTheCommands) {
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("draws"), std::string::npos);
     EXPECT_NE(r.out.find("--folder"), std::string::npos);
+    // The default program folder of both kinds of start: beside the program, or the installed one's data folder.
+    std::string words;  // the text without its line breaks
+    for (std::istringstream in(r.out); in >> std::ws && !in.eof();) {
+        std::string word;
+        in >> word;
+        words += word + " ";
+    }
+    EXPECT_NE(words.find("the folder of the executable when it runs from its build folder"), std::string::npos);
+    EXPECT_NE(words.find("user's data folder $XDG_DATA_HOME/Tombolix, else ~/.local/share/Tombolix"), std::string::npos)
+        << r.out;
+}
+
+// A bad command line is answered by its message, the command's synopsis and where its help is, on the error
+// output: the whole help would scroll the message away.
+TEST_F(CliTest, UsageErrorsShowTheMessageAndTheSynopsisOnly) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+        std::string synopsis;  // the first line after the message
+        std::string seeAlso;
+    } cases[] = {
+        {{"winnings", "--list", "l.txt", "--quotes", "q.txt", "--download"}, "winnings takes --quotes or --download, not both",
+         "Usage: tombolix-cli winnings (--slate FILE.vlt | --list FILE)", "See tombolix-cli winnings --help."},
+        {{"calc", "--set"}, "option --set needs a value", "Usage: tombolix-cli calc [--folder DIR]",
+         "See tombolix-cli calc --help."},
+        {{"analyse", "params", "--end", "01.06.2015"}, "--end does not belong to analyse params: --from is its date",
+         "Usage: tombolix-cli analyse params --from dd.mm.yyyy", "See tombolix-cli analyse params --help."},
+        {{"frobnicate"}, "unknown command frobnicate", "Commands: folders, options, draws,", "See tombolix-cli --help."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("tombolix-cli: " + c.message + "\n" + c.synopsis, 0), 0u) << r.err;
+        EXPECT_TRUE(r.err.ends_with("\n" + c.seeAlso + "\n")) << r.err;
+        EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 8) << r.err;
+    }
 }
 
 // Each command answers --help with its own part of the usage: its synopsis, what it does, and every option
@@ -121,7 +162,7 @@ TEST_F(CliTest, HelpNamesTheCommands) {
 TEST_F(CliTest, EachCommandAnswersHelpWithItsOwnPart) {
     const std::vector<std::vector<std::string>> commands = {
         {"folders"}, {"options"}, {"draws"}, {"demo"}, {"stats"}, {"calc"}, {"eval"}, {"print"}, {"analyse", "params"},
-        {"analyse", "database"}, {"search"}, {"winnings"}, {"import"}, {"update"}, {"cart"}, {"script"}};
+        {"analyse", "database"}, {"search"}, {"winnings"}, {"import"}, {"update"}, {"cart"}, {"script"}, {"wheel"}};
     const std::string whole = run({"--help"}).out;
     for (std::vector<std::string> command : commands) {
         std::string name = command[0] + (command.size() > 1 ? " " + command[1] : "");
@@ -137,11 +178,72 @@ TEST_F(CliTest, EachCommandAnswersHelpWithItsOwnPart) {
             const std::string flag = synopsis.substr(at, synopsis.find_first_of(" ]|\n", at) - at);
             EXPECT_NE(r.out.find(flag, r.out.find("\nOptions:\n")), std::string::npos) << flag << " is described";
         }
+        // Each option with what it does for this command, not for the others.
+        const std::size_t optionsAt = r.out.find("\nOptions:\n");
+        const std::string options = r.out.substr(optionsAt, r.out.find("\nExit codes") - optionsAt);
+        for (const std::vector<std::string>& other : commands) {
+            const std::string otherName = other[0] + (other.size() > 1 ? " " + other[1] : "");
+            if (otherName != name) {
+                EXPECT_EQ(options.find(otherName + ": "), std::string::npos) << options;
+            }
+        }
         EXPECT_NE(r.out.find("Exit codes"), std::string::npos);
     }
     const Result unknown = run({"frobnicate", "--help"});
     EXPECT_EQ(unknown.code, 2);
     EXPECT_NE(unknown.err.find("unknown command frobnicate"), std::string::npos) << unknown.err;
+}
+
+// The manual page says what the help says: each command's entry lists the options its help describes, and
+// the demo history is told alike.
+TEST_F(CliTest, TheManualPageAgreesWithTheHelp) {
+    std::ifstream in(fs::path(tombolix::test::shippedLandDir()).parent_path() / "desktop" / "tombolix-cli.1");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t from = page.find(".SH COMMANDS"), to = page.find(".SH OPTIONS");
+    ASSERT_NE(from, std::string::npos);
+    // An entry is ".TP", then ".B name" or ".BI name \" operand\"", then its text.
+    std::map<std::string, std::string> entries;
+    std::istringstream lines(page.substr(from, to - from));
+    std::string line, name;
+    for (bool head = false; std::getline(lines, line);) {
+        if (line == ".TP") head = true;
+        else if (head) name = line.substr(line.find(' ') + 1, line.find(" \"") - line.find(' ') - 1), head = false;
+        else if (!name.empty()) entries[name] += line + "\n";
+    }
+    // "--seed" of "--seed N" in the help, of "\-\-seed" in the page.
+    const auto flagsIn = [](const std::string& text, const std::string& dashes) {
+        std::set<std::string> flags;
+        for (std::size_t at = text.find(dashes); at != std::string::npos; at = text.find(dashes, at + 1)) {
+            std::size_t end = at + dashes.size();
+            while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || std::isdigit(static_cast<unsigned char>(text[end])))) ++end;
+            if (end > at + dashes.size()) flags.insert("--" + text.substr(at + dashes.size(), end - at - dashes.size()));
+        }
+        return flags;
+    };
+    for (const std::string command : {"folders", "options", "draws", "demo", "stats", "calc", "eval", "print",
+                                      "analyse params", "analyse database", "search", "winnings", "import", "update",
+                                      "cart", "script", "wheel"}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(entries.contains(command));
+        std::vector<std::string> args;
+        for (std::istringstream words(command); words >> line;) args.push_back(line);
+        args.push_back("--help");
+        const std::string help = run(args).out;
+        std::set<std::string> own;
+        std::istringstream options(help.substr(help.find("\nOptions:\n")));
+        while (std::getline(options, line))
+            if (line.starts_with("  -")) own.merge(flagsIn(line.substr(0, line.find("  ", 2)), "--"));
+        for (const char* shared : {"--folder", "--settings", "--language", "--help"}) own.erase(shared);
+        const std::string& entry = entries[command];
+        const std::size_t listed = entry.find("Options:");
+        EXPECT_EQ(listed == std::string::npos ? std::set<std::string>{} : flagsIn(entry.substr(listed), "\\-\\-"), own)
+            << entry;
+    }
+    const std::string demoHelp = run({"demo", "--help"}).out;
+    for (const std::string& text : {demoHelp, entries["demo"]}) {
+        EXPECT_NE(text.find("29.03.2022"), std::string::npos) << text;
+        EXPECT_EQ(text.find("weekly"), std::string::npos) << text;
+    }
 }
 
 // Values out of range end a command before any work, naming the option (exit 2).
@@ -179,9 +281,16 @@ TEST_F(CliTest, OptionsListsWhatSetTakes) {
         const tombolix::OptionRow& row = tombolix::optionCatalogue().rows()[i];
         EXPECT_EQ(line, row.name + "\t" + std::to_string(row.minimum) + "-" + std::to_string(row.maximum) + "\t" +
                             std::to_string(row.firstValue) + "\t" + row.caption);
+        EXPECT_FALSE(row.caption.empty()) << row.name << " has the caption the window shows beside it";
     }
     EXPECT_EQ(i, tombolix::optionCatalogue().size());
     EXPECT_NE(r.out.find("CheckBox2\t0-1\t0\t"), std::string::npos) << r.out;
+    // A spin button beside a check box has its caption, one with a label of its own that label.
+    for (const std::string expected :
+         {"UpDown12\t5-75\t30\tZahlen die besonders oft gezogen wurden bevorzugen\n",
+          "UpDown1\t21-279\t50\tQuersummen von                  bis                     im Tipp zulassen\n",
+          "UpDown8\t1-12\t5\tAnzahl der Tipps:\n"})
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected;
 }
 
 TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
@@ -189,7 +298,7 @@ TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
     // A folder that is not there is not made, as no other command makes one.
     Result r = run({"demo", "--folder", demo.string()});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("not found"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ist nicht erreichbar"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(demo));
     fs::create_directories(demo);
     r = run({"demo", "--folder", demo.string()});
@@ -203,12 +312,12 @@ TEST_F(CliTest, DemoFillsOnlyAFolderWithoutDrawFile) {
     DrawFile(demo).deleteByDate(draws.back().date);
     r = run({"demo", "--folder", demo.string()});
     EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("exists already; nothing was written"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gibt es schon; es wurde nichts geschrieben"), std::string::npos) << r.out;
     EXPECT_EQ(DrawFile(demo).read().draws.size(), draws.size() - 1);
     // An empty file is the user's too.
     DrawFile(demo).createEmpty();
     r = run({"demo", "--folder", demo.string()});
-    EXPECT_NE(r.out.find("nothing was written"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("es wurde nichts geschrieben"), std::string::npos) << r.out;
     EXPECT_EQ(fs::file_size(DrawFile(demo).path()), 0u);
 }
 
@@ -228,16 +337,71 @@ TEST_F(CliTest, DamagedDatesAndUnreadableSettingsAreNamedOnce) {
     Result r = run({"draws", "--folder", folder_.string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "05.06.2015 1 7 12 33 40 4 9\n??.??.???? 1 7 12 33 40 4 9\n??.??.???? 1 7 12 33 40 4 9\n");
-    EXPECT_EQ(r.err, "tombolix-cli: warning: the draw file is damaged; 2 draws have no real date and show as ??.??.????\n");
+    EXPECT_EQ(r.err, "tombolix-cli: Die Ziehungsdatei " + DrawFile(folder_).path().string() +
+                         " ist beschädigt: 2 Ziehungen haben kein gültiges Datum; statt ihres Datums stehen "
+                         "Fragezeichen.\n");
 
     // A settings file that is a folder: the defaults, said once, and it stays a folder.
     const fs::path settings = folder_ / "settings.conf";
     fs::create_directories(settings);
     r = run({"stats", "frequency", "--folder", folder_.string(), "--settings", settings.string()});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("cannot read the settings"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("the defaults are used"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Die gespeicherten Einstellungen konnten nicht gelesen werden"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Es gelten die Voreinstellungen"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::is_directory(settings));
+}
+
+// A run speaks one language: what it says about its folder and files comes from the run's message table,
+// the built-in German one or the one --language names, never partly from the other.
+TEST_F(CliTest, ARunSpeaksTheLanguageOfItsMessages) {
+    fs::create_directories(folder_ / "land");
+    fs::copy_file(fs::path(tombolix::test::shippedLandDir()) / "meldungen.txt.en", folder_ / "land" / "meldungen.txt.en");
+    const DrawFile draws(folder_);
+    draws.createEmpty();
+    draws.append({draw(2015, 6, 5, {1, 7, 12, 33, 40, 4, 9})});
+    std::ofstream(draws.path(), std::ios::binary | std::ios::app) << "abc";
+    const fs::path settings = folder_ / "settings.conf";  // a folder: cannot be read
+    fs::create_directories(settings);
+    const std::string slate = file("t.vlt", "1,2,3,4,5,1,2\r\n");
+    MessageTable english;
+    english.load(folder_ / "land" / "meldungen.txt.en");
+    const MessageTable german;
+    // The longest stretch of a message between its placeholders.
+    const auto words = [](const MessageTable& table, Msg id) {
+        const std::string& text = table.text(id);
+        std::string longest;
+        for (std::size_t from = 0; from <= text.size();) {
+            std::size_t to = text.find('%', from);
+            if (to == std::string::npos) to = text.size();
+            if (to - from > longest.size()) longest = text.substr(from, to - from);
+            from = to + 2;
+        }
+        return longest;
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::vector<Msg> said;
+    } runs[] = {
+        {{"stats", "frequency", "--settings", settings.string()}, {Msg::SettingsUnreadable, Msg::DrawFileStrayBytes}},
+        {{"cart", "--slate", slate, "--settings", (folder_ / "none.conf").string()}, {Msg::CartCost}},
+        {{"demo"}, {Msg::DrawFileExists}},
+    };
+    for (const bool inEnglish : {false, true}) {
+        const MessageTable& spoken = inEnglish ? english : german;
+        const MessageTable& other = inEnglish ? german : english;
+        for (const auto& step : runs) {
+            std::vector<std::string> args = step.args;
+            args.insert(args.end(), {"--folder", folder_.string()});
+            if (inEnglish) args.insert(args.end(), {"--language", "en"});
+            SCOPED_TRACE(args.front() + (inEnglish ? " in English" : " in German"));
+            const Result r = run(args);
+            const std::string said = r.out + r.err;
+            for (const Msg id : step.said) {
+                EXPECT_NE(said.find(words(spoken, id)), std::string::npos) << said;
+                EXPECT_EQ(said.find(words(other, id)), std::string::npos) << said;
+            }
+        }
+    }
 }
 
 // Statistics over 01.06.2015 1 2 3 4 5 (Euro 4 4) and 08.06.2015 1 6 7 8 9 (Euro 2 9).
@@ -402,6 +566,29 @@ TEST_F(CliStatsTest, LanguageTakesTheMessageFileOfTheFolder) {
     EXPECT_NE(r.err.find("meldungen.txt.fr"), std::string::npos) << r.err;
 }
 
+// An installed program's folder has no "land" of its own: --language takes the shipped message file, as the
+// window does, and folders names every shipped language file.
+TEST_F(CliStatsTest, InstalledProgramTakesTheShippedLanguageFiles) {
+    const fs::path shipped = folder_ / "share";
+    fs::create_directories(shipped);
+    fs::copy(tombolix::test::shippedLandDir(), shipped / "land");
+    MessageTable english;
+    english.load(shipped / "land" / "meldungen.txt.en");
+    std::ostringstream out, err;
+    const std::vector<std::string> args = {"stats", "frequency", "--settings", settings().string(), "--start",
+                                           "01.06.2015", "--end", "08.06.2015", "--language", "en"};
+    ASSERT_EQ(tombolix::cli::run(args, folder_.string(), out, err, shipped.string()), 0) << err.str();
+    EXPECT_EQ(out.str().rfind(english.text(Msg::FrequencyTitle) + "     " + english.text(Msg::DrawsLabel), 0), 0u)
+        << out.str();
+
+    std::ostringstream where, whereErr;
+    ASSERT_EQ(tombolix::cli::run({"folders"}, folder_.string(), where, whereErr, shipped.string()), 0);
+    for (const auto& file : fs::directory_iterator(shipped / "land")) {
+        const std::string line = "land/" + file.path().filename().string() + ": " + file.path().string() + "\n";
+        EXPECT_NE(where.str().find(line), std::string::npos) << where.str();
+    }
+}
+
 TEST_F(CliStatsTest, WindowDefaultsToTheStoredStartDateAndToday) {
     struct Case {
         const char* name;
@@ -463,8 +650,8 @@ TEST_F(CliStatsTest, FolderAndDrawFileProblems) {
     fs::create_directories(empty);
     const std::vector<Case> cases = {
         {{"stats", "pairs", "--folder", (folder_ / "missing").string(), "--start", "01.06.2015"}, 1,
-         "program folder not found"},
-        {{"stats", "pairs", "--folder", empty.string(), "--start", "01.06.2015"}, 1, "no draw file"},
+         "ist nicht erreichbar"},
+        {{"stats", "pairs", "--folder", empty.string(), "--start", "01.06.2015"}, 1, "kann nicht geöffnet werden"},
         {{"draws", "--start", "01.06.2015"}, 2, "belong to stats and calc only"},
         {{"stats", "pairs", "--seed", "1"}, 2, "belong to calc only"},
     };

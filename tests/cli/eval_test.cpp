@@ -174,9 +174,9 @@ TEST_F(CliEvalTest, BadInputExitsNonZeroAndPrintsNothing) {
         {{"--list", (folder_ / "fehlt.txt").string()}, 1, "--list"},
         {{"--slate", (folder_ / "fehlt.vlt").string()}, 1, "--slate"},
         {{"--list", folder_.string()}, 1, "ist ein Ordner"},
-        {{"--list", list, "--folder", (folder_ / "fehlt").string()}, 1, "program folder not found"},
-        {{"--list", list, "--folder", emptyFolder.string()}, 1, "no draw file"},
-        {{"--list", list, "--folder", noDraws.string()}, 1, "holds no draw"},
+        {{"--list", list, "--folder", (folder_ / "fehlt").string()}, 1, "ist nicht erreichbar"},
+        {{"--list", list, "--folder", emptyFolder.string()}, 1, "kann nicht geöffnet werden"},
+        {{"--list", list, "--folder", noDraws.string()}, 1, "enthält keine Ziehung"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errorPart);

@@ -213,9 +213,9 @@ TEST_F(CliPrintTest, FileProblemsExitWithOne) {
         {{"--slate", (folder_ / "missing.vlt").string()}, "--slate: "},
         {{"--list", (folder_ / "missing.txt").string()}, "--list: "},
         {{"--list", folder_.string()}, "--list: "},
-        {{"--slate", slate, "--folder", noDraws.string()}, "no draw file"},
-        {{"--slate", slate, "--folder", emptyDraws.string()}, "holds no draw"},
-        {{"--slate", slate, "--folder", (folder_ / "missing").string()}, "program folder not found"},
+        {{"--slate", slate, "--folder", noDraws.string()}, "kann nicht geöffnet werden"},
+        {{"--slate", slate, "--folder", emptyDraws.string()}, "enthält keine Ziehung"},
+        {{"--slate", slate, "--folder", (folder_ / "missing").string()}, "ist nicht erreichbar"},
     };
     for (const Case& c : cases) {
         const Result r = print(c.args);

@@ -108,6 +108,38 @@ TEST_F(CliUpdate, GoodAnswersOfEveryShapeAreStoredDayByDay) {
     for (std::size_t i = 1; i < now.size(); ++i) ASSERT_LT(now[i - 1].date, now[i].date);
 }
 
+// An update that finds nothing new says so, with the newest draw, in the run's language; one that stores
+// draws lists them only.
+TEST_F(CliUpdate, NothingNewIsSaidWithTheLastDraw) {
+    fs::create_directories(folder_ / "land");
+    fs::copy_file(fs::path(test::shippedLandDir()) / "meldungen.txt.en", folder_ / "land" / "meldungen.txt.en");
+    server_.set(pathOf(2015, 5, 8), {200, "OK", ""});
+    server_.set(pathOf(2015, 5, 15), {200, "OK", "x,1,9,17,25,33,2,3"});
+    const struct {
+        const char* name;
+        std::string today;
+        std::vector<std::string> language;
+        std::string out;
+        std::string said;  // the last line of the error output
+    } cases[] = {
+        {"no day due", "06.05.2015", {}, "", "Auf dem neuesten Stand, letzte Ziehung 01.05.2015"},
+        {"no day due, in English", "06.05.2015", {"--language", "en"}, "", "Up to date, last draw 01.05.2015"},
+        {"the day asked had no draw", "09.05.2015", {}, "", "Auf dem neuesten Stand, letzte Ziehung 01.05.2015"},
+        {"a draw stored", "15.05.2015", {}, "15.05.2015 1 9 17 25 33 2 3\n", "15.05.2015\tHTTP/1.1 200 OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = arguments(server_.base(), c.today);
+        args.insert(args.end(), c.language.begin(), c.language.end());
+        const test::CliResult r = test::runCli(args, folder_.string());
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        ASSERT_FALSE(r.err.empty());
+        const std::string err = r.err.substr(0, r.err.size() - 1);
+        EXPECT_EQ(err.substr(err.rfind('\n') + 1), c.said) << r.err;
+    }
+}
+
 // Every way an answer can be wrong or incomplete: the draw file stays byte for byte as it was, the update
 // ends with exit 1 and names the day and the cause.
 TEST_F(CliUpdate, EachBadAnswerStoresNothingAndNamesTheCause) {

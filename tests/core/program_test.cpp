@@ -36,7 +36,9 @@ TEST_F(ProgramTest, AFolderWithoutDrawFileIsNamedAndTheEuroRangeFollowsTheDate) 
         empty.drawFileContent();
         FAIL() << "a folder without draw file has no history";
     } catch (const ProgramFolderProblem& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("no draw file ", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()), "Die Ziehungsdatei " + DrawFile(dir).path().string() +
+                                             " kann nicht geöffnet werden: Datei oder Ordner nicht gefunden")
+            << e.what();
     }
 }
 

@@ -36,6 +36,15 @@ echo "$folders" | grep -qx "land/Tombolix.txt: $shipped/land/Tombolix.txt" || fa
 echo "$folders" | grep -qx "yippee.wav: $shipped/yippee.wav" || fail "shipped sound"
 echo "$folders" | grep -qx "Script/DE_Duzuz_de_Tombolix.vks: $shipped/Script/DE_Duzuz_de_Tombolix.vks" ||
   fail "shipped click-script example"
+# Every shipped language file is named, and --language takes the shipped message file as the window does.
+for file in "$shipped"/land/*; do
+  echo "$folders" | grep -qxF "land/${file##*/}: $file" || fail "folders does not name $file"
+done
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$bin/tombolix-cli" demo >/dev/null || fail "demo"
+title=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$bin/tombolix-cli" stats frequency --language en |
+  head -n 1) || fail "--language en"
+english=$(sed -n 7p "$shipped/land/meldungen.txt.en" | tr -d '\r')
+case "$title" in "$english "*) ;; *) fail "--language en: \"$title\" is not \"$english\"" ;; esac
 XDG_DATA_HOME="$scratch/data" HOME="$home" "$bin/tombolix-cli" folders |
   grep -qx "program folder: $scratch/data/Tombolix" || fail "XDG_DATA_HOME"
 

@@ -275,6 +275,8 @@ void ClickScriptTest::theShippedExampleIsTheDefaultAndAMissingTemplateIsSaid() {
     QVERIFY(filled.contains("TIP 12: 12 20 30 40 50  EURO 1 4\r\n"));
     QVERIFY(filled.contains("TIP_FILE " + tipFile().toUtf8() + "\r\n"));
     QVERIFY2(!filled.contains('['), filled.constData());  // no placeholder is left unfilled
+    // The example's "…" reaches the form filler as the one byte Windows-1252 has for it.
+    QVERIFY(filled.contains("(OPEN_PORTAL, TIP \x85)"));
     QCOMPARE(p->seam.count("program"), 1);
 
     const QString gone = p->folder() + "Script/gone.vks";

@@ -20,8 +20,10 @@ OptionRow check(Check c, OptionPage page, bool ticked, std::string caption, std:
             .hint = std::move(hint)};
 }
 
+// caption: the label the spin button stands in or beside, when it has one of its own; the others take their
+// check box's caption below.
 OptionRow spin(Spin s, OptionPage page, const char* editName, int minimum, int maximum, int firstValue,
-               std::string hint = {}) {
+               std::string hint = {}, std::string caption = {}) {
     const std::string name = "UpDown" + std::to_string(static_cast<int>(s));
     return {.name = name,
             .kind = OptionKind::Spin,
@@ -30,6 +32,7 @@ OptionRow spin(Spin s, OptionPage page, const char* editName, int minimum, int m
             .maximum = maximum,
             .firstValue = firstValue,
             .page = page,
+            .caption = std::move(caption),
             .hint = std::move(hint),
             .editName = editName};
 }
@@ -55,6 +58,9 @@ std::vector<OptionRow> standardRows() {
         "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer Diagrammübersicht";
     const std::string percentHint = "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen";
     const std::string noStar = "kein Stern aus den letzten Ziehungen verwenden";
+    // Both cross-sum fields stand in the gaps of one label, the budget's in the gap of its own.
+    const std::string crossSums = "Quersummen von                  bis                     im Tipp zulassen";
+    const std::string budget = "Max. Berechnungsläufe                  Tausend";
     // The captions with runs of blanks hold their spin buttons in those gaps.
     std::vector<OptionRow> rows{
         check(Check::FrequentPairs, P::Statistical, false, "Zahlen mit einer häufigen Paarebildung bevorzugen"),
@@ -104,15 +110,15 @@ std::vector<OptionRow> standardRows() {
         check(Check::EuroNumbersCount, P::SlipOptimisation, false,
               "Eurozahlen in Übereinstimmungsberechnung mit einbeziehen!"),
 
-        spin(Spin::CrossSumLowest, P::Mathematical, "Edit37", 21, 279, 50),
-        spin(Spin::CrossSumHighest, P::Mathematical, "Edit38", 21, 239, 200),
+        spin(Spin::CrossSumLowest, P::Mathematical, "Edit37", 21, 279, 50, {}, crossSums),
+        spin(Spin::CrossSumHighest, P::Mathematical, "Edit38", 21, 239, 200, {}, crossSums),
         spin(Spin::OverlapMaximum, P::SlipOptimisation, "Edit39", 0, 5, 2),
         spin(Spin::LastDrawLimit, P::SlipOptimisation, "Edit40", 0, 5, 0),
         spin(Spin::DrawBeforeLimit, P::SlipOptimisation, "Edit41", 0, 5, 1),
         spin(Spin::HistoryHits, P::SlipOptimisation, "Edit42", 3, 7, 5,
              "Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden"),
-        spin(Spin::Budget, P::General, "Edit55", 1, 30000, 50),
-        spin(Spin::Rows, P::TipOverview, "Edit80", 1, 12, 5),
+        spin(Spin::Budget, P::General, "Edit55", 1, 30000, 50, {}, budget),
+        spin(Spin::Rows, P::TipOverview, "Edit80", 1, 12, 5, {}, "Anzahl der Tipps:"),
         spin(Spin::OverlapMinimum, P::SlipOptimisation, "Edit88", 0, 5, 1),
         spin(Spin::MinimumPrimes, P::Mathematical, "Edit83", 0, 6, 2),
         spin(Spin::ThirdLastDrawLimit, P::SlipOptimisation, "Edit84", 0, 5, 2),
@@ -131,6 +137,27 @@ std::vector<OptionRow> standardRows() {
         euroChoice(Radio::FirstEuro),
         euroChoice(Radio::SecondEuro),
     };
+    // The other spin buttons stand beside a check box, or in the gaps of its caption.
+    constexpr std::pair<Spin, Check> besideCheck[] = {
+        {Spin::OverlapMaximum, Check::OverlapMaximum},
+        {Spin::LastDrawLimit, Check::LastDrawLimit},
+        {Spin::DrawBeforeLimit, Check::DrawBeforeLimit},
+        {Spin::HistoryHits, Check::HistoryRule},
+        {Spin::OverlapMinimum, Check::OverlapMinimum},
+        {Spin::MinimumPrimes, Check::MinimumPrimes},
+        {Spin::ThirdLastDrawLimit, Check::ThirdLastDrawLimit},
+        {Spin::FrequentPercent, Check::FrequentNumbers},
+        {Spin::OverduePercent, Check::OverdueNumbers},
+        {Spin::RarePercent, Check::RareNumbers},
+        {Spin::MinimumEven, Check::MinimumEven},
+        {Spin::MinimumOdd, Check::MinimumOdd},
+        {Spin::RecentHits, Check::RecentRule},
+        {Spin::RecentDraws, Check::RecentRule},
+        {Spin::FirstEuroRecentDraws, Check::FirstEuroNotRecent},
+        {Spin::SecondEuroRecentDraws, Check::SecondEuroNotRecent},
+    };
+    for (const auto& [spinButton, box] : besideCheck)
+        rows[OptionId(spinButton).index].caption = rows[OptionId(box).index].caption;
     // The link switch is stored under its own older name, on its own.
     OptionRow& linkPage = rows[static_cast<std::size_t>(OptionId(Check::LinkPage).index)];
     linkPage.settingName = "Browser";

@@ -131,7 +131,9 @@ struct OptionRow {
     int maximum = 1;
     int firstValue = 0;  // the value of a first start
     OptionPage page = OptionPage::General;
-    std::string caption;  // a check box's text, a radio group's title, the text before a lone spin button
+    // A check box's text, a radio group's title; for a spin button the label the window shows it in or beside
+    // (its check box's caption, or a label of its own), its gaps of three or more blanks holding the fields.
+    std::string caption;
     std::string hint;  // the tool tip
     std::string editName;  // a spin button's edit field
     std::vector<std::string> items;  // a radio group's items

@@ -213,9 +213,16 @@ constexpr std::array<std::string_view, 9> kMainGroups = {"gewinnzahlen", "zahlen
 constexpr std::array<std::string_view, 7> kEuroGroups = {"eurozahlen", "euros",  "euronumbers", "stars",
                                                          "luckystars", "sterne", "zusatzzahlen"};
 
-// The columns a header names; nullopt when it names none of them.
-std::optional<Columns> columnsOfHeader(const std::vector<std::string>& header) {
-    Columns columns;
+// What a header line says: the columns it names for a slot, and every column whose name sounds like a date.
+struct HeaderColumns {
+    Columns named;                 // -1 for a slot it names no column for
+    std::vector<int> dateColumns;  // in header order; "Ziehungstag" may hold the weekday
+};
+
+// The header's columns; nullopt when it names none of them.
+std::optional<HeaderColumns> columnsOfHeader(const std::vector<std::string>& header) {
+    HeaderColumns result;
+    Columns& columns = result.named;
     columns.fill(-1);
     bool named = false;
     auto take = [&](int slot, std::size_t column) {
@@ -227,9 +234,14 @@ std::optional<Columns> columnsOfHeader(const std::vector<std::string>& header) {
     for (std::size_t column = 0; column < header.size(); ++column) {
         const HeaderName name = headerName(header[column]);
         if (name.index == 0) {
-            if (oneOf(name.base, kDateNames)) take(kDateSlot, column);
-            else if (oneOf(name.base, kMainGroups)) take(kFirstMainSlot, column);
-            else if (oneOf(name.base, kEuroGroups)) take(kFirstEuroSlot, column);
+            if (oneOf(name.base, kDateNames)) {
+                take(kDateSlot, column);
+                result.dateColumns.push_back(static_cast<int>(column));
+            } else if (oneOf(name.base, kMainGroups)) {
+                take(kFirstMainSlot, column);
+            } else if (oneOf(name.base, kEuroGroups)) {
+                take(kFirstEuroSlot, column);
+            }
         } else if (name.index <= 5 && oneOf(name.base, kMainNames)) {
             take(kFirstMainSlot + name.index - 1, column);
         } else if (name.index <= 2 && oneOf(name.base, kEuroNames)) {
@@ -237,11 +249,39 @@ std::optional<Columns> columnsOfHeader(const std::vector<std::string>& header) {
         }
     }
     if (!named) return std::nullopt;
-    // A column without a name of its own follows the one before: "Datum;Gewinnzahlen;;;;;Eurozahlen;".
-    if (columns[kDateSlot] < 0) columns[kDateSlot] = 0;
+    return result;
+}
+
+// The header's columns with the date in dateColumn; a column without a name of its own follows the one
+// before: "Datum;Gewinnzahlen;;;;;Eurozahlen;".
+Columns withDateIn(Columns columns, int dateColumn) {
+    columns[kDateSlot] = dateColumn;
     for (std::size_t slot = 1; slot < columns.size(); ++slot)
         if (columns[slot] < 0) columns[slot] = columns[slot - 1] + 1;
     return columns;
+}
+
+// The date column of a draw line: the first column named like a date that holds one, else the first other
+// column no number is named for that holds one, so a weekday under "Ziehungstag" gives way to the dates
+// beside it. Nullopt when no column holds a date (the line is refused, the next one decides).
+std::optional<Columns> columnsOfDrawLine(const HeaderColumns& header, const std::vector<std::string>& fields) {
+    const auto holdsDate = [&](int column) {
+        return column < static_cast<int>(fields.size()) &&
+               parseTableDate(fields[static_cast<std::size_t>(column)]).looksLikeDate;
+    };
+    for (const int column : header.dateColumns)
+        if (holdsDate(column)) return withDateIn(header.named, column);
+    for (int column = 0; column < static_cast<int>(fields.size()); ++column) {
+        const bool namedForNumber =
+            std::find(header.named.begin() + kFirstMainSlot, header.named.end(), column) != header.named.end();
+        if (!namedForNumber && holdsDate(column)) return withDateIn(header.named, column);
+    }
+    return std::nullopt;
+}
+
+// Without a date in any column: the first column named like a date, else the first.
+Columns columnsWithoutDate(const HeaderColumns& header) {
+    return withDateIn(header.named, header.dateColumns.empty() ? 0 : header.dateColumns.front());
 }
 
 constexpr Columns kPlainColumns = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -425,16 +465,20 @@ private:
         if (sep_ == 0) sep_ = separatorOf(text);
         splitFields(text, sep_, fields_);
         if (allEmpty(fields_)) return;
-        if (!columns_) {
+        if (!columns_ && !header_) {
             if (!fields_.empty() && parseTableDate(fields_.front()).looksLikeDate) {
                 columns_ = kPlainColumns;
             } else {
-                columns_ = columnsOfHeader(fields_).value_or(kPlainColumns);
+                header_ = columnsOfHeader(fields_);
+                if (!header_) columns_ = kPlainColumns;
                 return;
             }
         }
+        // After a header, the first line with a date fixes the columns.
+        if (!columns_) columns_ = columnsOfDrawLine(*header_, fields_);
+        const Columns columns = columns_ ? *columns_ : columnsWithoutDate(*header_);
         Ziehung draw;
-        if (const auto problem = readLine(fields_, *columns_, today_, draw)) refuse(*problem);
+        if (const auto problem = readLine(fields_, columns, today_, draw)) refuse(*problem);
         else table_.draws.push_back({lineNumber_, draw});
     }
 
@@ -455,6 +499,7 @@ private:
 
     DrawTable table_;
     char sep_ = 0;
+    std::optional<HeaderColumns> header_;
     std::optional<Columns> columns_;
     std::vector<std::string> fields_;
     std::size_t lineNumber_ = 0;

@@ -44,7 +44,9 @@ struct DrawTable {
 // UTF-16 after its mark, else Windows-1252. Fields are split by tab, semicolon or comma, whichever the first non-empty line holds
 // most of (runs of spaces when it holds none); "quoted" fields lose their quotes. The first non-empty line
 // is a header when its date column holds no date: columns are then found by their names (German or
-// English), the unnamed ones following the one before. Without a header, or with one the program does not
+// English), the unnamed ones following the one before; the date is the first column named like a date that
+// holds one in the first draw line (a weekday under "Ziehungstag" gives way to a "Datum" beside it), else
+// another column that holds one. Without a header, or with one the program does not
 // understand: date, five main numbers, two Euro numbers; further columns are ignored. Dates are dd.mm.yyyy,
 // yyyy-mm-dd or dd.mm.yy (20yy). Blank lines are skipped, a line longer than kMaxTableLineBytes is refused.
 // Every other line is a draw or a refused line: a draw needs a draw day of its era up to `today`, five

@@ -4,6 +4,7 @@
 
 #include "core/calc/option_catalogue.h"
 #include "core/draws/euro_range.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 
@@ -11,22 +12,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void check(const fs::path& path, const std::string& missing, const std::string& what, fs::file_type wanted) {
+// Why the path is not of the kind wanted, in the words of the message table; nothing when it is.
+std::optional<std::string> pathProblem(const fs::path& path, fs::file_type wanted) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) throw ProgramFolderProblem(missing + path.string());
-    if (ec) throw ProgramFolderProblem("cannot reach " + what + " " + path.string() + ": " + ec.message());
+    if (status.type() == fs::file_type::not_found) return message(Msg::NoSuchFile);
+    if (ec) return systemReason(ec);
     if (status.type() != wanted)
-        throw ProgramFolderProblem(
-            path.string() + (wanted == fs::file_type::directory ? " is not a folder" : " is not a regular file"));
+        return message(wanted == fs::file_type::directory ? Msg::NotADirectory : Msg::NotARegularFile);
+    return std::nullopt;
 }
 
 }  // namespace
 
+void checkProgramFolder(const fs::path& folder) {
+    if (const auto problem = pathProblem(folder, fs::file_type::directory))
+        throw ProgramFolderProblem(message(Msg::ProgramFolderUnreachable, {folder.string(), *problem}));
+}
+
 DrawFile checkedDrawFile(const fs::path& folder) {
-    check(folder, "program folder not found: ", "the program folder", fs::file_type::directory);
+    checkProgramFolder(folder);
     DrawFile file(folder);
-    check(file.path(), "no draw file ", "the draw file", fs::file_type::regular);
+    if (const auto problem = pathProblem(file.path(), fs::file_type::regular))
+        throw ProgramFolderProblem(message(Msg::DrawFileCannotOpen, {file.path().string(), *problem}));
     return file;
 }
 

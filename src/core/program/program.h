@@ -38,6 +38,8 @@ private:
     bool unknownName_;
 };
 
+// Throws ProgramFolderProblem, naming the folder and why, unless it is a folder that can be reached.
+void checkProgramFolder(const std::filesystem::path& folder);
 // The folder's draw file after checking that both exist and can be reached. Throws ProgramFolderProblem.
 DrawFile checkedDrawFile(const std::filesystem::path& folder);
 

@@ -10,6 +10,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/convert.h"
 #include "core/base/text_codec.h"
+#include "core/settings/install_layout.h"
 
 namespace tombolix {
 
@@ -45,24 +46,18 @@ LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, 
     return paths;
 }
 
-LanguageFilePaths usedLanguageFilePaths(const std::filesystem::path& programFolder, std::string_view code,
-                                        const std::filesystem::path& shippedFolder) {
-    LanguageFilePaths paths = languageFilePaths(programFolder, code);
-    if (!shippedFolder.empty()) {
-        const LanguageFilePaths shipped = languageFilePaths(shippedFolder, code);
-        const auto own = [](const std::filesystem::path& mine, const std::filesystem::path& theirs) {
-            std::error_code ec;
-            return std::filesystem::exists(mine, ec) ? mine : theirs;
-        };
-        paths = {own(paths.base, shipped.base), own(paths.language, shipped.language),
-                 own(paths.options, shipped.options), own(paths.messages, shipped.messages)};
-    }
-    return paths;
+LanguageFilePaths languageFilesInUse(const std::filesystem::path& programFolder, std::string_view code,
+                                     const std::filesystem::path& shippedFolder) {
+    const LanguageFilePaths names = languageFilePaths({}, code);
+    const auto inUse = [&](const std::filesystem::path& relative) {
+        return firstFound({programFolder, shippedFolder}, relative);
+    };
+    return {inUse(names.base), inUse(names.language), inUse(names.options), inUse(names.messages)};
 }
 
 bool languageFilesPresent(const std::filesystem::path& programFolder, std::string_view code,
                           const std::filesystem::path& shippedFolder) {
-    const LanguageFilePaths paths = usedLanguageFilePaths(programFolder, code, shippedFolder);
+    const LanguageFilePaths paths = languageFilesInUse(programFolder, code, shippedFolder);
     for (const std::filesystem::path* path : {&paths.base, &paths.language, &paths.options, &paths.messages}) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*path, ec)) return false;
@@ -72,7 +67,7 @@ bool languageFilesPresent(const std::filesystem::path& programFolder, std::strin
 
 LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code,
                                 const std::filesystem::path& shippedFolder) {
-    const LanguageFilePaths paths = usedLanguageFilePaths(programFolder, code, shippedFolder);
+    const LanguageFilePaths paths = languageFilesInUse(programFolder, code, shippedFolder);
     LanguageFiles files;
     if (const auto base = readIfPossible(paths.base)) {
         files.baseFound = true;

@@ -39,13 +39,13 @@ struct LanguageFilePaths {
 
 LanguageFilePaths languageFilePaths(const std::filesystem::path& programFolder, std::string_view code);
 
-// The four files of a language where they are read from: each from the program folder's "land", or from
-// `shippedFolder`'s (the installed program's own) when the program folder lacks it and one is given.
-LanguageFilePaths usedLanguageFilePaths(const std::filesystem::path& programFolder, std::string_view code,
-                                        const std::filesystem::path& shippedFolder = {});
+// The copy of each file the program reads, as the window and the command line both find it: the program
+// folder's own, else the one in `shippedFolder` (an installed program's share folder; may be empty). A file
+// neither has is named in the program folder.
+LanguageFilePaths languageFilesInUse(const std::filesystem::path& programFolder, std::string_view code,
+                                     const std::filesystem::path& shippedFolder);
 
-// Reads whatever of the four files exists; throws nothing. Each file the program folder lacks is taken
-// from `shippedFolder` (the installed program's own "land"), when given.
+// Reads whatever of the four files exists, each from languageFilesInUse; throws nothing.
 LanguageFiles loadLanguageFiles(const std::filesystem::path& programFolder, std::string_view code,
                                 const std::filesystem::path& shippedFolder = {});
 

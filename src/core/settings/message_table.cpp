@@ -362,6 +362,12 @@ const std::vector<std::string>& MessageTable::defaults() {
         "derselben Zeiträume und Längen.",  // 292
         "Bei diesen Quoten bringt ein Tipp für %2 im Mittel %1 zurück, %3 % des Einsatzes.",  // 293
         "Ohne Quote, nicht mitgerechnet: Klasse %1.",  // 294
+        "Auf dem neuesten Stand, letzte Ziehung %1",  // 295
+        "Der Programmordner %1 ist nicht erreichbar: %2",  // 296
+        "Die Ziehungsdatei %1 gibt es schon; es wurde nichts geschrieben.",  // 297
+        "Die Ziehungsdatei %1 enthält keine Ziehung.",  // 298
+        "Die Antwort des Quotenservers enthält keine Quoten (kein Semikolon).",  // 299
+        "Kosten: %1",  // 300
     };
     return lines;
 }

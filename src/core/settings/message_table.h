@@ -336,6 +336,14 @@ enum class Msg : std::size_t {
     // What one tip returns on average at the winnings window's quotes.
     ExpectedReturn = 293,  // "Bei diesen Quoten bringt ein Tipp für %2 im Mittel %1 zurück …"
     ExpectedReturnUnknown = 294,  // "Ohne Quote, nicht mitgerechnet: Klasse %1."
+    // An update that found nothing new: the newest stored draw's date.
+    UpdateUpToDate = 295,  // "Auf dem neuesten Stand, letzte Ziehung %1"
+    // What the command line says about the folder and the files it works on, in the run's language.
+    ProgramFolderUnreachable = 296,  // "Der Programmordner %1 ist nicht erreichbar: %2"
+    DrawFileExists = 297,  // "Die Ziehungsdatei %1 gibt es schon; es wurde nichts geschrieben."
+    DrawFileWithoutDraws = 298,  // "Die Ziehungsdatei %1 enthält keine Ziehung."
+    QuoteAnswerWithoutQuotes = 299,  // "Die Antwort des Quotenservers enthält keine Quoten (kein Semikolon)."
+    CartCost = 300,  // "Kosten: %1"
 };
 
 class MessageTable {

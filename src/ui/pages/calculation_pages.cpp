@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "ui/pages/option_page_builder.h"
+#include "ui/widgets/gap_fields.h"
 #include "ui/widgets/radio_group.h"
 
 namespace {
@@ -12,6 +13,18 @@ using tombolix::Check;
 using tombolix::OptionPage;
 using tombolix::Radio;
 using tombolix::Spin;
+
+// The words of a spin button's caption between the gaps its fields stand in, each its own label.
+QStringList textsAroundGaps(Spin spin) {
+    const QString caption = QString::fromStdString(tombolix::optionRow(spin).caption);
+    QStringList texts;
+    int from = 0;
+    for (const auto& [start, end] : GapFields::gaps(caption)) {
+        texts << caption.mid(from, start - from).trimmed();
+        from = end;
+    }
+    return texts << caption.mid(from).trimmed();
+}
 
 QWidget* statisticalPage(QWidget* parent, CalculationPage& w) {
     auto* page = new QWidget(parent);
@@ -73,11 +86,12 @@ QWidget* mathematicalPage(QWidget* parent, CalculationPage& w) {
     OptionPageBuilder b(page, OptionPage::Mathematical, w.options, QStringLiteral("Mathematisch"));
     b.heading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
     // The two fields stand in the gaps of the sentence.
-    b.label(QStringLiteral("Quersummen von"), true);
+    const QStringList crossSums = textsAroundGaps(Spin::CrossSumLowest);
+    b.label(crossSums.value(0), true);
     b.spin(Spin::CrossSumLowest);
-    b.label(QStringLiteral("bis"));
+    b.label(crossSums.value(1));
     b.spin(Spin::CrossSumHighest);
-    b.label(QStringLiteral("im Tipp zulassen"));
+    b.label(crossSums.value(2));
     b.check(Check::MinimumPrimes);
     b.spin(Spin::MinimumPrimes);
     b.check(Check::MinimumEven);
@@ -138,9 +152,10 @@ QWidget* generalPage(QWidget* parent, CalculationPage& w) {
     b.heading(QStringLiteral("Allgemeine Berechnungsoptionen"));
     b.check(Check::PreferredOnly);
     b.check(Check::ShowNumberChoice);
-    b.label(QStringLiteral("Max. Berechnungsläufe"), true);
+    const QStringList budget = textsAroundGaps(Spin::Budget);
+    b.label(budget.value(0), true);
     b.spin(Spin::Budget);
-    b.label(QStringLiteral("Tausend"));
+    b.label(budget.value(1));
     b.help(QStringLiteral("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren Einstellungen nicht alle "
                           "Reihen berechnet werden konnten. "));
     b.finish();

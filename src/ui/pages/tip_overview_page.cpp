@@ -187,7 +187,7 @@ QHBoxLayout* handoverBar(QWidget* page, TipOverviewPage& w) {
 // Row count, calculation, evaluation and delete-all.
 QHBoxLayout* actionBar(QWidget* page, TipOverviewPage& w) {
     auto* bar = new QHBoxLayout;
-    auto* rowCountLabel = new QLabel(QStringLiteral("Anzahl der Tipps:"), page);
+    auto* rowCountLabel = new QLabel(QString::fromStdString(tombolix::optionRow(tombolix::Spin::Rows).caption), page);
     rowCountLabel->setObjectName(QStringLiteral("RowCountLabel"));
     bar->addWidget(rowCountLabel);
     w.rowCount = new UpDown(tombolix::optionRow(tombolix::Spin::Rows), page);
