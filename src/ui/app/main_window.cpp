@@ -295,6 +295,9 @@ void MainWindow::buildControllers() {
          .endDate = databasePage_.drawDate},
         *draws_, messages_, currentDraw_->draw(), *slate_,
         [this] { return calculation_ && calculation_->isRunning(); }, this);
+    // A history that gets its first draws (the first start's import above all) shows them at once, as a
+    // start with draws does.
+    connect(draws_, &DrawHistory::filled, statistics_, &StatisticsController::showFrequency);
     OptionWidgets options = calculationPage_.options;
     options.add(tombolix::Spin::Rows, tips.rowCount);
     options.add(tombolix::Check::LinkPage, tips.linkPage);
@@ -356,7 +359,6 @@ void MainWindow::buildControllers() {
     historyOffer_ = new HistoryOffer({.draws = *draws_,
                                       .imports = *imports,
                                       .currentDraw = *currentDraw_,
-                                      .statistics = *statistics_,
                                       .seam = seam_,
                                       .store = *store_,
                                       .statusPanel = panels_[1],
