@@ -52,7 +52,7 @@ TEST_F(CliCartTest, SlateOfNineRowsGivesTwoCarts) {
     const std::string slate = file("tipps.vlt", rows);
     const Result r = cart({"--slate", slate, "--ticket", "0123456", "--glueck", "--seed", "4711", "--rows", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "Kosten: 8,25 \u20AC\n");  // Glücksspirale brings Super 6 along
+    EXPECT_EQ(r.err, "Kosten: 8,25\u00A0\u20AC\n");  // Glücksspirale brings Super 6 along
 
     const AdditionalGames games{.spiel77 = false, .super6 = true, .glueck = true};
     CartSlots first, second;
@@ -98,7 +98,7 @@ TEST_F(CliCartTest, ListTicketsComeFromTheSeedCheckedAgainstTheSiblingFile) {
         args.insert(args.end(), c.options.begin(), c.options.end());
         const Result r = cart(args);
         ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(r.err, "Kosten: 35,50 \u20AC\n");  // 17 entries and Spiel 77
+        EXPECT_EQ(r.err, "Kosten: 35,50\u00A0\u20AC\n");  // 17 entries and Spiel 77
         const std::vector<std::string> tickets = drawn(sibling, c.level, 99, 3);
         const CartPlan plan = listCartPlan(lines(entries));
         ASSERT_EQ(lines(r.out).size(), 3u);
@@ -121,7 +121,7 @@ TEST_F(CliCartTest, StoredSettingsNameTheHosts) {
                                    "--slate", file("leer.vlt", ""), "--ticket", "7654321"},
                                   folder_.string());
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "Kosten: 24,00 \u20AC\n");  // the stored row count
+    EXPECT_EQ(r.err, "Kosten: 24,00\u00A0\u20AC\n");  // the stored row count
     ASSERT_EQ(lines(r.out).size(), 1u);  // an empty slate: one cart of empty slots
     EXPECT_TRUE(r.out.starts_with("https://r.example/click.asp?ref=")) << r.out;
     EXPECT_NE(r.out.find("https%3A%2F%2Fp.example%2Feurojackpot"), std::string::npos);

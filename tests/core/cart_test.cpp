@@ -368,11 +368,11 @@ TEST(CartTest, GameRuleAndCost) {
         std::string cost;
     };
     const Case cases[] = {
-        {1, {false, false, true}, {false, true, true}, "8,25 \u20AC"},  // Glücksspirale alone brings Super 6
-        {1, {true, false, true}, {true, false, true}, "8,50 \u20AC"},
-        {8, {false, false, false}, {false, false, false}, "16,00 \u20AC"},
-        {12, {true, true, false}, {true, true, false}, "26,75 \u20AC"},
-        {17, {true, true, true}, {true, true, true}, "41,75 \u20AC"},
+        {1, {false, false, true}, {false, true, true}, "8,25\u00A0\u20AC"},  // Glücksspirale alone brings Super 6
+        {1, {true, false, true}, {true, false, true}, "8,50\u00A0\u20AC"},
+        {8, {false, false, false}, {false, false, false}, "16,00\u00A0\u20AC"},
+        {12, {true, true, false}, {true, true, false}, "26,75\u00A0\u20AC"},
+        {17, {true, true, true}, {true, true, true}, "41,75\u00A0\u20AC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cost);

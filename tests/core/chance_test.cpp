@@ -251,7 +251,7 @@ TEST(Chance, FiguresInWords) {
     figures.atLeast = 0.4123;
     EXPECT_EQ(winningChanceText(german, figures),
               "Zufällige Tipps hätten auf diesen Ziehungen im Mittel 31,2-mal gewonnen, Ihre Tipps 33-mal. Ein so gutes "
-              "Ergebnis kommt durch Zufall in 41 % der Fälle vor.");
+              "Ergebnis kommt durch Zufall in 41\u00A0% der Fälle vor.");
     MessageTable english;
     std::vector<std::string> lines = MessageTable::defaults();
     lines[static_cast<std::size_t>(Msg::ChanceWinning)] =

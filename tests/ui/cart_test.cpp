@@ -129,10 +129,10 @@ void CartTest::dialogWithoutSiblingFile() {
             // Level 3 the first time, but nothing to check against: the generator's first seven digits.
             QCOMPARE(c.ticketText(), drawn({}, TicketCheck::None, 4711));
             QVERIFY(!c.spiel77()->isChecked() && !c.super6()->isChecked() && !c.glueck()->isChecked());
-            QCOMPARE(c.cost()->text(), QStringLiteral("10,00 €"));  // the slate's five rows by default
+            QCOMPARE(c.cost()->text(), QStringLiteral("10,00\u00A0€"));  // the slate's five rows by default
             c.glueck()->click();
             QVERIFY(c.super6()->isChecked());
-            QCOMPARE(c.cost()->text(), QStringLiteral("16,25 €"));
+            QCOMPARE(c.cost()->text(), QStringLiteral("16,25\u00A0€"));
             savePicture(d, QStringLiteral("tform5-warenkorb-ohne-zahlen08"));
         }();
         c.abortButton()->click();
@@ -229,7 +229,7 @@ void CartTest::listOfSeventeenGivesThreeCarts() {
     setRow(1, {"1", "2", "3", "4", "5", "6", "7"});  // the slate is not what goes
     p->seam.dialogHandlers << [&](QDialog& d) {
         auto& c = static_cast<CartDialog&>(d);
-        [&] { QCOMPARE(c.cost()->text(), QStringLiteral("34,00 €")); }();  // 17 list entries
+        [&] { QCOMPARE(c.cost()->text(), QStringLiteral("34,00\u00A0€")); }();  // 17 list entries
         setTicket(c, QStringLiteral("0000001"));
         tombolix::zufall().setSeed(1);
         return take(d);

@@ -79,7 +79,7 @@ void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
     QCOMPARE(caption, QStringLiteral("Spieleinsatz: 12345678 EUR"));
     // Two random tips against a draw of ten Euro numbers win 2 · 3.79 % times; both winning, 0.144 %.
     QCOMPARE(chance, QStringLiteral("So viele zufällige Tipps hätten gegen diese Ziehung im Mittel 0,076-mal gewonnen, "
-                                    "Ihre Tipps 2-mal. Ein so gutes Ergebnis kommt durch Zufall in 0,14 % der Fälle vor."));
+                                    "Ihre Tipps 2-mal. Ein so gutes Ergebnis kommt durch Zufall in 0,14\u00A0% der Fälle vor."));
 }
 
 void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {
@@ -106,7 +106,7 @@ void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {
     QCOMPARE(firstCount, QStringLiteral("1"));
     // The empty line is no tip: one win among two random tips comes 1 − (1 − 3.79 %)² = 7.4 % of the time.
     QVERIFY2(chance.endsWith(QStringLiteral("im Mittel 0,076-mal gewonnen, Ihre Tipps 1-mal. Ein so gutes Ergebnis "
-                                            "kommt durch Zufall in 7,4 % der Fälle vor.")),
+                                            "kommt durch Zufall in 7,4\u00A0% der Fälle vor.")),
              qPrintable(chance));
 
     // Without a win nothing opens.

@@ -1,6 +1,7 @@
 #include "core/handover/cart_games.h"
 
 #include "core/base/float_format.h"
+#include "core/settings/message_table.h"
 
 namespace tombolix {
 
@@ -15,7 +16,8 @@ long long cartCostCents(int tips, const AdditionalGames& games) {
 
 std::string cartCostText(int tips, const AdditionalGames& games) {
     // Whole cents: every price is exact in a double, and 17 digits keep any count of tips out of exponent form.
-    return formatFixed(static_cast<double>(cartCostCents(tips, games)) / 100.0, 17, 2) + " \u20AC";
+    return formatFixed(static_cast<double>(cartCostCents(tips, games)) / 100.0, 17, 2) + std::string(kNoBreakSpace) +
+           "\u20AC";
 }
 
 }  // namespace tombolix

@@ -17,7 +17,7 @@ AdditionalGames withGameRule(AdditionalGames games);
 
 // Price in cents: 2,00 per tip, Spiel 77 1,50, Super 6 1,25, Glücksspirale 5,00.
 long long cartCostCents(int tips, const AdditionalGames& games);
-// The price as the dialog shows it: "8,25 €".
+// The price as the dialog shows it: "8,25 €", the amount and its sign held together.
 std::string cartCostText(int tips, const AdditionalGames& games);
 
 }  // namespace tombolix

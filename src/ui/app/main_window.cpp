@@ -61,9 +61,9 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/progress_panel.h"
+#include "ui/widgets/status_panel.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/up_down.h"
-#include "ui/widgets/program_text.h"
 
 namespace {
 
@@ -214,11 +214,7 @@ void MainWindow::buildStatusBar() {
     bar->setSizeGripEnabled(false);
     const int widths[2] = {150, 50};
     for (int i = 0; i < 2; ++i) {
-        panels_[i] = new QLabel(bar);
-        panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        markProgramText(panels_[i]);
-        panels_[i]->setFrameShape(QFrame::Panel);
-        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i] = new StatusPanel(QStringLiteral("StatusPanel%1").arg(i), bar);
         panels_[i]->setMinimumWidth(widths[i]);
     }
     panels_[0]->setFixedWidth(widths[0]);
