@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/base/atomic_file.h"
 #include "core/settings/languages.h"
@@ -177,16 +178,41 @@ void sizeToShownPage(QTabWidget* tabs) {
     fit();
 }
 
-}  // namespace
-
-void MainWindow::buildPages() {
-    // On a screen smaller than the pages can shrink (a high scale factor) they scroll, so the window
-    // never has to be larger than the screen and the status bar stays in sight.
-    auto* scroller = new QScrollArea(this);
+// The page's controls move into a scroll area of its own: on a screen smaller than the page can shrink
+// (a high scale factor) the page scrolls, while the tabs above it and the status bar below stay in sight.
+// The page itself stays the tab's page, and its controls keep their order (the language files' order).
+void scrollWithin(QWidget* page) {
+    auto* content = new QWidget;
+    // The layout goes over with the widgets it holds (a widget leaving its layout's widget would leave the
+    // layout too), in the layout's order; then every child is put last in its old order, which restores it.
+    const QObjectList children = page->children();
+    if (QLayout* layout = page->layout()) content->setLayout(layout);
+    for (QObject* child : children) {
+        if (qobject_cast<QLayout*>(child)) continue;
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            if (widget->parentWidget() != content) widget->setParent(content);
+            widget->raise();
+        } else {
+            child->setParent(content);
+        }
+    }
+    auto* scroller = new QScrollArea(page);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setFocusPolicy(Qt::NoFocus);
-    pages_ = new QTabWidget(scroller);
+    scroller->setWidget(content);
+    // The tab's own background shows through, as it does on a page without a scroll area.
+    scroller->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    auto* around = new QVBoxLayout(page);
+    around->setContentsMargins(0, 0, 0, 0);
+    around->addWidget(scroller);
+}
+
+}  // namespace
+
+void MainWindow::buildPages() {
+    pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     tipOverview_ = buildTipOverviewPage(pages_);
     calculationPage_ = buildCalculationPage(pages_);
@@ -198,13 +224,14 @@ void MainWindow::buildPages() {
     pages_->addTab(chartPage_.page, QStringLiteral("Diagramm"));
     pages_->addTab(databasePage_.page, QStringLiteral("Datenbank"));
     pages_->addTab(internetPage_.page, QStringLiteral("Internet-Optionen"));
-    for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-    // The pages' text follows the window's height; the scroll area lets the window shrink below what the
-    // text of the moment needs, and the pages take at least the room their text needs (scrolling then).
-    sizeToShownPage(pages_);
+    for (int i = 0; i < pages_->count(); ++i) {
+        pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        scrollWithin(pages_->widget(i));
+    }
+    // The pages' text follows the window's height; each page takes at least the room its text needs and
+    // scrolls when the window is smaller. The pages of an inner tab widget count only while shown.
     for (QTabWidget* inner : pages_->findChildren<QTabWidget*>()) sizeToShownPage(inner);
-    scroller->setWidget(pages_);
-    setCentralWidget(scroller);
+    setCentralWidget(pages_);
     basePointSize_ = pages_->font().pointSizeF();
 }
 
