@@ -64,6 +64,7 @@
 #include "ui/widgets/progress_panel.h"
 #include "ui/widgets/status_panel.h"
 #include "ui/widgets/radio_group.h"
+#include "ui/widgets/readable_colour.h"
 #include "ui/widgets/up_down.h"
 
 namespace {
@@ -227,6 +228,12 @@ void MainWindow::buildPages() {
     for (int i = 0; i < pages_->count(); ++i) {
         pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
         scrollWithin(pages_->widget(i));
+    }
+    // The links in the palette's link colour, as far as it is readable on the page.
+    for (ClickLabel* link : internetPage_.links) {
+        QPalette colours = link->palette();
+        colours.setColor(QPalette::Link, readableFor(link, colours.color(QPalette::Link)));
+        link->setPalette(colours);
     }
     // The pages' text follows the window's height; each page takes at least the room its text needs and
     // scrolls when the window is smaller. The pages of an inner tab widget count only while shown.
