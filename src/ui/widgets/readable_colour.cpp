@@ -25,7 +25,7 @@ QColor pageColour(const QTabWidget* tabs) {
     return picture.pixelColor(16, 16);
 }
 
-tombolix::Rgb rgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
+tombolix::Rgb asRgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
 
 }  // namespace
 
@@ -38,6 +38,6 @@ QColor backgroundBehind(const QWidget* widget) {
 }
 
 QColor readableOn(const QColor& wanted, const QColor& background) {
-    const tombolix::Rgb found = tombolix::readableOn(rgb(wanted), rgb(background), tombolix::kReadableContrast + 0.5);
+    const tombolix::Rgb found = tombolix::readableOn(asRgb(wanted), asRgb(background), tombolix::kReadableContrast + 0.5);
     return {found.r, found.g, found.b};
 }
