@@ -53,7 +53,7 @@ TEST_F(CliCartTest, SlateOfNineRowsGivesTwoCarts) {
     const Result r = cart({"--slate", slate, "--ticket", "0123456", "--glueck", "--seed", "4711"});
     ASSERT_EQ(r.code, 0) << r.err;
     // Nine tips, and Glücksspirale with the Super 6 it brings along on each of the two tickets.
-    EXPECT_EQ(r.err, "Kosten: 30,50 \u20AC\n");
+    EXPECT_EQ(r.err, "Kosten: 30,50\u00A0\u20AC\n");
 
     const AdditionalGames games{.spiel77 = false, .super6 = true, .glueck = true};
     CartSlots first, second;
@@ -99,7 +99,7 @@ TEST_F(CliCartTest, ListTicketsComeFromTheSeedCheckedAgainstTheSiblingFile) {
         args.insert(args.end(), c.options.begin(), c.options.end());
         const Result r = cart(args);
         ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(r.err, "Kosten: 38,50 \u20AC\n");  // 17 entries, and Spiel 77 on each of the three tickets
+        EXPECT_EQ(r.err, "Kosten: 38,50\u00A0\u20AC\n");  // 17 entries, and Spiel 77 on each of the three tickets
         const std::vector<std::string> tickets = drawn(sibling, c.level, 99, 3);
         const CartPlan plan = listCartPlan(lines(entries));
         ASSERT_EQ(lines(r.out).size(), 3u);
@@ -122,7 +122,7 @@ TEST_F(CliCartTest, StoredSettingsNameTheHosts) {
                                    "--slate", file("leer.vlt", ""), "--ticket", "7654321"},
                                   folder_.string());
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "Kosten: 0,00 \u20AC\n");  // no tip goes, whatever the stored row count says
+    EXPECT_EQ(r.err, "Kosten: 0,00\u00A0\u20AC\n");  // no tip goes, whatever the stored row count says
     ASSERT_EQ(lines(r.out).size(), 1u);  // an empty slate: one cart of empty slots
     EXPECT_TRUE(r.out.starts_with("https://r.example/click.asp?ref=")) << r.out;
     EXPECT_NE(r.out.find("https%3A%2F%2Fp.example%2Feurojackpot"), std::string::npos);

@@ -56,7 +56,7 @@ TEST_F(CliWinningsTest, AverageQuotesGiveTheRowsAndTheTotal) {
               "5 + S + S\t0\t10000000\t0,00\n"
               "Summe\t23,00\n"
               // Each class's chance against a draw of eight Euro numbers times its quote.
-              "Bei diesen Quoten bringt ein Tipp für 2,00 € im Mittel 0,74 € zurück, 37 % des Einsatzes.\n");
+              "Bei diesen Quoten bringt ein Tipp für 2,00\u00A0€ im Mittel 0,74\u00A0€ zurück, 37\u00A0% des Einsatzes.\n");
 
     // The same tips in slate form count the same.
     const Result slate = run({"--slate", file("tips.vlt", "1,15,33,44,45,8,2\r\n1,15,17,44,45,3,2\r\n")});
@@ -89,7 +89,7 @@ TEST_F(CliWinningsTest, QuotesFromAServerAnswer) {
               "5 + S\t0\t500000,00\t0,00\n"
               "5 + S + S\t0\t0,00\t0,00\n"
               "Summe\t23,00\n"
-              "Bei diesen Quoten bringt ein Tipp für 2,00 € im Mittel 0,60 € zurück, 30 % des Einsatzes. Ohne Quote, "
+              "Bei diesen Quoten bringt ein Tipp für 2,00\u00A0€ im Mittel 0,60\u00A0€ zurück, 30\u00A0% des Einsatzes. Ohne Quote, "
               "nicht mitgerechnet: Klasse 5.\n");
 
     const std::string readable = answer.substr(0, answer.find("n.v.")) + "200,00" +

@@ -370,12 +370,12 @@ TEST(CartTest, GameRuleAndCost) {
         std::string cost;
     };
     const Case cases[] = {
-        {1, 1, {false, false, true}, {false, true, true}, "8,25 \u20AC"},  // Glücksspirale alone brings Super 6
-        {1, 1, {true, false, true}, {true, false, true}, "8,50 \u20AC"},
-        {8, 1, {false, false, false}, {false, false, false}, "16,00 \u20AC"},
-        {12, 2, {true, true, false}, {true, true, false}, "29,50 \u20AC"},  // each cart a ticket of its own
-        {17, 3, {true, true, true}, {true, true, true}, "57,25 \u20AC"},
-        {2000, 250, {false, false, false}, {false, false, false}, "4000,00 \u20AC"},
+        {1, 1, {false, false, true}, {false, true, true}, "8,25\u00A0\u20AC"},  // Glücksspirale alone brings Super 6
+        {1, 1, {true, false, true}, {true, false, true}, "8,50\u00A0\u20AC"},
+        {8, 1, {false, false, false}, {false, false, false}, "16,00\u00A0\u20AC"},
+        {12, 2, {true, true, false}, {true, true, false}, "29,50\u00A0\u20AC"},  // each cart a ticket of its own
+        {17, 3, {true, true, true}, {true, true, true}, "57,25\u00A0\u20AC"},
+        {2000, 250, {false, false, false}, {false, false, false}, "4000,00\u00A0\u20AC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cost);

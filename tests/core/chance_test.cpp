@@ -255,7 +255,7 @@ TEST(Chance, FiguresInWords) {
     figures.atLeast = 0.4123;
     EXPECT_EQ(winningChanceText(german, figures),
               "Zufällige Tipps hätten auf diesen Ziehungen im Mittel 31,2-mal gewonnen, Ihre Tipps 33-mal. Ein so gutes "
-              "Ergebnis kommt durch Zufall in 41 % der Fälle vor.");
+              "Ergebnis kommt durch Zufall in 41\u00A0% der Fälle vor.");
     MessageTable english;
     std::vector<std::string> lines = MessageTable::defaults();
     lines[static_cast<std::size_t>(Msg::ChanceWinning)] =
@@ -274,7 +274,7 @@ TEST(Chance, FiguresInWords) {
     chart.pValue = 0.2334;
     chart.method = PValueMethod::ChiSquare;
     EXPECT_EQ(chiSquareText(german, chart),
-              "χ² = 55,8 bei 49 Freiheitsgraden, p = 0,233: so ungleich wie hier verteilt der Zufall die Zahlen in 23 % "
+              "χ² = 55,8 bei 49 Freiheitsgraden, p = 0,233: so ungleich wie hier verteilt der Zufall die Zahlen in 23\u00A0% "
               "der Fälle. Die Zahlen einer Ziehung werden ohne Zurücklegen gezogen; χ² ist dafür korrigiert (Genest, "
               "Lockhart und Stephens 2002), bei mehreren Euro-Zeiträumen je Zeitraum, und summiert.");
     chart.method = PValueMethod::MonteCarlo;

@@ -188,7 +188,7 @@ TEST_F(FileSafetyTest, TextFilesAreWrittenAtomicallyAndReadOnlyWhenRegularAndSma
         readTextLines(huge);
         ADD_FAILURE() << "a text file over the limit was read";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("größer als 64 MB"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("größer als 64\u00A0MB"), std::string::npos) << e.what();
     }
 }
 

@@ -141,6 +141,15 @@ TEST(MessageTextTest, PlaceholdersAndTheCurrentTable) {
         {"100% und %3", {"x"}, "100% und %3"},  // nothing to put in: the text stays
         {"%1%1", {"ab"}, "abab"},
         {"Ende %", {"x"}, "Ende %"},
+        // A number put in before its unit keeps it on its line: the blank between them does not break.
+        {"in %1 % der Fälle", {"37"}, "in 37\u00A0% der Fälle"},
+        {"mehr als %1 MB)", {"64"}, "mehr als 64\u00A0MB)"},
+        {"nach %1 s keine", {"30"}, "nach 30\u00A0s keine"},
+        {"Einsatz %1 \u20AC", {"8,25"}, "Einsatz 8,25\u00A0\u20AC"},
+        {"%1 sind", {"3"}, "3 sind"},     // a word, not the unit s
+        {"%1 %2", {"3", "%"}, "3 %"},     // a placeholder, not the sign
+        {"%1 %", {"viele"}, "viele %"},   // no number
+        {"%1 %", {"37"}, "37\u00A0%"},  // the unit at the text's end
     };
     for (const auto& c : cases) EXPECT_EQ(fillIn(c.text, c.arguments), c.filled) << c.text;
 

@@ -105,7 +105,7 @@ TEST(ShippedTexts, NumbersAndMoneyFollowTheLanguage) {
         const char* stake;
     };
     const Case cases[] = {
-        {"German", german, ',', "6,00 €", "0,19", "8,00", "23,00", "1234,5", "1234,50", "1234.5", "1234,50",
+        {"German", german, ',', "6,00\u00A0€", "0,19", "8,00", "23,00", "1234,5", "1234,50", "1234.5", "1234,50",
          "Spieleinsatz: 12345678 EUR"},
         {"English", english, '.', "€6.00", "0.19", "8.00", "23.00", "1234.5", "1234.50", "1234,5", "1234.50",
          "Stakes: €12345678"},

@@ -355,7 +355,7 @@ TEST(ExpectedReturn, EachClassChanceTimesItsQuote) {
     EXPECT_NEAR(expectedReturn(sheet, day, 10).perTip, 8 * classTwelve, 1e-15);
     const MessageTable german;
     EXPECT_EQ(expectedReturnText(german, expectedReturn(sheet, day, 10)),
-              "Bei diesen Quoten bringt ein Tipp für 2,00 € im Mittel 0,19 € zurück, 9,5 % des Einsatzes.");
+              "Bei diesen Quoten bringt ein Tipp für 2,00\u00A0€ im Mittel 0,19\u00A0€ zurück, 9,5\u00A0% des Einsatzes.");
 
     // A quote that is no number is left out and named; the others still count.
     sheet.quotes[static_cast<std::size_t>(rowOfClass(1))] = "-";

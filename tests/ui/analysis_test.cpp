@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "core/base/random.h"
 #include "ui/calc/calculation_controller.h"
@@ -24,6 +25,7 @@
 #include "ui/slate/tip_list_model.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/widgets/date_picker.h"
+#include "ui/widgets/status_panel.h"
 #include "ui_test_registry.h"
 
 class AnalysisTest : public QObject {
@@ -96,6 +98,21 @@ void AnalysisTest::searchAsksAtTheStopValueAndNoEndsIt() {
              qPrintable(w().statusText(1)));
     QVERIFY2(w().statusText(1).contains(QStringLiteral(", Ihre Tipps %1-mal.").arg(p->seam.count("question") - 1)),
              qPrintable(w().statusText(1)));
+    // At the window's first width the sentence is longer than its panel: the panel ends it in "…" and shows
+    // all of it when pointed at, and the window keeps its width. No line parts the figure from its "%".
+    const QString sentence = w().statusText(1);
+    QVERIFY2(sentence.contains(QRegularExpression(QStringLiteral("\\d\u00A0% der Fälle"))), qPrintable(sentence));
+    auto* panel = qobject_cast<StatusPanel*>(p->find<QLabel>("StatusPanel1"));
+    QVERIFY(panel);
+    QCOMPARE(w().width(), MainWindow::kDesignWidth);
+    QVERIFY(panel->cutShort());
+    QVERIFY2(panel->shownText().endsWith(QChar(0x2026)), qPrintable(panel->shownText()));
+    QVERIFY(panel->fontMetrics().horizontalAdvance(panel->shownText()) <= panel->contentsRect().width());
+    const QPoint middle = panel->rect().center();
+    QHelpEvent pointedAt(QEvent::ToolTip, middle, panel->mapToGlobal(middle));
+    QCoreApplication::sendEvent(panel, &pointedAt);
+    QCOMPARE(QToolTip::text(), sentence);
+    p->savePicture(QStringLiteral("tip-search-chance"));
 }
 
 void AnalysisTest::searchWithAnAnswerThatIsNoNumberChangesNothing() {

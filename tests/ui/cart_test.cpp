@@ -132,11 +132,11 @@ void CartTest::dialogWithoutSiblingFile() {
             QCOMPARE(c.ticketText(), drawn({}, TicketCheck::None, 4711));
             QVERIFY(!c.spiel77()->isChecked() && !c.super6()->isChecked() && !c.glueck()->isChecked());
             // The three tips that go, not the twelve rows a calculation would fill.
-            QCOMPARE(c.cost()->text(), QStringLiteral("6,00 €"));
+            QCOMPARE(c.cost()->text(), QStringLiteral("6,00\u00A0€"));
             QVERIFY(!c.cartCount()->isVisibleTo(&d));  // one cart: nothing to add
             c.glueck()->click();
             QVERIFY(c.super6()->isChecked());
-            QCOMPARE(c.cost()->text(), QStringLiteral("12,25 €"));
+            QCOMPARE(c.cost()->text(), QStringLiteral("12,25\u00A0€"));
             savePicture(d, QStringLiteral("tform5-warenkorb-ohne-zahlen08"));
         }();
         c.abortButton()->click();
@@ -237,12 +237,12 @@ void CartTest::listOfSeventeenGivesThreeCarts() {
     p->seam.dialogHandlers << [&](QDialog& d) {
         auto& c = static_cast<CartDialog&>(d);
         [&] {
-            QCOMPARE(c.cost()->text(), QStringLiteral("34,00 €"));  // 17 list entries
+            QCOMPARE(c.cost()->text(), QStringLiteral("34,00\u00A0€"));  // 17 list entries
             QVERIFY(c.cartCount()->isVisibleTo(&d));
             QCOMPARE(c.cartCount()->text(), QStringLiteral("17 Tipps in 3 Warenkörben: sie öffnen sich nacheinander "
                                                            "im Browser, alle 1 Sekunden einer."));
             c.spiel77()->click();  // on each of the three tickets
-            QCOMPARE(c.cost()->text(), QStringLiteral("38,50 €"));
+            QCOMPARE(c.cost()->text(), QStringLiteral("38,50\u00A0€"));
             savePicture(d, QStringLiteral("tform5-warenkorb-drei"));
             c.spiel77()->click();
         }();

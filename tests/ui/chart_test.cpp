@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QLegend>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -40,6 +41,8 @@ private slots:
     void visibleRangeKeepsDifferencesReadable();
     void tipDistributionWithoutTipsSaysSo_data();
     void tipDistributionWithoutTipsSaysSo();
+    void groupChartsShowWhatChanceExpectsWhenNothingWasFound_data();
+    void groupChartsShowWhatChanceExpectsWhenNothingWasFound();
 
 private:
     ChartPanel& chart() const { return *p->find<ChartPanel>("Chart1"); }
@@ -451,6 +454,47 @@ void ChartTest::frequencyChartsShowWhatChanceGives() {
     click("SpeedButton19");  // overdue numbers: nothing to measure against chance here
     QVERIFY(!chart().chanceShown());
     QCOMPARE(chart().toolTip(), QString());
+}
+
+void ChartTest::groupChartsShowWhatChanceExpectsWhenNothingWasFound_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("length");
+    QTest::newRow("pairs") << "SpeedButton1" << 2;
+    QTest::newRow("quads") << "SpeedButton12" << 4;
+}
+
+// Over a window without a single group, the bars are all 0, and chance still says what it expects: the
+// line and band with their legend, the expected count in words, and an axis from 0 that holds the band.
+void ChartTest::groupChartsShowWhatChanceExpectsWhenNothingWasFound() {
+    QFETCH(QString, button);
+    QFETCH(int, length);
+    // 200 weekly draws whose numbers lie ten apart: not one pair, let alone a quadruple.
+    std::vector<std::array<int, 10>> draws;
+    for (int i = 0; i < 200; ++i) {
+        const QDate day = QDate(2015, 6, 5).addDays(7 * i);
+        const int a = 1 + i % 10;
+        draws.push_back({day.day(), day.month(), day.year(), a, a + 10, a + 20, a + 30, a + 40, 1, 2});
+    }
+    startWith(draws);
+    click(button);
+    QCOMPARE(chart().statisticMaximum(), 0);
+    QVERIFY(chart().chanceShown());
+    QChart* c = chart().chart();
+    QVERIFY(c->legend()->isVisible());
+    for (const char* name : {"ChanceExpected", "ChanceBand"}) {
+        const auto series = c->series();
+        const auto found = std::find_if(series.begin(), series.end(), [&](QAbstractSeries* s) { return s->objectName() == QLatin1String(name); });
+        QVERIFY2(found != series.end() && (*found)->isVisible(), name);
+    }
+    const double expected = tombolix::chance::expectedGroupCount(length, draws.size() - 1);  // after the first
+    const QString inWords = QString::fromStdString(tombolix::chance::countText(tombolix::currentMessages(), expected));
+    QVERIFY2(chart().toolTip().contains(QStringLiteral(" %1-mal").arg(inWords)), qPrintable(chart().toolTip()));
+    const double bandTop = expected + 1.96 * std::sqrt(expected);
+    QCOMPARE(chart().visibleMinimum(), 0.0);
+    QVERIFY2(chart().visibleMaximum() >= bandTop && chart().visibleMaximum() < bandTop + 1,
+             qPrintable(QStringLiteral("axis to %1 for a band to %2").arg(chart().visibleMaximum()).arg(bandTop)));
+    QVERIFY(!chart().labelsCutShort());
+    savePicture(QStringLiteral("chance-none-%1").arg(QTest::currentDataTag()));
 }
 
 TOMBOLIX_UI_TEST(ChartTest)

@@ -19,6 +19,7 @@
 #include "ui/dialogs/number_choice_dialog.h"
 #include "program_fixture.h"
 #include "ui/widgets/date_picker.h"
+#include "text_contrast_check.h"
 #include "ui_test_registry.h"
 
 namespace {
@@ -78,22 +79,29 @@ private:
     void openRowEdit(const std::function<int(NumberChoiceDialog&)>& handler);
 
     std::unique_ptr<ProgramFixture> p;
+    QPalette light_;
 };
 
 // The program loads Qt's German texts at start (main.cpp); so do these tests.
-void DialogsTest::initTestCase() { installQtTranslations(*qApp, QStringLiteral("de")); }
+void DialogsTest::initTestCase() {
+    installQtTranslations(*qApp, QStringLiteral("de"));
+    light_ = QApplication::palette();
+}
 
 void DialogsTest::init() {
     p = std::make_unique<ProgramFixture>();
     p->writeDraws({});  // the manual entry needs a draw file, even an empty one
-    // Rows named "en-…" start in English, from the shipped language files.
-    if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("en-"))) p->chooseEnglishBeforeStart();
+    // Rows named "en-…" start in English, from the shipped language files; rows named "dark-…" on a dark desktop.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag.startsWith(QLatin1String("en-"))) p->chooseEnglishBeforeStart();
+    if (tag.startsWith(QLatin1String("dark-"))) QApplication::setPalette(darkPalette());
     p->start();
 }
 
 void DialogsTest::cleanup() {
     p.reset();
     installQtTranslations(*qApp, QStringLiteral("de"));
+    QApplication::setPalette(light_);
 }
 
 void DialogsTest::openEntry(const std::function<int(DrawEntryDialog&)>& handler) {
@@ -135,7 +143,11 @@ void DialogsTest::examine(QDialog& dialog, const QString& picture) {
     }
     const QString out = QDir::currentPath() + QStringLiteral("/pictures");
     QDir().mkpath(out);
-    QVERIFY(dialog.grab().toImage().save(QStringLiteral("%1/dialog-%2.png").arg(out, picture)));
+    const QImage shot = dialog.grab().toImage();
+    QVERIFY(shot.save(QStringLiteral("%1/dialog-%2.png").arg(out, picture)));
+    // Measured in the picture: every text readable on what is behind it, in the light and the dark palette.
+    const QStringList unreadable = poorlyReadableTexts(dialog, shot);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
 }
 
 // Each dialog in each of its modes, opened the way the program opens it where a control does.
@@ -144,15 +156,19 @@ void DialogsTest::everyControlHasRoomForItsCaption_data() {
     for (const char* name : {"form3-eingabe", "form6-zeile", "form6-zufall-laeuft", "form6-berechnung",
                              "form6-berechnung-nach-zeile", "tform5-warenkorb", "tvksform"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
-        const QString english = QStringLiteral("en-") + QString::fromLatin1(name);
-        QTest::newRow(qPrintable(english)) << english;
+        for (const char* variant : {"en-", "dark-"}) {
+            const QString row = QLatin1String(variant) + QString::fromLatin1(name);
+            QTest::newRow(qPrintable(row)) << row;
+        }
     }
 }
 
 void DialogsTest::everyControlHasRoomForItsCaption() {
     QFETCH(QString, picture);
     const bool english = picture.startsWith(QLatin1String("en-"));
-    const QString mode = english ? picture.mid(3) : picture;
+    QString mode = picture;
+    for (const QLatin1String variant : {QLatin1String("en-"), QLatin1String("dark-")})
+        if (mode.startsWith(variant)) mode = mode.mid(variant.size());
     MainWindow& w = p->window();
     int opened = 0;
     if (mode == QStringLiteral("form3-eingabe")) {

@@ -12,6 +12,7 @@
 #include "core/draws/draw_file.h"
 #include "program_fixture.h"
 #include "ui/slate/slate_controller.h"
+#include "ui/stats/chart_panel.h"
 #include "core/slate/tip_file.h"
 #include "core/base/text_codec.h"
 #include "ui_test_registry.h"
@@ -66,6 +67,15 @@ void FirstStartTest::anEmptyHistoryOffersImportDemoOrNothing() {
     const std::size_t expected =
         draws >= 0 ? static_cast<std::size_t>(draws) : tombolix::makeDemoHistory(today).size();
     QCOMPARE(p.storedDraws().size(), expected);
+    // Draws taken in show on the chart page at once, as the number frequency a start with draws shows.
+    if (expected > 0) {
+        const auto* chart = p.find<ChartPanel>(QStringLiteral("Chart1"));
+        int counted = 0;
+        for (int i = 0; i < chart->barCount(); ++i) counted += chart->barValue(i);
+        QCOMPARE(counted, 5 * static_cast<int>(expected));
+        QVERIFY2(chart->bottomTitle().startsWith(QStringLiteral("Zahlenverteilung     Ziehungen : %1 ").arg(expected)),
+                 qPrintable(chart->bottomTitle()));
+    }
     if (answer == 2) p.savePicture(QStringLiteral("first-start-empty"));
     if (answer == 1) {
         p.savePicture(QStringLiteral("first-start-demo"));

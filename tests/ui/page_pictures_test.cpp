@@ -16,6 +16,7 @@
 #include "ui/slate/list_view_controller.h"
 #include "ui/slate/slate_controller.h"
 #include "ui/slate/tip_list_model.h"
+#include "text_contrast_check.h"
 #include "ui_test_registry.h"
 
 class PagePicturesTest : public QObject {
@@ -32,15 +33,7 @@ private slots:
     // A dark desktop: every text the window colours itself stays readable on its dark background.
     void everyPageInADarkPalette() {
         const QPalette light = QApplication::palette();
-        QPalette dark = light;
-        dark.setColor(QPalette::Window, QColor(53, 53, 53));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(35, 35, 35));
-        dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(53, 53, 53));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Link, QColor(42, 130, 218));
+        const QPalette dark = darkPalette();
         QApplication::setPalette(dark);
         savePictures(QStringLiteral("dark/"), {}, [&](MainWindow& w, ProgramFixture& p) {
             SlateController& slate = w.slate();
@@ -69,9 +62,10 @@ private slots:
                              field->palette().color(QPalette::Text).name(), field->palette().color(QPalette::Base).name())));
             }
             QVERIFY(hits >= 2);
+            // The links stay the palette's blue, lightened where the page is too dark for it.
             for (QLabel* link : p.find<QWidget>(QStringLiteral("TabSheet5"))->findChildren<QLabel*>())
                 if (link->property("tag").toInt() == 8)
-                    QCOMPARE(link->palette().color(link->foregroundRole()), dark.color(QPalette::Link));
+                    QVERIFY(qAbs(link->palette().color(link->foregroundRole()).hue() - dark.color(QPalette::Link).hue()) <= 2);
         });
         QApplication::setPalette(light);
     }
@@ -104,12 +98,14 @@ private:
                                  QString::number(last.euro(0)), "9"};
         for (int i = 0; i < 7; ++i) w.slate().field(1, i)->setText(row[i]);
         w.slate().evaluate();
+        w.slate().toggleLock(12);  // a locked row's label is red
         if (check) check(w, p);
         auto* pages = p.find<QTabWidget>(QStringLiteral("PageControl1"));
         auto* sub = p.find<QTabWidget>(QStringLiteral("PageControl2"));
         const QString out = QDir::currentPath() + QStringLiteral("/pictures/") + subfolder;
         QDir().mkpath(out);
         QStringList clipped;
+        QStringList unreadable;
         // The design size first, then a large screen, a small one and the smallest the window allows.
         for (const QSize size : {w.size(), QSize(1400, 900), QSize(1024, 700), QSize(861, 500)}) {
             w.resize(size);
@@ -128,8 +124,11 @@ private:
                                        .arg(out, prefix)
                                        .arg(picture++, 2, 10, QLatin1Char('0'))
                                        .arg(name)));
-                if (designSize)
-                    for (const QString& text : clippedTexts(*page)) clipped << name + QStringLiteral(": ") + text;
+                if (!designSize) return;
+                for (const QString& text : clippedTexts(*page)) clipped << name + QStringLiteral(": ") + text;
+                // Measured in the picture: every text, the coloured ones above all, readable where it stands.
+                for (const QString& text : poorlyReadableTexts(w, image) + poorlyReadableChartTexts(*page))
+                    unreadable << name + QStringLiteral(": ") + text;
             };
             for (int i = 0; i < pages->count(); ++i) {
                 pages->setCurrentIndex(i);
@@ -144,6 +143,7 @@ private:
             }
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
         // The list view in place of the slate, at the design size.
         w.resize(MainWindow::kDesignWidth, MainWindow::kDesignHeight);
         pages->setCurrentIndex(0);

@@ -117,7 +117,7 @@ void WheelDialogTest::chooseBuildAndPutIntoTheListThenPrint() {
     for (const auto& ticket : tickets) QCOMPARE(ticket.size(), std::size_t{7});
     // Three Euro numbers are cycled pair by pair: 2 5, 2 9, 5 9.
     QCOMPARE((std::vector<int>{tickets[1][5], tickets[1][6]}), (std::vector<int>{2, 9}));
-    QCOMPARE(size, QStringLiteral("%1 Tipps, Einsatz %2,00 €").arg(tickets.size()).arg(2 * tickets.size()));
+    QCOMPARE(size, QStringLiteral("%1 Tipps, Einsatz %2,00\u00A0€").arg(tickets.size()).arg(2 * tickets.size()));
     QVERIFY2(proof.startsWith(QStringLiteral("Geprüft: alle 210 Möglichkeiten, 4 Ihrer Zahlen zu ziehen")), qPrintable(proof));
     // Five, four, three drawn among the ten: three hits at least from four on.
     QCOMPARE(guaranteedColumn.mid(1, 1), QStringList{QStringLiteral("3")});

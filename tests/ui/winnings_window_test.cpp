@@ -63,16 +63,21 @@ void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings_data() {
     QTest::addColumn<QString>("downloaded");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("chance");
+    QTest::addColumn<QString>("returned");  // the average quotes against a draw of ten Euro numbers: 0,5596 €
     QTest::newRow("German") << QString() << QStringLiteral("23,00") << QStringLiteral("1234,50|1243,50")
                             << QStringLiteral("Spieleinsatz: 12345678 EUR")
                             << QStringLiteral("So viele zufällige Tipps hätten gegen diese Ziehung im Mittel 0,076-mal "
                                               "gewonnen, Ihre Tipps 2-mal. Ein so gutes Ergebnis kommt durch Zufall in "
-                                              "0,14 % der Fälle vor.");
+                                              "0,14\u00A0% der Fälle vor.")
+                            << QStringLiteral("Bei diesen Quoten bringt ein Tipp für 2,00\u00A0€ im Mittel 0,56\u00A0€ "
+                                              "zurück, 28\u00A0% des Einsatzes.");
     QTest::newRow("English") << QStringLiteral("Englich1") << QStringLiteral("23.00")
                              << QStringLiteral("1234.50|1243.50") << QStringLiteral("Stakes: €12345678")
                              << QStringLiteral("As many random tips would have won 0.076 times against this draw on "
                                                "average; yours won 2 times. A result this good happens by chance in "
-                                               "0.14% of cases.");
+                                               "0.14% of cases.")
+                             << QStringLiteral("At these quotes a tip of €2.00 returns €0.56 on average, 28% of the "
+                                               "stake.");
 }
 
 void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
@@ -108,6 +113,7 @@ void WinningsWindowTest::evaluationButtonShowsTheSlatesWinnings() {
     QTEST(caption, "caption");
     // Two random tips against a draw of ten Euro numbers win 2 · 3.79 % times; both winning, 0.144 %.
     QTEST(chance, "chance");
+    QTEST(returned, "returned");
 }
 
 void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {
@@ -134,7 +140,7 @@ void WinningsWindowTest::aWinFoundByTheUpdateInTheListViewOpensTheWinnings() {
     QCOMPARE(firstCount, QStringLiteral("1"));
     // The empty line is no tip: one win among two random tips comes 1 − (1 − 3.79 %)² = 7.4 % of the time.
     QVERIFY2(chance.endsWith(QStringLiteral("im Mittel 0,076-mal gewonnen, Ihre Tipps 1-mal. Ein so gutes Ergebnis "
-                                            "kommt durch Zufall in 7,4 % der Fälle vor.")),
+                                            "kommt durch Zufall in 7,4\u00A0% der Fälle vor.")),
              qPrintable(chance));
 
     // Without a win nothing opens.

@@ -16,7 +16,9 @@ namespace {
     throw FileAccessError(path.string() + ": " + why);
 }
 
-std::string megabytes(std::size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MB"; }
+std::string megabytes(std::size_t bytes) {
+    return std::to_string(bytes / (1024 * 1024)) + std::string(kNoBreakSpace) + "MB";
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "core/settings/message_table.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <utility>
 
@@ -384,6 +385,24 @@ const MessageTable& currentMessages() {
 
 void setCurrentMessages(const MessageTable* table) { current.store(table, std::memory_order_release); }
 
+namespace {
+
+// The units the message texts put after a number.
+constexpr std::string_view kUnits[] = {"%", "\u20AC", "MB", "KB", "s"};
+
+// Whether `text` holds a unit at `at`, as a word of its own ("s", not the start of "sind"; "%", not "%2").
+bool unitAt(std::string_view text, std::size_t at) {
+    for (const std::string_view unit : kUnits) {
+        if (text.substr(at, unit.size()) != unit) continue;
+        if (at + unit.size() == text.size()) return true;
+        const auto next = static_cast<unsigned char>(text[at + unit.size()]);
+        if (next < 0x80 && !std::isalnum(next)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments) {
     std::string out;
     out.reserve(text.size());
@@ -392,8 +411,14 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
         if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const auto n = static_cast<std::size_t>(text[i + 1] - '1');
             if (n < arguments.size()) {
-                out += *(arguments.begin() + n);
+                const std::string_view argument = *(arguments.begin() + n);
+                out += argument;
                 ++i;
+                const bool number = !argument.empty() && std::isdigit(static_cast<unsigned char>(argument.back()));
+                if (number && i + 2 < text.size() && text[i + 1] == ' ' && unitAt(text, i + 2)) {
+                    out += kNoBreakSpace;
+                    ++i;
+                }
                 continue;
             }
         }

@@ -384,8 +384,12 @@ const MessageTable& currentMessages();
 void setCurrentMessages(const MessageTable* table);
 // A text of the current table with %1, %2, … (up to %9) replaced by the arguments.
 std::string message(Msg id, std::initializer_list<std::string_view> arguments = {});
-// The same for any text: what a message file holds for a line with placeholders.
+// The same for any text: what a message file holds for a line with placeholders. A number put in before a
+// blank and a unit ("%3 %", "%1 MB") keeps its unit on the same line: the blank becomes a non-breaking one.
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments);
+
+// Between a number and its unit wherever the program puts them together ("8,25 €"), so no line parts them.
+inline constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 // The system's reason for an error number as a text of the current table: strerror speaks English only.
 std::string systemReason(int error);

@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/base/atomic_file.h"
 #include "core/settings/languages.h"
@@ -62,9 +63,10 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/progress_panel.h"
+#include "ui/widgets/status_panel.h"
 #include "ui/widgets/radio_group.h"
+#include "ui/widgets/readable_colour.h"
 #include "ui/widgets/up_down.h"
-#include "ui/widgets/program_text.h"
 
 namespace {
 
@@ -180,16 +182,41 @@ void sizeToShownPage(QTabWidget* tabs) {
     fit();
 }
 
-}  // namespace
-
-void MainWindow::buildPages() {
-    // On a screen smaller than the pages can shrink (a high scale factor) they scroll, so the window
-    // never has to be larger than the screen and the status bar stays in sight.
-    auto* scroller = new QScrollArea(this);
+// The page's controls move into a scroll area of its own: on a screen smaller than the page can shrink
+// (a high scale factor) the page scrolls, while the tabs above it and the status bar below stay in sight.
+// The page itself stays the tab's page, and its controls keep their order (the language files' order).
+void scrollWithin(QWidget* page) {
+    auto* content = new QWidget;
+    // The layout goes over with the widgets it holds (a widget leaving its layout's widget would leave the
+    // layout too), in the layout's order; then every child is put last in its old order, which restores it.
+    const QObjectList children = page->children();
+    if (QLayout* layout = page->layout()) content->setLayout(layout);
+    for (QObject* child : children) {
+        if (qobject_cast<QLayout*>(child)) continue;
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            if (widget->parentWidget() != content) widget->setParent(content);
+            widget->raise();
+        } else {
+            child->setParent(content);
+        }
+    }
+    auto* scroller = new QScrollArea(page);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setFocusPolicy(Qt::NoFocus);
-    pages_ = new QTabWidget(scroller);
+    scroller->setWidget(content);
+    // The tab's own background shows through, as it does on a page without a scroll area.
+    scroller->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    auto* around = new QVBoxLayout(page);
+    around->setContentsMargins(0, 0, 0, 0);
+    around->addWidget(scroller);
+}
+
+}  // namespace
+
+void MainWindow::buildPages() {
+    pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     tipOverview_ = buildTipOverviewPage(pages_);
     calculationPage_ = buildCalculationPage(pages_);
@@ -201,13 +228,20 @@ void MainWindow::buildPages() {
     pages_->addTab(chartPage_.page, QStringLiteral("Diagramm"));
     pages_->addTab(databasePage_.page, QStringLiteral("Datenbank"));
     pages_->addTab(internetPage_.page, QStringLiteral("Internet-Optionen"));
-    for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-    // The pages' text follows the window's height; the scroll area lets the window shrink below what the
-    // text of the moment needs, and the pages take at least the room their text needs (scrolling then).
-    sizeToShownPage(pages_);
+    for (int i = 0; i < pages_->count(); ++i) {
+        pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        scrollWithin(pages_->widget(i));
+    }
+    // The links in the palette's link colour, as far as it is readable on the page.
+    for (ClickLabel* link : internetPage_.links) {
+        QPalette colours = link->palette();
+        colours.setColor(QPalette::Link, readableFor(link, colours.color(QPalette::Link)));
+        link->setPalette(colours);
+    }
+    // The pages' text follows the window's height; each page takes at least the room its text needs and
+    // scrolls when the window is smaller. The pages of an inner tab widget count only while shown.
     for (QTabWidget* inner : pages_->findChildren<QTabWidget*>()) sizeToShownPage(inner);
-    scroller->setWidget(pages_);
-    setCentralWidget(scroller);
+    setCentralWidget(pages_);
     basePointSize_ = pages_->font().pointSizeF();
 }
 
@@ -217,11 +251,7 @@ void MainWindow::buildStatusBar() {
     bar->setSizeGripEnabled(false);
     const int widths[2] = {150, 50};
     for (int i = 0; i < 2; ++i) {
-        panels_[i] = new QLabel(bar);
-        panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        markProgramText(panels_[i]);
-        panels_[i]->setFrameShape(QFrame::Panel);
-        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i] = new StatusPanel(QStringLiteral("StatusPanel%1").arg(i), bar);
         panels_[i]->setMinimumWidth(widths[i]);
     }
     panels_[0]->setFixedWidth(widths[0]);
@@ -293,6 +323,9 @@ void MainWindow::buildControllers() {
          .endDate = databasePage_.drawDate},
         *draws_, messages_, currentDraw_->draw(), *slate_,
         [this] { return calculation_ && calculation_->isRunning(); }, this);
+    // A history that gets its first draws (the first start's import above all) shows them at once, as a
+    // start with draws does.
+    connect(draws_, &DrawHistory::filled, statistics_, &StatisticsController::showFrequency);
     OptionWidgets options = calculationPage_.options;
     options.add(tombolix::Spin::Rows, tips.rowCount);
     options.add(tombolix::Check::LinkPage, tips.linkPage);
@@ -354,7 +387,6 @@ void MainWindow::buildControllers() {
     historyOffer_ = new HistoryOffer({.draws = *draws_,
                                       .imports = *imports,
                                       .currentDraw = *currentDraw_,
-                                      .statistics = *statistics_,
                                       .seam = seam_,
                                       .store = *store_,
                                       .statusPanel = panels_[1],

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/base/modal_seam.h"
+#include "ui/widgets/readable_colour.h"
 #include "core/draws/euro_range.h"
 #include "core/settings/window_state.h"
 #include "ui/dialogs/button_room.h"
@@ -33,7 +34,9 @@ DrawEntryDialog::DrawEntryDialog(QWidget* parent, ModalSeam& seam, int euroMax)
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);
-            label->setStyleSheet(QStringLiteral("color: red;"));
+            QPalette red = label->palette();  // a red readable on the dialog, light or dark
+            red.setColor(QPalette::WindowText, readableFor(label, QColor(Qt::red)));
+            label->setPalette(red);
             row->addWidget(label);
         }
         auto* spin = new QSpinBox(this);

@@ -12,6 +12,7 @@
 #include "core/base/dates.h"
 #include "ui/base/message_text.h"
 #include "ui/base/modal_seam.h"
+#include "ui/widgets/readable_colour.h"
 #include "core/base/random.h"
 #include "ui/dialogs/button_room.h"
 #include "core/slate/slate_rules.h"
@@ -31,6 +32,9 @@ NumberChoiceDialog::NumberChoiceDialog(QWidget* parent, ModalSeam& seam, const t
         box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
         box->setChecked(true);
         box->setToolTip(QStringLiteral("1"));
+        // Its own colour behind it (a button fills with the button colour otherwise): the information
+        // background, yellow when marked.
+        box->setBackgroundRole(QPalette::Window);
         box->setAutoFillBackground(true);
         boxes_[static_cast<std::size_t>(n - 1)] = box;
         grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
@@ -107,7 +111,10 @@ void NumberChoiceDialog::setTicked(int number, bool checked) { box(number)->setC
 void NumberChoiceDialog::setMarked(int number, bool marked) {
     QCheckBox* b = box(number);
     QPalette p = b->palette();
-    p.setColor(QPalette::Window, marked ? QColor(Qt::yellow) : palette().color(QPalette::ToolTipBase));
+    const QColor background = marked ? QColor(Qt::yellow) : palette().color(QPalette::ToolTipBase);
+    p.setColor(QPalette::Window, background);
+    // The tool tip's text colour goes with its background; on the yellow mark it turns dark in any palette.
+    p.setColor(QPalette::WindowText, readableOn(palette().color(QPalette::ToolTipText), background));
     b->setPalette(p);
 }
 

@@ -2,12 +2,16 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -50,8 +54,10 @@ ReportView::ReportView(QWidget* parent, ModalSeam& seam, const QString& file)
     text_->setObjectName(QStringLiteral("ReportText"));
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // Fixed-width, so the columns of numbers stand as in the file.
+    // Fixed-width with the tab stops the reports are written for, so the columns of numbers stand under
+    // their headings as in the file.
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setTabStopDistance(tabStopDistance(text_->font()));
     layout->addWidget(text_, 1);
 
     note_ = new QLabel(this);
@@ -98,6 +104,27 @@ void ReportView::load() {
 
 QString ReportView::text() const { return text_->toPlainText(); }
 
+qreal ReportView::tabStopDistance(const QFont& font) {
+    return kTabCharacters * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
+}
+
+std::unique_ptr<QTextDocument> ReportView::printDocument(QPagedPaintDevice& printer) const {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(text_->font());
+    // Tab stops and margins are given in the screen's units; the layout scales them to the device as it
+    // scales the font. The page size is the device's own.
+    QTextOption option = document->defaultTextOption();
+    option.setTabStopDistance(tabStopDistance(text_->font()));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);  // a long line goes on, not off the paper
+    document->setDefaultTextOption(option);
+    document->setPlainText(text_->toPlainText());
+    // Laid out on the printer itself, page by page, so printing draws these very lines.
+    document->documentLayout()->setPaintDevice(&printer);
+    document->setPageSize(QSizeF(printer.width(), printer.height()));
+    document->setDocumentMargin(2 * QFontMetricsF(text_->font()).height());  // two lines inside the printable area
+    return document;
+}
+
 void ReportView::saveAs() {
     const QString caption = messageText(tombolix::Msg::ReportSaveCaption);
     const QString target = seam_.saveFileName(this, caption, file_, QString());
@@ -119,7 +146,7 @@ void ReportView::print() {
     printer.setDocName(QFileInfo(file_).fileName());
     if (!seam_.choosePrinter(this, printer)) return;
     BusyCursor busy;
-    text_->print(&printer);
+    printDocument(printer)->print(&printer);
 }
 
 void ReportView::setNote(const QString& note) {

@@ -4,10 +4,14 @@
 // user's own text application. Every desktop has this view, registered text application or not.
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 class ModalSeam;
+class QFont;
 class QLabel;
+class QPagedPaintDevice;
 class QPlainTextEdit;
+class QTextDocument;
 
 class ReportView : public QDialog {
     Q_OBJECT
@@ -20,6 +24,13 @@ public:
 
     QString file() const { return file_; }
     QString text() const;
+    // The text as it goes to paper or PDF on `printer`: the same fixed font and tab stops as on the screen,
+    // laid out page by page for that device.
+    std::unique_ptr<QTextDocument> printDocument(QPagedPaintDevice& printer) const;
+
+    // The program writes its reports with tab stops every eight characters, as text editors show them.
+    static constexpr int kTabCharacters = 8;
+    static qreal tabStopDistance(const QFont& font);
 
 private:
     void saveAs();

@@ -21,8 +21,11 @@ DrawHistory::DrawHistory(tombolix::Program& program, ModalSeam& seam, QWidget* w
       eurozahlMax_(tombolix::eurozahlMaxOn(today_())) {
     // A file that cannot be read here is reported when the window reads it.
     try {
-        eurozahlMax_ = tombolix::eurozahlMaxFor(today_(), file().read().draws);
+        const std::vector<tombolix::Ziehung> draws = file().read().draws;
+        eurozahlMax_ = tombolix::eurozahlMaxFor(today_(), draws);
+        empty_ = draws.empty();
     } catch (const std::exception&) {
+        empty_ = missing();
     }
 }
 
@@ -76,6 +79,9 @@ bool DrawHistory::read(std::vector<tombolix::Ziehung>& draws) {
     modified_ = modified;
     loaded_ = known;
     draws = draws_;
+    const bool filled = empty_ && !draws_.empty();
+    empty_ = draws_.empty();
+    if (filled) emit this->filled();
     return true;
 }
 

@@ -61,6 +61,11 @@ public:
     // Runs a file action; a failure ends it with the error message. True when it succeeded.
     bool guard(const std::function<void()>& action);
 
+signals:
+    // A read found draws where the read before found none (or no file): an import, an update, the demo
+    // history or a draw entered by hand gave the history its first draws.
+    void filled();
+
 private:
     tombolix::DrawFile file() const;
 
@@ -71,6 +76,7 @@ private:
     int eurozahlMax_;
     std::vector<tombolix::Ziehung> draws_;  // as last read
     bool loaded_ = false;
+    bool empty_ = false;  // the last read found no draws
     std::uintmax_t size_ = 0;
     std::filesystem::file_time_type modified_{};
     std::uintmax_t reportedDamage_ = 0;  // size of the damaged draw file the user was told about

@@ -10,7 +10,6 @@
 #include "ui/draws/current_draw_controller.h"
 #include "ui/draws/draw_history.h"
 #include "ui/draws/draw_import_controller.h"
-#include "ui/stats/statistics_controller.h"
 
 namespace {
 
@@ -42,8 +41,7 @@ void HistoryOffer::offer() {
 void HistoryOffer::loadDemoHistory() {
     std::size_t written = 0;
     if (!parts_.draws.fillWithDemo(parts_.today(), written)) return;
-    parts_.currentDraw.selectByDate();
-    parts_.statistics.showFrequency();
+    parts_.currentDraw.selectByDate();  // the history's first draws: the chart follows on its own
     // Made-up draws must never pass for results: the status bar says so.
     parts_.statusPanel->setText(messageText(tombolix::Msg::DemoLoaded, written));
 }

@@ -12,7 +12,6 @@ class DrawHistory;
 class DrawImportController;
 class ModalSeam;
 class QLabel;
-class StatisticsController;
 namespace tombolix {
 class SettingsStore;
 }
@@ -21,7 +20,6 @@ struct HistoryOfferParts {
     DrawHistory& draws;
     DrawImportController& imports;
     CurrentDrawController& currentDraw;
-    StatisticsController& statistics;
     ModalSeam& seam;
     tombolix::SettingsStore& store;  // keeps the answer
     QLabel* statusPanel;  // says that the demo history is made up

@@ -163,7 +163,7 @@ InternetPage buildInternetPage(QWidget* parent) {
         QFont underlined = label->font();
         underlined.setUnderline(true);
         label->setFont(underlined);
-        label->setForegroundRole(QPalette::Link);  // the palette's link colour, readable on its own window colour
+        label->setForegroundRole(QPalette::Link);  // the palette's link colour, kept readable by the window
         layout->addWidget(label);
     }
     layout->addStretch(1);

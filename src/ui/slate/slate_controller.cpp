@@ -21,6 +21,7 @@
 #include "core/slate/slate_layout.h"
 #include "core/slate/slate_rules.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/readable_colour.h"
 
 namespace {
 
@@ -30,6 +31,16 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(role, colour);
     w->setPalette(p);
+}
+
+// Red as far as the page lets it be read: darker on a light page, lighter on a dark one. Whether a label is
+// red is kept beside its colour, which depends on the palette.
+const char* const kRedProperty = "tombolixRed";
+
+void setRed(QLabel* label, bool red, const QWidget* window) {
+    label->setProperty(kRedProperty, red);
+    setColour(label, QPalette::WindowText,
+              red ? readableFor(label, QColor(Qt::red)) : window->palette().color(QPalette::WindowText));
 }
 
 }  // namespace
@@ -101,7 +112,7 @@ tombolix::SlateTexts SlateController::texts() const {
     return texts;
 }
 
-bool SlateController::isRed(const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(Qt::red); }
+bool SlateController::isRed(const QLabel* label) { return label->property(kRedProperty).toBool(); }
 
 bool SlateController::isHit(const QLineEdit* field) { return field->palette().color(QPalette::Base) == kLime; }
 
@@ -110,13 +121,12 @@ bool SlateController::isLocked(int row) const { return isRed(rowLabel(row)); }
 void SlateController::setHitsText(int row, const QString& text, bool red) {
     QLabel* hits = hitsLabel(row);
     hits->setText(text);
-    setColour(hits, QPalette::WindowText, red ? QColor(Qt::red) : window_->palette().color(QPalette::WindowText));
+    setRed(hits, red, window_);
 }
 
 void SlateController::toggleLock(int row) {
     QLabel* label = rowLabel(row);
-    setColour(label, QPalette::WindowText,
-              isRed(label) ? window_->palette().color(QPalette::WindowText) : QColor(Qt::red));
+    setRed(label, !isRed(label), window_);
 }
 
 QString SlateController::soundFile() const {
@@ -151,7 +161,7 @@ void SlateController::showEvaluation(const tombolix::SlateEvaluation& evaluation
         }
         row.hits->setText(QString::fromStdString(e.hitsText));
         if (!e.complete) continue;
-        setColour(row.hits, QPalette::WindowText, e.red ? QColor(Qt::red) : window_->palette().color(QPalette::WindowText));
+        setRed(row.hits, e.red, window_);
         if (e.crossSum) row.crossSum->setText(QString::fromStdString(*e.crossSum));
     }
 }

@@ -91,6 +91,7 @@ public:
     void setEditable(bool editable);
 
     static bool isHit(const QLineEdit* field);
+    // A hits text above two hits and the label of a locked row are red: a red readable on the page.
     static bool isRed(const QLabel* label);
 
 public slots:

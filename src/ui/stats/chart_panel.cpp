@@ -108,7 +108,7 @@ ChartPanel::ChartPanel(ModalSeam& seam, QWidget* parent)
     font.setPointSizeF(font.pointSizeF() * 1.5);
     font.setBold(true);
     notice_->setFont(font);
-    notice_->setBrush(palette().color(QPalette::WindowText));
+    notice_->setBrush(QColor(40, 40, 40));  // on the chart's own light background, as the legend
     notice_->setZValue(10);
     notice_->hide();
     connect(chart, &QChart::plotAreaChanged, this, &ChartPanel::placeNotice);

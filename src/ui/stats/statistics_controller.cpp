@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/stats/chance.h"
 #include "ui/base/message_text.h"
@@ -72,8 +73,12 @@ bool StatisticsController::runOnHistory(const DrawStatistic& statistic, const Ch
     const tombolix::DayNumber start = w_.chartPage.startDate->day(), end = w_.endDate->day();
     const tombolix::Statistic shown = statistic(draws, start, end);
     chart().showStatistic(shown);
-    // A chart without draws shows no bars, and chance has nothing to say about them.
-    if (chance && shown.maximum > 0) chart().showChance(chance(shown, draws, start, end));
+    if (!chance) return true;
+    // Chance is shown wherever it expects something, also over bars that are all 0 (no quadruple in a few
+    // hundred draws is what chance expects); without draws in the window it expects nothing.
+    const tombolix::chance::FrequencyChance figures = chance(shown, draws, start, end);
+    if (std::any_of(figures.expected.begin(), figures.expected.end(), [](double e) { return e > 0; }))
+        chart().showChance(figures);
     return true;
 }
 

@@ -28,7 +28,8 @@ void WheelOutcomeTable::showWheel(const tombolix::wheel::WheelPlay* play) {
     setHorizontalHeaderLabels(headers);
     const tombolix::MessageTable& messages = tombolix::currentMessages();
     const auto percent = [&](double share) {
-        return QString::fromStdString(tombolix::chance::percentText(messages, share)) + QStringLiteral(" %");
+        return QString::fromStdString(tombolix::chance::percentText(messages, share) +
+                                      std::string(tombolix::kNoBreakSpace) + "%");
     };
     const QString none = QStringLiteral("–");
     const double allDraws = static_cast<double>(wheel::binomial(50, 5));
