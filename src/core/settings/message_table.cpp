@@ -360,6 +360,26 @@ const std::vector<std::string>& MessageTable::defaults() {
         "und Stephens 2002), bei mehreren Euro-Zeiträumen je Zeitraum, und summiert.",  // 291
         "Für das χ²-Gesetz sind es zu wenige Ziehungen: p kommt aus %1 simulierten fairen Ziehungsreihen "
         "derselben Zeiträume und Längen.",  // 292
+        "Sind die Ziehungen zufällig?",  // 293
+        "Häufigkeit der Zahlen",  // 294
+        "Häufigkeit der Eurozahlen",  // 295
+        "Paare von Zahlen",  // 296
+        "Abstände zwischen den Ziehungen einer Zahl",  // 297
+        "Zahlen aus der Ziehung davor",  // 298
+        "Summen über und unter dem Median (Folgen)",  // 299
+        "Kein Anzeichen, dass die Ziehungen anders als zufällig sind (kleinstes bereinigtes p = %1).",  // 300
+        "Ein Anzeichen, dass die Ziehungen nicht zufällig sind: %1 (bereinigtes p = %2).",  // 301
+        "Ein starkes Anzeichen, dass die Ziehungen nicht zufällig sind: %1 (bereinigtes p = %2).",  // 302
+        "Zu wenige Ziehungen für einen Test.",  // 303
+        "Prüfung",  // 304
+        "Prüfgröße",  // 305
+        "Freiheitsgrade",  // 306
+        "p",  // 307
+        "p nach Holm",  // 308
+        "%1 Ziehungen vom %2 bis zum %3",  // 309
+        "p aus %1 simulierten fairen Ziehungsreihen derselben Länge und Zeiträume",  // 310
+        "p aus dem exakten Gesetz, zweiseitig",  // 311
+        "p aus dem χ²-Gesetz",  // 312
     };
     return lines;
 }
