@@ -23,6 +23,7 @@
 #include "core/draws/euro_range.h"
 #include "core/handover/script_settings.h"
 #include "cli/eval_command.h"
+#include "cli/fairness_command.h"
 #include "cli/help_text.h"
 #include "cli/import_command.h"
 #include "cli/print_command.h"
@@ -50,6 +51,8 @@ const char* const kUsage =
     "       tombolix-cli options\n"
     "       tombolix-cli stats KIND [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
     "                               [--end dd.mm.yyyy] [--euromax 8|10|12] [--json]\n"
+    "       tombolix-cli fairness [--folder DIR] [--settings FILE] [--start dd.mm.yyyy]\n"
+    "                             [--end dd.mm.yyyy] [--json]\n"
     "       tombolix-cli calc [--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy]\n"
     "                         [--start dd.mm.yyyy] [--euromax 8|10|12] [--set NAME=VALUE]...\n"
     "                         [--slate FILE.vlt] [--list FILE] [--lock ROWS] [--json]\n"
@@ -95,6 +98,11 @@ const char* const kUsage =
     "          none), then one line \"x y\" per bar. KIND is one of frequency,\n"
     "          overdue, euro-frequency, euro-overdue, pairs, triples, quads,\n"
     "          cross-sums\n"
+    "  fairness are the draws random? Tests of the draws between the start and the\n"
+    "          end date (counted as the frequency chart counts them): main-frequency,\n"
+    "          euro-frequency, pairs, gaps, repeats, sum-runs. One line per test, its\n"
+    "          name, title, statistic, degrees of freedom, p-value and Holm-adjusted\n"
+    "          p-value tab-separated, then the verdict over all of them\n"
     "  calc    one calculation run with the stored options, as the calculate button\n"
     "          makes it: twelve lines with the seven fields of each row joined by\n"
     "          \",\", then the closing text; with --json one JSON object. With --list\n"
@@ -171,10 +179,11 @@ const char* const kUsage =
     "  --settings FILE   settings file (default: the user's configuration folder)\n"
     "  --language CODE   messages, captions and reports from land/meldungen.txt.CODE of\n"
     "                    the program folder, e.g. en (default: the built-in German)\n"
-    "  --start DATE      stats, calc: first day (default: the stored start date of the chart);\n"
+    "  --start DATE      stats, fairness, calc: first day (default: the stored start date\n"
+    "                    of the chart);\n"
     "                    analyse database: earlier draws from this day on (same default);\n"
     "                    search: first draw day (default 23.03.2012)\n"
-    "  --end DATE        stats, calc: last day (default: today)\n"
+    "  --end DATE        stats, fairness, calc: last day (default: today)\n"
     "  --euromax N       stats, calc: highest Euro number, 8, 10 or 12 (default: what the history\n"
     "                    and today give)\n"
     "  --seed N          calc: lucky number for the random generator (default: the clock);\n"
@@ -234,6 +243,9 @@ const char* const kUsage =
     "                    and euro-frequency: expected counts, the 95 % band, chi-square,\n"
     "                    its degrees of freedom and p-value; pairs, triples, quads: the\n"
     "                    expected count and band of every bar and of any one group);\n"
+    "                    fairness: the draws, each test's name, statistic, degrees of\n"
+    "                    freedom, p-value, Holm-adjusted p-value and how p was reached,\n"
+    "                    and the smallest adjusted p-value;\n"
     "                    analyse params: the counts\n"
     "                    by main and Euro hits, rows per run, the draws evaluated, and\n"
     "                    what random tips would have scored on them with the chance of\n"
@@ -351,7 +363,8 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
         throw UsageError("--start, --end and --euromax belong to stats and calc only");
     if (a.command != "stats" && !analyse && !import) {
         if (!a.operands.empty()) throw UsageError("unexpected argument " + a.operands.front());
-        if (a.command != "calc" && a.command != "search" && (a.start || a.end || a.euroMax))
+        if (a.command == "fairness" && a.euroMax) throw UsageError("--euromax does not belong to fairness");
+        if (a.command != "calc" && a.command != "search" && a.command != "fairness" && (a.start || a.end || a.euroMax))
             throw UsageError("--start, --end and --euromax belong to stats and calc only");
     } else if (a.operands.size() > 1) {
         throw UsageError("unexpected argument " + a.operands[1]);
@@ -394,8 +407,9 @@ Arguments parse(const std::vector<std::string>& args, const std::string& default
     if (!calc && !print && !eval && !cart && a.list)
         throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
     if (!print && !eval && !script && a.date) throw UsageError("--date belongs to print, eval and winnings only");
-    if (!calc && !eval && !analyseDatabase && !search && !wheel && a.command != "stats" && a.json)
-        throw UsageError("--json belongs to calc, eval, stats, search, wheel and analyse only");
+    if (!calc && !eval && !analyseDatabase && !search && !wheel && a.command != "stats" && a.command != "fairness" &&
+        a.json)
+        throw UsageError("--json belongs to calc, eval, stats, fairness, search, wheel and analyse only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
     return a;
 }
@@ -558,6 +572,15 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
 #endif
         }
         if (a.command == "stats") return showStatistic(a, out, err);
+        if (a.command == "fairness") {
+            const FairnessRequest request{.folder = a.folder, .settings = a.settings, .start = a.start, .end = a.end,
+                                          .json = a.json};
+            try {
+                return showFairness(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
         if (a.command == "calc") {
             CalcRequest request = a.calc;
             request.folder = a.folder;
