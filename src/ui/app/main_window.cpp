@@ -61,6 +61,7 @@
 #include "ui/widgets/hint_panel.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/date_picker.h"
+#include "ui/stats/fairness_dialog.h"
 #include "ui/widgets/progress_panel.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/up_down.h"
@@ -293,6 +294,10 @@ void MainWindow::buildControllers() {
          .endDate = databasePage_.drawDate},
         *draws_, messages_, currentDraw_->draw(), *slate_,
         [this] { return calculation_ && calculation_->isRunning(); }, this);
+    // The report over the chart's window: from the chart page's start date to the current draw's.
+    connect(chartPage_.fairness, &QToolButton::clicked, this, [this] {
+        showFairnessReport(this, seam_, *draws_, messages_, chartPage_.startDate->day(), databasePage_.drawDate->day());
+    });
     OptionWidgets options = calculationPage_.options;
     options.add(tombolix::Spin::Rows, tips.rowCount);
     options.add(tombolix::Check::LinkPage, tips.linkPage);
