@@ -44,6 +44,7 @@ FairnessDialog::FairnessDialog(QWidget* parent, const tombolix::chance::Fairness
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);  // a table to read: no current cell framed
     table_->setWordWrap(false);
     for (int row = 0; row < table_->rowCount(); ++row) {
         const tombolix::chance::FairnessCells cells =
@@ -75,6 +76,8 @@ FairnessDialog::FairnessDialog(QWidget* parent, const tombolix::chance::Fairness
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
+    // The layout does not ask a wrapped label how tall it gets at the dialog's smallest width; it is told.
+    verdict_->setMinimumHeight(verdict_->heightForWidth(width));
     layout->addWidget(verdict_);
     layout->addStretch(1);
 
