@@ -24,6 +24,7 @@
 #include "core/draws/euro_range.h"
 #include "core/handover/script_settings.h"
 #include "cli/eval_command.h"
+#include "cli/fairness_command.h"
 #include "cli/help_text.h"
 #include "cli/import_command.h"
 #include "cli/print_command.h"
@@ -147,7 +148,8 @@ void parse(const std::vector<std::string>& args, const std::string& defaultFolde
         throw UsageError("--start, --end and --euromax belong to stats and calc only");
     if (a.command != "stats" && !analyse && !import) {
         if (!a.operands.empty()) throw UsageError("unexpected argument " + a.operands.front());
-        if (a.command != "calc" && a.command != "search" && (a.start || a.end || a.euroMax))
+        if (a.command == "fairness" && a.euroMax) throw UsageError("--euromax does not belong to fairness");
+        if (a.command != "calc" && a.command != "search" && a.command != "fairness" && (a.start || a.end || a.euroMax))
             throw UsageError("--start, --end and --euromax belong to stats and calc only");
     } else if (a.operands.size() > 1) {
         throw UsageError("unexpected argument " + a.operands[1]);
@@ -189,8 +191,9 @@ void parse(const std::vector<std::string>& args, const std::string& defaultFolde
     if (!calc && !print && !eval && !cart && a.list)
         throw UsageError("--list belongs to calc, print, eval, winnings and analyse params only");
     if (!print && !eval && !script && a.date) throw UsageError("--date belongs to print, eval and winnings only");
-    if (!calc && !eval && !analyseDatabase && !search && !wheel && a.command != "stats" && a.json)
-        throw UsageError("--json belongs to calc, eval, stats, search, wheel and analyse only");
+    if (!calc && !eval && !analyseDatabase && !search && !wheel && a.command != "stats" && a.command != "fairness" &&
+        a.json)
+        throw UsageError("--json belongs to calc, eval, stats, fairness, search, wheel and analyse only");
     if (!print && a.printOptions) throw UsageError("--out belongs to print only");
 }
 
@@ -372,6 +375,15 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder, 
 #endif
         }
         if (a.command == "stats") return showStatistic(a, out, err);
+        if (a.command == "fairness") {
+            const FairnessRequest request{.folder = a.folder, .settings = a.settings, .start = a.start, .end = a.end,
+                                          .json = a.json};
+            try {
+                return showFairness(request, out, err);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(e.what());
+            }
+        }
         if (a.command == "calc") {
             CalcRequest request = a.calc;
             request.folder = a.folder;

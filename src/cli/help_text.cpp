@@ -73,8 +73,17 @@ std::vector<CommandText> makeCommandTexts() {
           {"--euromax N", kEuroMax},
           {"--json",
            "the title, the bars and what chance gives (frequency and euro-frequency: expected counts, the 95 % "
-           "band, chi-square, its degrees of freedom and p-value; pairs, triples, quads: the expected count and "
-           "band of every bar and of any one group)"}}},
+           "band, chi-square, its degrees of freedom, p-value and how it was reached; pairs, triples, quads: the "
+           "expected count and band of every bar and of any one group)"}}},
+        {"fairness", "[--folder DIR] [--settings FILE] [--start dd.mm.yyyy] [--end dd.mm.yyyy] [--json]",
+         "are the draws random? Tests of the draws between the start and the end date (counted as the "
+         "frequency chart counts them): main-frequency, euro-frequency, pairs, gaps, repeats, sum-runs. One line "
+         "per test, its name, title, statistic, degrees of freedom, p-value and Holm-adjusted p-value "
+         "tab-separated, then the verdict over all of them",
+         {{"--start DATE", "first day (default: the stored start date of the chart)"},
+          {"--end DATE", "last day (default: today)"},
+          {"--json", "the draws, each test's name, statistic, degrees of freedom, p-value, Holm-adjusted p-value "
+                     "and how p was reached, and the smallest adjusted p-value"}}},
         {"calc", "[--folder DIR] [--settings FILE] [--seed N] [--end dd.mm.yyyy] [--start dd.mm.yyyy] "
                  "[--euromax 8|10|12] [--set NAME=VALUE]... [--slate FILE.vlt] [--list FILE] [--lock ROWS] [--json]",
          "one calculation run with the stored options, as the calculate button makes it: twelve lines with the "

@@ -199,7 +199,7 @@ TEST_F(CliEvalTest, OptionsBelongToTheirCommands) {
         {"stats", {"frequency", "--slate", list},
          "--slate belongs to calc, print, eval, winnings, search and analyse params only"},
         {"calc", {"--date", "10.05.2013"}, "--date belongs to print, eval and winnings only"},
-        {"print", {"--list", list, "--json"}, "--json belongs to calc, eval, stats, search, wheel and analyse only"},
+        {"print", {"--list", list, "--json"}, "--json belongs to calc, eval, stats, fairness, search, wheel and analyse only"},
         {"eval", {"--list", list, "--out", list}, "--out belongs to print only"},
         {"eval", {"--list", list, "--lock", "1"}, "belong to calc only"},
     };

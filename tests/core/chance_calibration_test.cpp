@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
@@ -16,12 +17,17 @@
 #include "core/eval/evaluation_chance.h"
 #include "core/eval/matching.h"
 #include "core/stats/chance.h"
+#include "core/stats/fairness.h"
 #include "core/stats/statistics.h"
 
 namespace tombolix::chance {
 namespace {
 
 constexpr int kHistories = 400;
+// The fairness report simulates for several of its tests; a Monte-Carlo p-value is uniform for any number of
+// simulations, so the calibration takes few of them and fewer histories.
+constexpr int kReportHistories = 200;
+constexpr int kReportSimulations = 49;
 
 // Kolmogorov–Smirnov: the 1 % critical value of the distance for n p-values.
 double criticalDistance(std::size_t n) { return 1.628 / std::sqrt(static_cast<double>(n)); }
@@ -182,13 +188,56 @@ TEST(ChanceCalibration, CountTailsNeverClaimTooMuch) {
     expectNeverTooSmall(following, "three or more numbers of the draw before");
 }
 
+// The fairness report on fair histories: every test's p-value uniform over the whole calendar (three Euro
+// eras, 1 010 draws) and over its last 60 draws (too few for the χ² laws of the pairs and the repeats: the
+// simulated p-values, and a runs test of few values with its coarse exact law), and Holm's adjusted minimum
+// never smaller than uniform. The pair statistic's mean shows its covariance is right: χ²(1224) has mean 1224.
+TEST(ChanceCalibration, FairnessReportIsUniformOnFairHistories) {
+    std::mt19937 random(1979u);
+    const std::vector<DayNumber> days = calendar();
+    std::map<std::string, std::vector<double>> whole, recent;
+    std::vector<double> wholeMinimum, recentMinimum;
+    double pairSum = 0;
+    for (int h = 0; h < kReportHistories; ++h) {
+        const std::vector<Ziehung> draws = fairHistory(random, days);
+        const FairnessReport report = fairnessReport(draws, draws.front().date, draws.back().date, kReportSimulations);
+        ASSERT_EQ(report.draws, draws.size());
+        for (const FairnessTest& test : report.tests) {
+            ASSERT_NE(test.method, PValueMethod::None) << fairnessName(test.kind);
+            whole[std::string(fairnessName(test.kind))].push_back(test.pValue);
+            if (test.kind == FairnessKind::Pairs) {
+                ASSERT_EQ(test.method, PValueMethod::ChiSquare);
+                pairSum += test.statistic;
+            }
+        }
+        wholeMinimum.push_back(report.adjustedMinP);
+        const FairnessReport last60 =
+            fairnessReport(draws, draws[draws.size() - 60].date, draws.back().date, kReportSimulations);
+        ASSERT_EQ(last60.draws, 60u);
+        for (const FairnessTest& test : last60.tests) {
+            if (test.kind == FairnessKind::Pairs || test.kind == FairnessKind::Repeats)
+                ASSERT_EQ(test.method, PValueMethod::MonteCarlo) << fairnessName(test.kind);
+            recent[std::string(fairnessName(test.kind))].push_back(test.pValue);
+        }
+        recentMinimum.push_back(last60.adjustedMinP);
+    }
+    for (const auto& [name, p] : whole) expectUniform(p, name + ", whole history");
+    for (const auto& [name, p] : recent)
+        if (name == "sum-runs") expectNeverTooSmall(p, name + ", last 60 draws");
+        else expectUniform(p, name + ", last 60 draws");
+    expectNeverTooSmall(wholeMinimum, "Holm-adjusted minimum, whole history");
+    expectNeverTooSmall(recentMinimum, "Holm-adjusted minimum, last 60 draws");
+    // χ²(1224) has the standard deviation √2448 ≈ 49.5; the mean of the histories lies within 4 of its errors.
+    EXPECT_NEAR(pairSum / kReportHistories, 1224, 4 * std::sqrt(2448.0 / kReportHistories));
+}
+
 // Three numbers drawn about 60 % more often over 770 weekly draws: the main-number chart's p-value is below
 // 0.01 in at least nine of ten such histories.
 TEST(ChanceCalibration, PlantedFavouritesAreFound) {
     std::mt19937 random(1605u);
     const std::vector<DayNumber> days = calendar(770);
     const std::vector<int> favourites = {7, 19, 42};
-    int found = 0;
+    int found = 0, foundByReport = 0;
     for (int h = 0; h < 10; ++h) {
         std::vector<Ziehung> draws;
         for (DayNumber day : days) {
@@ -206,6 +255,38 @@ TEST(ChanceCalibration, PlantedFavouritesAreFound) {
             draws.push_back(drawOn(day, mains, fairPick(random, 2, euroRangeOn(day))));
         }
         found += chartChance(draws, draws.front().date, draws.back().date, false).pValue < 0.01;
+        const FairnessReport report = fairnessReport(draws, draws.front().date, draws.back().date, kReportSimulations);
+        foundByReport += report.tests[0].kind == FairnessKind::MainFrequency && report.tests[0].pValue < 0.01;
+    }
+    EXPECT_GE(found, 9);
+    EXPECT_GE(foundByReport, 9);
+}
+
+// Every draw repeating two numbers of the draw before, over 770 weekly draws: the repeats test's p-value is
+// below 0.01 in at least nine of ten such histories.
+TEST(ChanceCalibration, PlantedRepeatsAreFound) {
+    std::mt19937 random(1940u);
+    const std::vector<DayNumber> days = calendar(770);
+    int found = 0;
+    for (int h = 0; h < 10; ++h) {
+        std::vector<Ziehung> draws;
+        std::vector<int> before = fairPick(random, 5, 50);
+        for (DayNumber day : days) {
+            // Two of the draw before, three of the 45 others.
+            std::vector<int> mains;
+            for (int i : fairPick(random, 2, 5)) mains.push_back(before[static_cast<std::size_t>(i - 1)]);
+            std::vector<int> others;
+            for (int n = 1; n <= 50; ++n)
+                if (std::find(before.begin(), before.end(), n) == before.end()) others.push_back(n);
+            for (int i : fairPick(random, 3, 45)) mains.push_back(others[static_cast<std::size_t>(i - 1)]);
+            draws.push_back(drawOn(day, mains, fairPick(random, 2, euroRangeOn(day))));
+            before = mains;
+        }
+        const FairnessReport report = fairnessReport(draws, draws.front().date, draws.back().date, kReportSimulations);
+        const auto repeats = std::find_if(report.tests.begin(), report.tests.end(),
+                                          [](const FairnessTest& t) { return t.kind == FairnessKind::Repeats; });
+        ASSERT_NE(repeats, report.tests.end());
+        found += repeats->pValue < 0.01;
     }
     EXPECT_GE(found, 9);
 }

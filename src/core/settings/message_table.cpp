@@ -369,6 +369,26 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Die Ziehungsdatei %1 enthält keine Ziehung.",  // 298
         "Die Antwort des Quotenservers enthält keine Quoten (kein Semikolon).",  // 299
         "Kosten: %1",  // 300
+        "Sind die Ziehungen zufällig?",  // 301
+        "Häufigkeit der Zahlen",  // 302
+        "Häufigkeit der Eurozahlen",  // 303
+        "Paare von Zahlen",  // 304
+        "Abstände zwischen den Ziehungen einer Zahl",  // 305
+        "Zahlen aus der Ziehung davor",  // 306
+        "Summen über und unter dem Median (Folgen)",  // 307
+        "Kein Anzeichen, dass die Ziehungen anders als zufällig sind (kleinstes bereinigtes p = %1).",  // 308
+        "Ein Anzeichen, dass die Ziehungen nicht zufällig sind: %1 (bereinigtes p = %2).",  // 309
+        "Ein starkes Anzeichen, dass die Ziehungen nicht zufällig sind: %1 (bereinigtes p = %2).",  // 310
+        "Zu wenige Ziehungen für einen Test.",  // 311
+        "Prüfung",  // 312
+        "Prüfgröße",  // 313
+        "Freiheitsgrade",  // 314
+        "p",  // 315
+        "p nach Holm",  // 316
+        "%1 Ziehungen vom %2 bis zum %3",  // 317
+        "p aus %1 simulierten fairen Ziehungsreihen derselben Länge und Zeiträume",  // 318
+        "p aus dem exakten Gesetz, zweiseitig",  // 319
+        "p aus dem χ²-Gesetz",  // 320
     };
     return lines;
 }

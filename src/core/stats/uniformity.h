@@ -16,6 +16,7 @@ enum class PValueMethod {
     None,         // no test (nothing to count)
     ChiSquare,    // the corrected statistic against its χ² law
     MonteCarlo,   // (1 + simulated statistics larger + a random share of the equal ones) / (1 + simulations)
+    Exact,        // the statistic's exact law (a discrete tail: never smaller than uniform)
 };
 
 // Draws of `perDraw` different numbers out of 1…range; counts[i] is how often number i + 1 came.

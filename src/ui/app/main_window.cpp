@@ -62,6 +62,7 @@
 #include "ui/widgets/hint_panel.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/date_picker.h"
+#include "ui/stats/fairness_dialog.h"
 #include "ui/widgets/progress_panel.h"
 #include "ui/widgets/status_panel.h"
 #include "ui/widgets/radio_group.h"
@@ -326,6 +327,10 @@ void MainWindow::buildControllers() {
     // A history that gets its first draws (the first start's import above all) shows them at once, as a
     // start with draws does.
     connect(draws_, &DrawHistory::filled, statistics_, &StatisticsController::showFrequency);
+    // The report over the chart's window: from the chart page's start date to the current draw's.
+    connect(chartPage_.fairness, &QToolButton::clicked, this, [this] {
+        showFairnessReport(this, seam_, *draws_, messages_, chartPage_.startDate->day(), databasePage_.drawDate->day());
+    });
     OptionWidgets options = calculationPage_.options;
     options.add(tombolix::Spin::Rows, tips.rowCount);
     options.add(tombolix::Check::LinkPage, tips.linkPage);

@@ -43,8 +43,10 @@ ChartPage buildChartPage(QWidget* parent, ModalSeam& seam) {
     w.euroFrequency = makeToolButton(page, "SpeedButton20", QStringLiteral("Eurozahl"));
     w.euroOverdue = makeToolButton(page, "SpeedButton21", QStringLiteral("Eurozahl offen"),
                                QStringLiteral("wie lange sind die einzelnen Sternzahlen überfällig"));
-    for (QToolButton* b :
-         {w.frequency, w.crossSums, w.pairs, w.triples, w.quads, w.overdue, w.euroFrequency, w.euroOverdue})
+    w.fairness = makeToolButton(page, "FairnessButton", QStringLiteral("Sind die Ziehungen zufällig?"),
+                                QStringLiteral("Prüft die Ziehungen ab dem Startdatum auf Zufälligkeit"));
+    for (QToolButton* b : {w.frequency, w.crossSums, w.pairs, w.triples, w.quads, w.overdue, w.euroFrequency,
+                           w.euroOverdue, w.fairness})
         bar->addWidget(b);
     bar->addWidget(namedLabel("StartDateLabel", QStringLiteral("Ziehungen ab:"), page));
     w.startDate = new DatePicker(QStringLiteral("DateTimePicker2"), tombolix::kFirstDrawDay, page);

@@ -23,6 +23,7 @@ struct ChartPage {
     QToolButton* overdue = nullptr;  // SpeedButton19
     QToolButton* euroFrequency = nullptr;  // SpeedButton20
     QToolButton* euroOverdue = nullptr;  // SpeedButton21
+    QToolButton* fairness = nullptr;  // FairnessButton: are the draws random?
     DatePicker* startDate = nullptr;  // DateTimePicker2
     ChartPanel* chart = nullptr;  // Chart1
 };
