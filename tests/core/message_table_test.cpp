@@ -46,10 +46,10 @@ protected:
 };
 
 TEST_F(MessageTableTest, DefaultTexts) {
-    ASSERT_EQ(table_.size(), 321u);
-    EXPECT_EQ(MessageTable::defaults().size(), 321u);
+    ASSERT_EQ(table_.size(), 322u);
+    EXPECT_EQ(MessageTable::defaults().size(), 322u);
     // The program's own texts close the table without a gap.
-    EXPECT_EQ(static_cast<std::size_t>(Msg::FairnessChiSquare), table_.size() - 1);
+    EXPECT_EQ(static_cast<std::size_t>(Msg::FairnessClose), table_.size() - 1);
     EXPECT_EQ(table_.text(2), "Keine Gewähr für die Richtigkeit der Zahlen!");
     EXPECT_EQ(table_.text(7), "Ziehungen : ");
     EXPECT_EQ(table_.text(12), "Ein Treffer am  ");
@@ -71,7 +71,7 @@ TEST_F(MessageTableTest, DefaultTexts) {
 }
 
 TEST_F(MessageTableTest, BeyondTheEndIsEmpty) {
-    EXPECT_EQ(table_.text(321), "");
+    EXPECT_EQ(table_.text(322), "");
     EXPECT_EQ(table_.text(1000000), "");
     table_.replace({});
     EXPECT_EQ(table_.size(), 0u);
@@ -100,7 +100,7 @@ TEST_F(MessageTableTest, RepeatedTextsAreSeparateMessages) {
 
     table_.resetToDefaults();
     EXPECT_EQ(table_.text(10), table_.text(58));
-    EXPECT_EQ(table_.size(), 321u);
+    EXPECT_EQ(table_.size(), 322u);
 }
 
 TEST_F(MessageTableTest, MessageFileInCodePage) {

@@ -389,6 +389,7 @@ const std::vector<std::string>& MessageTable::defaults() {
         "p aus %1 simulierten fairen Ziehungsreihen derselben Länge und Zeiträume",  // 318
         "p aus dem exakten Gesetz, zweiseitig",  // 319
         "p aus dem χ²-Gesetz",  // 320
+        "Schließen",  // 321
     };
     return lines;
 }

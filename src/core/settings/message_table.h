@@ -364,6 +364,7 @@ enum class Msg : std::size_t {
     FairnessSimulated = 318,  // "p aus %1 simulierten fairen Ziehungsreihen derselben Länge u …"
     FairnessExact = 319,  // "p aus dem exakten Gesetz, zweiseitig"
     FairnessChiSquare = 320,  // "p aus dem χ²-Gesetz"
+    FairnessClose = 321,  // "Schließen"
 };
 
 class MessageTable {

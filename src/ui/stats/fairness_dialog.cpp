@@ -81,8 +81,10 @@ FairnessDialog::FairnessDialog(QWidget* parent, const tombolix::chance::Fairness
     layout->addWidget(verdict_);
     layout->addStretch(1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // The button's text from the messages too: the toolkit's own "Close" stays English without its translation.
+    auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("FairnessButtons"));
+    buttons->addButton(text(messages.text(Msg::FairnessClose)), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
