@@ -84,13 +84,13 @@ TEST(Fairness, VerdictInWordsOfTheLanguage) {
         const char* german;
         const char* english;
     } cases[] = {
-        {0.41, "Kein Anzeichen, dass die Ziehungen anders als zufällig sind (kleinstes bereinigtes p = 0,41).",
-         "No sign that the draws are anything but random (smallest adjusted p = 0.41)."},
-        {0.03, "Ein Anzeichen, dass die Ziehungen nicht zufällig sind: Paare von Zahlen (bereinigtes p = 0,03).",
-         "A sign that the draws are not random: Pairs of numbers (adjusted p = 0.03)."},
+        {0.41, "Kein Anzeichen, dass die Ziehungen anders als zufällig sind (kleinstes bereinigtes p\u00A0=\u00A00,41).",
+         "No sign that the draws are anything but random (smallest adjusted p\u00A0=\u00A00.41)."},
+        {0.03, "Ein Anzeichen, dass die Ziehungen nicht zufällig sind: Paare von Zahlen (bereinigtes p\u00A0=\u00A00,03).",
+         "A sign that the draws are not random: Pairs of numbers (adjusted p\u00A0=\u00A00.03)."},
         {0.0042,
-         "Ein starkes Anzeichen, dass die Ziehungen nicht zufällig sind: Paare von Zahlen (bereinigtes p = 0,0042).",
-         "A strong sign that the draws are not random: Pairs of numbers (adjusted p = 0.0042)."},
+         "Ein starkes Anzeichen, dass die Ziehungen nicht zufällig sind: Paare von Zahlen (bereinigtes p\u00A0=\u00A00,0042).",
+         "A strong sign that the draws are not random: Pairs of numbers (adjusted p\u00A0=\u00A00.0042)."},
     };
     for (const auto& c : cases) {
         const FairnessReport report = reportWith(c.pairs, 0.8);

@@ -139,7 +139,7 @@ void FairnessDialogTest::englishTextsAndPictures() {
         QCOMPARE(d.table()->item(2, 0)->text(), QStringLiteral("Pairs of numbers"));
         // English numbers: a decimal point.
         QVERIFY2(d.table()->item(0, 3)->text().contains(QLatin1Char('.')), qPrintable(d.table()->item(0, 3)->text()));
-        QVERIFY2(d.verdictLabel()->text().contains(QStringLiteral("random (smallest adjusted p = ")) ||
+        QVERIFY2(d.verdictLabel()->text().contains(QStringLiteral("random (smallest adjusted p\u00A0=\u00A0")) ||
                      d.verdictLabel()->text().contains(QStringLiteral("sign that the draws are not random")),
                  qPrintable(d.verdictLabel()->text()));
         savePictures(d, QStringLiteral("en"));

@@ -376,9 +376,9 @@ const std::vector<std::string>& MessageTable::defaults() {
         "Abstände zwischen den Ziehungen einer Zahl",  // 305
         "Zahlen aus der Ziehung davor",  // 306
         "Summen über und unter dem Median (Folgen)",  // 307
-        "Kein Anzeichen, dass die Ziehungen anders als zufällig sind (kleinstes bereinigtes p = %1).",  // 308
-        "Ein Anzeichen, dass die Ziehungen nicht zufällig sind: %1 (bereinigtes p = %2).",  // 309
-        "Ein starkes Anzeichen, dass die Ziehungen nicht zufällig sind: %1 (bereinigtes p = %2).",  // 310
+        "Kein Anzeichen, dass die Ziehungen anders als zufällig sind (kleinstes bereinigtes p\u00A0=\u00A0%1).",  // 308
+        "Ein Anzeichen, dass die Ziehungen nicht zufällig sind: %1 (bereinigtes p\u00A0=\u00A0%2).",  // 309
+        "Ein starkes Anzeichen, dass die Ziehungen nicht zufällig sind: %1 (bereinigtes p\u00A0=\u00A0%2).",  // 310
         "Zu wenige Ziehungen für einen Test.",  // 311
         "Prüfung",  // 312
         "Prüfgröße",  // 313
