@@ -79,10 +79,13 @@ void ScreenFitTest::theWindowFitsTheScreenAndNoPageIsSquashed() {
         w.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
         // The far corner of the page comes into view by scrolling, and the tabs and the status bar stay put.
         const QRect tabsBefore = inWindow(*tabs), statusBefore = inWindow(*w.statusBar());
-        const QPoint far = laidOut.mapTo(scroller->widget(), QPoint(laidOut.width() - 1, laidOut.height() - 1));
-        scroller->ensureVisible(far.x(), far.y());
-        QTest::qWait(10);
-        QVERIFY2(scroller->viewport()->rect().contains(scroller->widget()->mapTo(scroller->viewport(), far)), qPrintable(name));
+        // Asked again until the page's layout has settled: a slower build lays it out after the first scroll.
+        const auto farCornerInView = [&] {
+            const QPoint far = laidOut.mapTo(scroller->widget(), QPoint(laidOut.width() - 1, laidOut.height() - 1));
+            scroller->ensureVisible(far.x(), far.y());
+            return scroller->viewport()->rect().contains(scroller->widget()->mapTo(scroller->viewport(), far));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(farCornerInView(), qPrintable(name), 2000);
         QCOMPARE(inWindow(*tabs), tabsBefore);
         QCOMPARE(inWindow(*w.statusBar()), statusBefore);
         QVERIFY2(w.rect().contains(tabsBefore) && w.rect().contains(statusBefore), qPrintable(name));
