@@ -18,6 +18,7 @@
 #include "core/settings/message_table.h"
 #include "program_fixture.h"
 #include "test_paths.h"
+#include "text_contrast_check.h"
 #include "ui/draws/current_draw_controller.h"
 #include "ui/stats/fairness_dialog.h"
 #include "ui/widgets/date_picker.h"
@@ -146,14 +147,7 @@ void FairnessDialogTest::englishTextsAndPictures() {
     }));
     // A dark desktop: the table and the verdict keep the palette's colours.
     const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    const QPalette dark = darkPalette();  // the one the page and dialog pictures use
     QApplication::setPalette(dark);
     QVERIFY(withDialog([&](FairnessDialog& d) {
         QCOMPARE(d.verdictLabel()->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
