@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <numeric>
+#include <span>
 
 #include "core/stats/chance.h"
 #include "core/stats/chance_text.h"
 #include "core/stats/chi_square.h"
 #include "core/stats/fair_draws.h"
+#include "core/stats/monte_carlo.h"
 #include "core/stats/statistics.h"
 
 namespace tombolix::chance {
@@ -51,9 +53,8 @@ std::array<double, kGapClassStarts.size()> gapClassProbabilities() {
     return p;
 }
 
-// Pearson's X² of observed class counts against probabilities (scaled to the observed total).
-template <std::size_t N>
-double pearson(const std::array<long long, N>& observed, const std::array<double, N>& probability, std::size_t classes) {
+// Pearson's X² of the first `classes` observed class counts against probabilities (scaled to the observed total).
+double pearson(std::span<const long long> observed, std::span<const double> probability, std::size_t classes) {
     long long total = 0;
     for (std::size_t c = 0; c < classes; ++c) total += observed[c];
     if (total == 0) return 0;
@@ -108,32 +109,15 @@ double repeatStatistic(const std::array<long long, 6>& shared, std::size_t class
     return pearson(observed, probability, classes);
 }
 
-std::uint64_t hashOf(const std::vector<std::uint64_t>& values) {
-    std::uint64_t hash = 0xcbf2'9ce4'8422'2325;
-    for (std::uint64_t v : values) hash = (hash ^ v) * 0x100'0000'01b3;
-    return hash;
-}
-
-// (1 + simulated statistics larger + a random place among the equal ones) / (1 + simulations). The fair
-// histories and the place among the ties are seeded by the data themselves: the same draws give the same
-// figure, and different draws are measured against histories of their own. One fixed set of histories for
-// every input would make p uniform only on average over seeds: with few simulations every report would
-// share that set's chance deviations.
+// The fair histories and the place among the ties are seeded by the data themselves: the same draws give the
+// same figure, and different draws are measured against histories of their own. One fixed set of histories for
+// every input would make p uniform only on average over seeds: with few simulations every report would share
+// that set's chance deviations.
 double monteCarloP(double observed, int simulations, std::uint64_t seed, std::uint64_t dataHash,
                    const std::function<double(FairDraws&)>& simulate) {
     FairDraws fair(seed ^ dataHash);
-    const double tolerance = 1e-9 * std::max(1.0, std::abs(observed));
-    int larger = 0, tied = 0;
-    for (int s = 0; s < simulations; ++s) {
-        const double statistic = simulate(fair);
-        if (statistic > observed + tolerance)
-            ++larger;
-        else if (statistic >= observed - tolerance)
-            ++tied;
-    }
     FairDraws place((dataHash ^ seed) * 0x9e37'79b9'7f4a'7c15 + 1);
-    const auto aboveAmongTies = static_cast<double>(place.below(static_cast<std::uint64_t>(tied) + 1));
-    return (1.0 + larger + aboveAmongTies) / (1.0 + simulations);
+    return monteCarloPValue(observed, simulations, fair, place, simulate);
 }
 
 std::vector<std::uint64_t> fairMasks(FairDraws& fair, std::size_t draws) {

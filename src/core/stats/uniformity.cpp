@@ -5,6 +5,7 @@
 
 #include "core/stats/chi_square.h"
 #include "core/stats/fair_draws.h"
+#include "core/stats/monte_carlo.h"
 
 namespace tombolix::chance {
 
@@ -48,38 +49,29 @@ UniformityTest uniformityTest(const std::vector<UniformityEra>& eras) {
         test.pValue = chiSquareUpperTail(test.statistic, test.dof);
         return test;
     }
-    // Few draws: the same statistic on fair histories of the same eras and lengths. So few counts make few
-    // distinct values, and many simulations tie with the observed one: the observed value takes a place among
-    // its ties drawn at random, which keeps the p-value uniform instead of leaning to large values.
-    FairDraws fair(kUniformitySeed);
-    int larger = 0, tied = 0;
+    // Few draws: the same statistic on fair histories of the same eras and lengths.
     std::vector<UniformityEra> simulated;
     for (const UniformityEra* era : counted) simulated.push_back({era->range, era->perDraw, era->draws, {}});
-    const double tolerance = 1e-9 * std::max(1.0, test.statistic);
-    for (int s = 0; s < kUniformitySimulations; ++s) {
+    // The place among the ties comes from the counts themselves: the figure repeats for the same counts, and
+    // different counts with the same statistic get places of their own.
+    std::vector<std::uint64_t> counts;
+    for (const UniformityEra* era : counted)
+        for (long long count : era->counts) counts.push_back(static_cast<std::uint64_t>(count));
+    FairDraws fair(kUniformitySeed);
+    FairDraws place(hashOf(counts));
+    test.pValue = monteCarloPValue(test.statistic, kUniformitySimulations, fair, place, [&](FairDraws& draws) {
         double statistic = 0;
         for (UniformityEra& era : simulated) {
             era.counts.assign(static_cast<std::size_t>(era.range), 0);
             for (std::size_t d = 0; d < era.draws; ++d)
-                for (std::uint64_t drawn = fair.draw(era.perDraw, era.range); drawn; drawn &= drawn - 1)
+                for (std::uint64_t drawn = draws.draw(era.perDraw, era.range); drawn; drawn &= drawn - 1)
                     ++era.counts[static_cast<std::size_t>(std::countr_zero(drawn) - 1)];
             statistic += correctedChiSquare(era);
         }
-        if (statistic > test.statistic + tolerance)
-            ++larger;
-        else if (statistic >= test.statistic - tolerance)
-            ++tied;
-    }
-    // The place among the ties comes from the counts themselves: the figure repeats for the same counts, and
-    // different counts with the same statistic get places of their own.
-    std::uint64_t hash = 0xcbf2'9ce4'8422'2325;
-    for (const UniformityEra* era : counted)
-        for (long long count : era->counts) hash = (hash ^ static_cast<std::uint64_t>(count)) * 0x100'0000'01b3;
-    FairDraws place(hash);
-    const auto aboveAmongTies = static_cast<int>(place.below(static_cast<std::uint64_t>(tied) + 1));
+        return statistic;
+    });
     test.method = PValueMethod::MonteCarlo;
     test.simulations = kUniformitySimulations;
-    test.pValue = (1.0 + larger + aboveAmongTies) / (1.0 + kUniformitySimulations);
     return test;
 }
 
